@@ -1,0 +1,24 @@
+// Everything the library does when a host loads it. Each row enters one fact into the host's component dictionary,
+// or makes one trace; no object of the library is created, no setting read and no catalogue opened.
+
+#include "Traces.h"
+
+#include "platform/core/ZOLDictionary.h"
+#include "platform/core/ZOLTrace.h"
+
+// Components and extensions.
+
+// Commands created by name.
+
+// Interfaces that the library declares.
+
+// Introspection builders of the immersive widgets.
+
+// Traces. They die in the reverse of this order at unload.
+namespace {
+constexpr int kTraceBufferSize = 1024;
+const ZOLTrace featureAgentTrace(kFeatureAgentTrace, "Traces HUX Feature Agent", ZOLTraMode::Off, "STDERR",
+                                 kTraceBufferSize);
+const ZOLTrace objectAgentTrace(kObjectAgentTrace, "Traces Object Agent", ZOLTraMode::Off, "STDERR", kTraceBufferSize);
+const ZOLTrace moduleTrace(kModuleTrace, "HUX Traces for module Quillon", ZOLTraMode::Off, "STDERR", kTraceBufferSize);
+} // namespace

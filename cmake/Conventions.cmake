@@ -1,0 +1,49 @@
+# What every target of the project has in common.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+
+# A "unique" symbol would pin its library in memory, and a host must be able to unload ours.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fno-gnu-unique)
+# g++ 12 reports impossible overlaps inside std::string when it optimises.
+add_compile_options(-Wno-restrict)
+# Libraries are also linked for the sake of their registration rows alone.
+add_link_options(LINKER:--no-undefined LINKER:--no-as-needed)
+
+if(QUILLON_WERROR)
+    add_compile_options(-Werror)
+endif()
+if(QUILLON_SANITIZE)
+    set(QUILLON_SANITIZERS -fsanitize=address,undefined,float-cast-overflow)
+    add_compile_options(${QUILLON_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    add_link_options(${QUILLON_SANITIZERS})
+endif()
+
+set(QUILLON_STANDARD_HEADERS <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <set> <span> <string>
+    <unordered_map> <vector>)
+
+# Adds every source under the given folders to a target.
+function(quillon_sources target)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    target_sources(${target} PRIVATE ${sources})
+    target_precompile_headers(${target} PRIVATE ${QUILLON_STANDARD_HEADERS})
+endfunction()
+
+# A shared library that exports only what its headers mark, and whose classes belong to the named framework.
+function(quillon_library target framework)
+    add_library(${target} SHARED)
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    target_compile_definitions(${target} PRIVATE ZOL_FRAMEWORK="${framework}")
+endfunction()
+
+# Shows the current folder's resources/ where the platform looks for texts: share/quillon/, beside lib/.
+function(quillon_resources name)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/share/quillon)
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/resources ${PROJECT_BINARY_DIR}/share/quillon/${name} SYMBOLIC)
+endfunction()

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/core/ZOLDictionary.h"
+#include "platform/core/host/ZOLInspection.h"
+#include "platform/core/src/NameMap.h"
+
+#include <deque>
+
+/// The component dictionary. It is never destroyed, since static objects of any library may use it as they die.
+class ZOLDictionary
+{
+public:
+    struct Row
+    {
+        const ZOLMetaClass* implementation;
+        const ZOLMetaClass* interface;
+        ZOLInterfaceCreator creator;
+    };
+
+    static ZOLDictionary& Get();
+
+    ZOLMetaClass* FindOrReserve(std::string_view name);
+    ZOLMetaClass* DefineClass(std::string_view name, ENUMTypeOfClass kind, const ZOLMetaClass* base,
+                              std::string_view lateType, std::string_view framework, long size);
+    ZOLMetaClass* DefineInterface(const IID& id, std::string_view name, const ZOLMetaClass* base,
+                                  std::string_view framework);
+    ZOLMetaClass* DefineLateType(std::string_view name, std::string_view parent);
+
+    void AddRow(const Row& row);
+    void AddExtension(const ZOLMetaClass* lateType, const ZOLMetaClass* extension);
+
+    /// The row through which objects of the type answer the interface; that of the nearest base wins.
+    const Row* FindRow(const ZOLMetaClass* type, const IID& id);
+
+    struct HashGuid
+    {
+        size_t operator()(const ZOLGuid& id) const noexcept { return id.data1; }
+    };
+
+    NameMap<ZOLMetaClass*> metaClasses;
+    NameMap<ZOLCreationFunction> creationFunctions;
+    NameMap<ZOLCreationFunction> creationsByName;
+    std::unordered_map<IID, const ZOLMetaClass*, HashGuid> interfaces;
+    ZOLDictionaryCounts counts;
+
+private:
+    struct Type
+    {
+        std::vector<const Row*> rows;
+        std::vector<const ZOLMetaClass*> extensions;
+        std::unordered_map<IID, const Row*, HashGuid> answers;
+        int answersVersion = 0;
+    };
+
+    const Row* SearchRow(const ZOLMetaClass* type, const IID& id);
+    const Row* SearchOwnRows(const ZOLMetaClass* type, const IID& id);
+
+    std::deque<Row> _Rows;
+    std::unordered_map<const ZOLMetaClass*, Type> _Types;
+    int _Version = 0; ///< changes with anything that could change an answer
+};
