@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/ZOLError.h"
+#include "platform/math/ZOLMathPoint.h"
+#include "platform/math/ZOLTolerance.h"
+
+inline constexpr double kResolution = kDefaultTolerance.ResolutionForLengthTest();
+inline constexpr double kNoise = kDefaultTolerance.EpsgForLengthTest();
+/// Beyond it a double no longer tells apart two points a resolution away from each other with room to spare.
+inline constexpr double kModelSize = 1e9;
+
+inline void Require(bool condition, const char* otherwise)
+{
+    if (!condition)
+        ZOLError::Raise(otherwise);
+}
+
+inline void RequireInModel(double length)
+{
+    Require(std::abs(length) <= kModelSize, "The result lies outside the model space.");
+}
+
+[[noreturn]] inline void RaiseNotComputed(const char* what)
+{
+    ZOLError::Raise(std::string("The stand-in platform does not compute ") + what + ".");
+}
+
+inline bool Coincide(const ZOLMathPoint& a, const ZOLMathPoint& b)
+{
+    return a.DistanceTo(b) < kResolution;
+}
