@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/math/ZOL4x4Matrix.h"
+#include "platform/scene/ZOLViewpoint.h"
+
+#include <span>
+
+class ZOLDrawing;
+struct ZOLShape;
+
+/// What representations and primitives draw with. It applies placements, modes and inherited attributes, and turns
+/// each operation into a shape on the screen; both the picture and the picks are taken from those shapes.
+class ZOL_API ZOLRender
+{
+public:
+    ZOLRender(ZOLDrawing& drawing, const ZOLViewpoint& viewpoint) : _Drawing(drawing), _Viewpoint(viewpoint) {}
+    ZOLRender(const ZOLRender&) = delete;
+    ZOLRender& operator=(const ZOLRender&) = delete;
+
+    /// `model` is the object that a pick on the representation designates.
+    void DrawRep(ZOLRep& rep, ZOLBaseUnknown* model = nullptr);
+    /// Places what is drawn from now to the end of the current representation.
+    void Place(const ZOL4x4Matrix& matrix);
+
+    /// How the next operations are drawn and picked. False when they would not be seen and may be left out.
+    bool SetAttributes(const ZOLGraphicAttributeSet& attributes, int pickId = 0);
+    /// Until the next `SetAttributes`: the lines are the edges of a face.
+    void MarkAsEdge() { _Role = Role::Edge; }
+    /// Until the next `SetAttributes`: a colour other than the foreground is not overridden.
+    void MarkAsAnnotation() { _Role = Role::Annotation; }
+
+    /// Model units per millimetre on the screen. The view is parallel, so it is the same at every point.
+    double GetMMFromModelRatio(const ZOLMathPointf& point = {}) const;
+    /// Where the viewpoint stands, in the coordinates of what is being drawn.
+    ZOLViewpoint::Camera GetLocalCamera() const;
+    const ZOLViewpoint& GetViewpoint() const { return _Viewpoint; }
+    bool IsPlaced() const { return _Scope.placed; }
+
+    void Draw3DMarker(const ZOLMathPoint& point, ZOLSymbolType symbol);
+    void Draw3DPolyline(std::span<const ZOLMathPoint> points);
+    /// A flat piece of a face: shaded, and covered by nearer ones.
+    void Draw3DFacet(std::span<const ZOLMathPoint> corners);
+    /// A filled part of a symbol: not shaded, and drawn over the faces.
+    void Draw3DPolygon(std::span<const ZOLMathPoint> corners);
+    void Draw3DText(const ZOLMathPoint& point, std::string_view text, ZOLAnchorPoint anchor);
+
+    void Draw2DMarker(const ZOLMathPoint2Df& point, ZOLSymbolType symbol);
+    void Draw2DPolyline(std::span<const ZOLMathPoint2Df> points);
+    void Draw2DPolygon(std::span<const ZOLMathPoint2Df> corners);
+    /// The height is in model units; 0 gives the font's own.
+    void Draw2DText(const ZOLMathPoint2Df& point, std::string_view text, ZOLAnchorPoint anchor, float height = 0);
+
+private:
+    enum class Role { Plain, Edge, Annotation };
+
+    /// What the enclosing representations decide. Each pointer is the set that imposes an attribute, or null.
+    struct Scope
+    {
+        ZOLMathTransformation placement;
+        bool placed = false;
+        bool highlighted = false;
+        bool pickable = true;
+        int node = -1;
+        const ZOLGraphicAttributeSet* colour = nullptr;
+        const ZOLGraphicAttributeSet* edgeColour = nullptr;
+        const ZOLGraphicAttributeSet* thickness = nullptr;
+        const ZOLGraphicAttributeSet* lineType = nullptr;
+    };
+
+    void Enter(ZOLRep& rep, ZOLBaseUnknown* model);
+    ZOLGraphicAttributeSet EffectiveAttributes() const;
+    ZOLPixel Project(const ZOLMathPoint& point);
+    ZOLShape NewShape(std::span<const ZOLMathPoint> points);
+    void AddText(const ZOLMathPoint& point, std::string_view text, ZOLAnchorPoint anchor, double pixelHeight);
+
+    ZOLDrawing& _Drawing;
+    const ZOLViewpoint& _Viewpoint;
+    Scope _Scope;
+    ZOLGraphicAttributeSet _Attributes;
+    Role _Role = Role::Plain;
+    int _PickId = 0;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/scene/host/ZOLCanvas.h"
+
+#include <optional>
+
+/// One thing on the screen.
+struct ZOL_API ZOLShape
+{
+    enum class Kind { Facet, Polygon, Text, Line, Marker };
+
+    /// The middle of the shape's box.
+    ZOLPixel GetCentre() const;
+    /// The nearest point of the shape, when it is within that many pixels.
+    std::optional<ZOLPixel> Hit(const ZOLPixel& pixel, double tolerance) const;
+
+    Kind kind = Kind::Line;
+    std::vector<ZOLPixel> points;      ///< of a text, the top left and bottom right corners
+    ZOLGraphicAttributeSet attributes; ///< after inheritance and highlighting
+    ZOLRgba colour;                    ///< as painted
+    ZOLSymbolType symbol = ZOLSymbolType::Cross;
+    std::string text;
+    ZOLMathVector normal; ///< of a facet
+    bool pickable = true;
+    bool flat = false; ///< seen through a 2D viewpoint: painted over the 3D shapes, strictly in order
+    int pickId = 0;
+    int node = -1; ///< the representation that drew it
+};
+
+/// What a viewer shows at one moment, as shapes in the order they were drawn. It keeps the representations that drew
+/// them alive, so it is not for keeping.
+class ZOL_API ZOLDrawing
+{
+public:
+    struct Node
+    {
+        ZOLRep_var rep;
+        ZOLBaseUnknown* model = nullptr;
+        int parent = -1;
+    };
+
+    void Paint(ZOLCanvas& canvas) const;
+
+    std::vector<std::string> GetTexts() const;
+    /// The last shape that shows exactly this text, or null.
+    const ZOLShape* FindText(std::string_view text) const;
+    std::vector<ZOLShape> Select(const std::function<bool(const ZOLShape&)>& wanted) const;
+    std::vector<ZOLShape> Select(ZOLShape::Kind kind) const;
+    /// The object that the shape stands for, or null.
+    ZOLBaseUnknown* GetModel(const ZOLShape& shape) const;
+
+    std::vector<ZOLShape> shapes;
+    std::vector<Node> nodes;
+    ZOLMathBox bounds; ///< in model coordinates; of a text, only its point
+};

@@ -1,0 +1,208 @@
+#include "platform/scene/host/ZOLDrawing.h"
+
+namespace {
+
+using Kind = ZOLShape::Kind;
+using Pixels = std::vector<ZOLPixel>;
+
+double Distance(const ZOLPixel& a, const ZOLPixel& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+ZOLPixel NearestOnSegment(const ZOLPixel& from, const ZOLPixel& to, const ZOLPixel& pixel)
+{
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double square = dx * dx + dy * dy;
+    const double t =
+        square > 0 ? std::clamp(((pixel.x - from.x) * dx + (pixel.y - from.y) * dy) / square, 0.0, 1.0) : 0;
+    return {from.x + t * dx, from.y + t * dy, from.depth + t * (to.depth - from.depth)};
+}
+
+ZOLPixel NearestOnPolyline(const Pixels& points, const ZOLPixel& pixel)
+{
+    ZOLPixel nearest = points.front();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const ZOLPixel candidate = NearestOnSegment(points[i - 1], points[i], pixel);
+        if (Distance(candidate, pixel) < Distance(nearest, pixel))
+            nearest = candidate;
+    }
+    return nearest;
+}
+
+/// The pixel at the depth of a convex polygon, when it lies inside.
+std::optional<ZOLPixel> InsidePolygon(const Pixels& corners, const ZOLPixel& pixel)
+{
+    constexpr double kSlack = 1e-9;
+    const auto area = [](const ZOLPixel& a, const ZOLPixel& b, const ZOLPixel& c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        const ZOLPixel &a = corners[0], &b = corners[i - 1], &c = corners[i];
+        const double whole = area(a, b, c);
+        if (std::abs(whole) < kSlack)
+            continue;
+        const double u = area(pixel, b, c) / whole;
+        const double v = area(a, pixel, c) / whole;
+        if (u >= -kSlack && v >= -kSlack && u + v <= 1 + kSlack)
+            return ZOLPixel{pixel.x, pixel.y, u * a.depth + v * b.depth + (1 - u - v) * c.depth};
+    }
+    return {};
+}
+
+Pixels RegularPolygon(const ZOLPixel& centre, double radius, int sides, double firstAngle = 0)
+{
+    Pixels corners;
+    for (int i = 0; i <= sides; ++i) {
+        const double angle = firstAngle + 2 * kPi * i / sides;
+        corners.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+    }
+    return corners;
+}
+
+void PaintMarker(ZOLCanvas& canvas, const ZOLPixel& at, ZOLSymbolType symbol, ZOLRgba colour)
+{
+    const ZOLPen pen{colour, 1.5};
+    const auto stroke = [&](double dx, double dy) {
+        canvas.DrawPolyline(std::array{ZOLPixel{at.x - dx, at.y - dy}, ZOLPixel{at.x + dx, at.y + dy}}, pen);
+    };
+    const auto square = [&](double half) {
+        canvas.FillPolygon(RegularPolygon(at, half * std::numbers::sqrt2, 4, kPi / 4), colour);
+    };
+
+    using enum ZOLSymbolType;
+    if (symbol == Plus || symbol == Star) {
+        stroke(5, 0);
+        stroke(0, 5);
+    }
+    switch (symbol) {
+    case Plus:
+        return;
+    case Coincident:
+        square(1);
+        [[fallthrough]];
+    case Concentric:
+        return canvas.DrawPolyline(RegularPolygon(at, 5, 16), pen);
+    case FullCircle:
+        return canvas.FillPolygon(RegularPolygon(at, 4, 16), colour);
+    case FullSquare:
+        return square(4);
+    case Dot:
+        return square(2);
+    case SmallDot:
+        return square(1);
+    case Diamond:
+        return canvas.FillPolygon(RegularPolygon(at, 6, 4), colour);
+    default:
+        stroke(3.5, 3.5);
+        stroke(3.5, -3.5);
+    }
+}
+
+ZOLPen PenOf(const ZOLShape& shape)
+{
+    constexpr unsigned kFirstPen = ZOLGraphicAttributeSet::kFirstPen;
+    const unsigned thickness = shape.attributes.GetThickness();
+    const unsigned width = thickness >= kFirstPen ? thickness - kFirstPen : thickness;
+    return {shape.colour, std::max(1.0, 1.0 * width), std::max(shape.attributes.GetLineType(), ZOLLineType::Solid)};
+}
+
+void PaintShape(ZOLCanvas& canvas, const ZOLShape& shape)
+{
+    const ZOLPixel& first = shape.points.front();
+    const ZOLPixel& last = shape.points.back();
+    switch (shape.kind) {
+    case Kind::Facet:
+    case Kind::Polygon:
+        return canvas.FillPolygon(shape.points, shape.colour);
+    case Kind::Line:
+        return canvas.DrawPolyline(shape.points, PenOf(shape));
+    case Kind::Marker:
+        return PaintMarker(canvas, first, shape.symbol, shape.colour);
+    case Kind::Text:
+        return canvas.DrawText(shape.text, first, last.x - first.x, last.y - first.y, shape.colour);
+    }
+}
+
+/// Facets from the far to the near, then the rest of the 3D scene by priority, then the flat shapes.
+std::pair<int, double> PaintingRank(const ZOLShape& shape)
+{
+    if (shape.flat)
+        return {2, 0};
+    if (shape.kind != Kind::Facet)
+        return {1, shape.attributes.GetPriority()};
+    double depth = 0;
+    for (const ZOLPixel& corner : shape.points)
+        depth += corner.depth;
+    return {0, -depth / static_cast<double>(shape.points.size())};
+}
+
+} // namespace
+
+ZOLPixel ZOLShape::GetCentre() const
+{
+    ZOLMathBox box;
+    for (const ZOLPixel& point : points)
+        box.Add({point.x, point.y, point.depth});
+    const ZOLMathPoint centre = box.GetCenter();
+    return {centre.GetX(), centre.GetY(), centre.GetZ()};
+}
+
+std::optional<ZOLPixel> ZOLShape::Hit(const ZOLPixel& pixel, double tolerance) const
+{
+    if (kind == Kind::Facet || kind == Kind::Polygon)
+        return InsidePolygon(points, pixel);
+    if (kind == Kind::Text) {
+        const ZOLPixel &low = points.front(), &high = points.back();
+        const bool inside = pixel.x >= low.x && pixel.x <= high.x && pixel.y >= low.y && pixel.y <= high.y;
+        return inside ? std::optional(ZOLPixel{pixel.x, pixel.y, low.depth}) : std::nullopt;
+    }
+    const ZOLPixel nearest = NearestOnPolyline(points, pixel);
+    return Distance(nearest, pixel) <= tolerance ? std::optional(nearest) : std::nullopt;
+}
+
+void ZOLDrawing::Paint(ZOLCanvas& canvas) const
+{
+    std::vector<std::pair<std::pair<int, double>, const ZOLShape*>> order;
+    order.reserve(shapes.size());
+    for (const ZOLShape& shape : shapes)
+        order.emplace_back(PaintingRank(shape), &shape);
+    std::sort(order.begin(), order.end());
+
+    canvas.Clear(ZOLColormap().GetColour(ZOLColour::Background));
+    for (const auto& [rank, shape] : order)
+        PaintShape(canvas, *shape);
+}
+
+std::vector<std::string> ZOLDrawing::GetTexts() const
+{
+    std::vector<std::string> texts;
+    for (const ZOLShape& shape : Select(Kind::Text))
+        texts.push_back(shape.text);
+    return texts;
+}
+
+const ZOLShape* ZOLDrawing::FindText(std::string_view text) const
+{
+    const auto shows = [&](const ZOLShape& shape) { return shape.kind == Kind::Text && shape.text == text; };
+    const auto found = std::find_if(shapes.rbegin(), shapes.rend(), shows);
+    return found == shapes.rend() ? nullptr : &*found;
+}
+
+std::vector<ZOLShape> ZOLDrawing::Select(const std::function<bool(const ZOLShape&)>& wanted) const
+{
+    std::vector<ZOLShape> result;
+    std::copy_if(shapes.begin(), shapes.end(), std::back_inserter(result), wanted);
+    return result;
+}
+
+std::vector<ZOLShape> ZOLDrawing::Select(Kind kind) const
+{
+    return Select([=](const ZOLShape& shape) { return shape.kind == kind; });
+}
+
+ZOLBaseUnknown* ZOLDrawing::GetModel(const ZOLShape& shape) const
+{
+    return shape.node < 0 ? nullptr : nodes[shape.node].model;
+}

@@ -1,0 +1,245 @@
+#include "platform/scene/ZOLRender.h"
+
+#include "platform/scene/ZOLCharacterFont.h"
+#include "platform/scene/host/ZOLDrawing.h"
+
+namespace {
+
+ZOLMathPoint InSpace(const ZOLMathPoint2Df& point)
+{
+    return {point.x, point.y, 0};
+}
+
+std::vector<ZOLMathPoint> InSpace(std::span<const ZOLMathPoint2Df> points)
+{
+    std::vector<ZOLMathPoint> result;
+    result.reserve(points.size());
+    for (const ZOLMathPoint2Df& point : points)
+        result.push_back(InSpace(point));
+    return result;
+}
+
+ZOLRgba ColourOf(const ZOLGraphicAttributeSet& attributes)
+{
+    if (attributes.GetColour() == ZOLColour::TrueColour)
+        return attributes.GetRgba();
+    ZOLRgba colour = ZOLColormap().GetColour(attributes.GetColour());
+    if (attributes.IsTransparent())
+        colour.alpha = attributes.GetRgba().alpha;
+    return colour;
+}
+
+void CopyColour(const ZOLGraphicAttributeSet& from, ZOLGraphicAttributeSet& to)
+{
+    const ZOLRgba colour = from.GetRgba();
+    to.SetRgba(colour.red, colour.green, colour.blue, colour.alpha);
+    to.SetColour(from.GetColour()).SetTransparent(from.IsTransparent());
+}
+
+ZOLMathVector NormalOf(std::span<const ZOLMathPoint> corners)
+{
+    ZOLMathVector area;
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        area = area + (corners[i - 1] - corners[0]).Cross(corners[i] - corners[0]);
+    return area;
+}
+
+/// The light comes from over the user's left shoulder, and faces are lit on both sides.
+ZOLRgba Shaded(ZOLRgba colour, const ZOLMathVector& normal, const ZOLViewpoint& viewpoint)
+{
+    const ZOLMathDirection light =
+        viewpoint.GetCamera().sight + 0.35 * viewpoint.GetRightDirection() - 0.45 * viewpoint.GetUpDirection();
+    const double brightness = 0.4 + 0.5 * std::fmin(std::abs(normal.Dot(light)), 1.0);
+    for (std::uint8_t* component : {&colour.red, &colour.green, &colour.blue})
+        *component = static_cast<std::uint8_t>(*component * brightness);
+    return colour;
+}
+
+/// What cannot be placed on the screen is left out.
+void Add(ZOLDrawing& drawing, ZOLShape::Kind kind, ZOLShape&& shape)
+{
+    const auto isFinite = [](const ZOLPixel& pixel) { return std::isfinite(pixel.x + pixel.y + pixel.depth); };
+    if (shape.points.empty() || !std::all_of(shape.points.begin(), shape.points.end(), isFinite))
+        return;
+    shape.kind = kind;
+    drawing.shapes.push_back(std::move(shape));
+}
+
+} // namespace
+
+void ZOLRender::DrawRep(ZOLRep& rep, ZOLBaseUnknown* model)
+{
+    if (rep.GetShowMode() == ZOLShowMode::Hidden)
+        return;
+    const Scope outer = _Scope;
+    Enter(rep, model);
+    SetAttributes(rep.GetGraphicAttributeSet());
+    rep.DrawShading(*this);
+    _Scope = outer;
+}
+
+void ZOLRender::Enter(ZOLRep& rep, ZOLBaseUnknown* model)
+{
+    if (!model && _Scope.node >= 0)
+        model = _Drawing.nodes[_Scope.node].model;
+    _Drawing.nodes.push_back({&rep, model, _Scope.node});
+    _Scope.node = static_cast<int>(_Drawing.nodes.size()) - 1;
+    _Scope.highlighted |= rep.IsHighlighted();
+    _Scope.pickable &= rep.GetPickMode() == ZOLPickMode::Pickable;
+
+    const auto inherit = [&](ZOLInheritance mode, const ZOLGraphicAttributeSet*& source) {
+        if (!source && rep.Imposes(mode))
+            source = &rep.GetGraphicAttributeSet();
+    };
+    inherit(ZOLInheritance::Colour, _Scope.colour);
+    inherit(ZOLInheritance::EdgeColour, _Scope.edgeColour);
+    inherit(ZOLInheritance::Thickness, _Scope.thickness);
+    inherit(ZOLInheritance::LineType, _Scope.lineType);
+
+    const auto* solid = ZOLSysDynamicCast<ZOL3DRep>(&rep);
+    if (const ZOL3DBoundingSphere* sphere = solid ? solid->GetBoundingElement() : nullptr) {
+        const ZOLMathVector diagonal(sphere->radius, sphere->radius, sphere->radius);
+        Project(sphere->centre.ToDouble() - diagonal);
+        Project(sphere->centre.ToDouble() + diagonal);
+    }
+}
+
+void ZOLRender::Place(const ZOL4x4Matrix& matrix)
+{
+    if (matrix.GetTransformation().IsIdentity())
+        return;
+    _Scope.placement = _Scope.placement * matrix.GetTransformation();
+    _Scope.placed = true;
+}
+
+bool ZOLRender::SetAttributes(const ZOLGraphicAttributeSet& attributes, int pickId)
+{
+    _Attributes = attributes;
+    _PickId = pickId;
+    _Role = Role::Plain;
+    return ColourOf(EffectiveAttributes()).alpha != 0;
+}
+
+ZOLGraphicAttributeSet ZOLRender::EffectiveAttributes() const
+{
+    ZOLGraphicAttributeSet result = _Attributes;
+    const bool keepsColour = _Role == Role::Annotation && result.GetColour() != ZOLColour::Foreground;
+    const ZOLGraphicAttributeSet* colour = _Role == Role::Edge ? _Scope.edgeColour : _Scope.colour;
+    if (colour && !keepsColour)
+        CopyColour(*colour, result);
+    if (_Scope.thickness)
+        result.SetThickness(_Scope.thickness->GetThickness());
+    if (_Scope.lineType)
+        result.SetLineType(_Scope.lineType->GetLineType());
+    if (_Scope.highlighted)
+        result.SetColour(ZOLColour::Highlight);
+    return result;
+}
+
+double ZOLRender::GetMMFromModelRatio(const ZOLMathPointf&) const
+{
+    const double ratio = _Viewpoint.GetScale() * ZOLViewport::kPixelsPerMillimetre;
+    return _Scope.placed ? ratio / _Scope.placement.GetScale() : ratio;
+}
+
+ZOLViewpoint::Camera ZOLRender::GetLocalCamera() const
+{
+    const ZOLViewpoint::Camera& camera = _Viewpoint.GetCamera();
+    if (!_Scope.placed)
+        return camera;
+    const ZOLMathTransformation inverse = _Scope.placement.Inverse();
+    return {inverse * camera.target, inverse * ZOLMathVector(camera.sight), inverse * ZOLMathVector(camera.up),
+            camera.scale * inverse.GetScale()};
+}
+
+ZOLPixel ZOLRender::Project(const ZOLMathPoint& point)
+{
+    const ZOLMathPoint placed = _Scope.placed ? _Scope.placement * point : point;
+    const ZOLPixel pixel = _Viewpoint.Project(placed);
+    if (std::isfinite(pixel.x + pixel.y))
+        _Drawing.bounds.Add(placed);
+    return pixel;
+}
+
+ZOLShape ZOLRender::NewShape(std::span<const ZOLMathPoint> points)
+{
+    ZOLShape shape;
+    shape.points.reserve(points.size());
+    for (const ZOLMathPoint& point : points)
+        shape.points.push_back(Project(point));
+    shape.attributes = EffectiveAttributes();
+    shape.colour = ColourOf(shape.attributes);
+    shape.pickable = _Scope.pickable && !_Attributes.IsNoPick();
+    shape.flat = ZOLSysDynamicCast<ZOL2DViewpoint>(&_Viewpoint) != nullptr;
+    shape.pickId = _PickId;
+    shape.node = _Scope.node;
+    return shape;
+}
+
+void ZOLRender::Draw3DMarker(const ZOLMathPoint& point, ZOLSymbolType symbol)
+{
+    ZOLShape shape = NewShape({&point, 1});
+    shape.symbol = symbol;
+    Add(_Drawing, ZOLShape::Kind::Marker, std::move(shape));
+}
+
+void ZOLRender::Draw3DPolyline(std::span<const ZOLMathPoint> points)
+{
+    Add(_Drawing, ZOLShape::Kind::Line, NewShape(points));
+}
+
+void ZOLRender::Draw3DFacet(std::span<const ZOLMathPoint> corners)
+{
+    ZOLShape shape = NewShape(corners);
+    shape.normal = ZOLMathDirection(_Scope.placement * NormalOf(corners));
+    shape.colour = Shaded(shape.colour, shape.normal, _Viewpoint);
+    Add(_Drawing, ZOLShape::Kind::Facet, std::move(shape));
+}
+
+void ZOLRender::Draw3DPolygon(std::span<const ZOLMathPoint> corners)
+{
+    Add(_Drawing, ZOLShape::Kind::Polygon, NewShape(corners));
+}
+
+void ZOLRender::Draw3DText(const ZOLMathPoint& point, std::string_view text, ZOLAnchorPoint anchor)
+{
+    AddText(point, text, anchor, 0);
+}
+
+void ZOLRender::Draw2DMarker(const ZOLMathPoint2Df& point, ZOLSymbolType symbol)
+{
+    Draw3DMarker(InSpace(point), symbol);
+}
+
+void ZOLRender::Draw2DPolyline(std::span<const ZOLMathPoint2Df> points)
+{
+    Draw3DPolyline(InSpace(points));
+}
+
+void ZOLRender::Draw2DPolygon(std::span<const ZOLMathPoint2Df> corners)
+{
+    Draw3DPolygon(InSpace(corners));
+}
+
+void ZOLRender::Draw2DText(const ZOLMathPoint2Df& point, std::string_view text, ZOLAnchorPoint anchor, float height)
+{
+    AddText(InSpace(point), text, anchor, height / _Viewpoint.GetScale());
+}
+
+void ZOLRender::AddText(const ZOLMathPoint& point, std::string_view text, ZOLAnchorPoint anchor, double pixelHeight)
+{
+    if (text.empty())
+        return;
+    const ZOLCharacterFont::Size size = ZOLCharacterFont().GetStringSize(text);
+    const double height = pixelHeight > 0 ? pixelHeight : size.height;
+    const double width = size.width * height / size.height;
+    const int column = static_cast<int>(anchor) % 3;
+    const int rowFromTop = 2 - static_cast<int>(anchor) / 3;
+
+    ZOLShape shape = NewShape({&point, 1});
+    const ZOLPixel at = shape.points[0];
+    const ZOLPixel corner{at.x - column * width / 2, at.y - rowFromTop * height / 2, at.depth};
+    shape.points = {corner, {corner.x + width, corner.y + height, at.depth}};
+    shape.text = text;
+    Add(_Drawing, ZOLShape::Kind::Text, std::move(shape));
+}
