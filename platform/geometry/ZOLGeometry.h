@@ -41,6 +41,8 @@ class ZOL_API ZOLGeometry : public ZOLGeoObject
     /// The isolated points where a line meets the geometry; none where the line runs along it.
     virtual std::vector<ZOLMathPoint> Intersect(const ZOLMathLine& line) const = 0;
     virtual ZOLGeometry_var Transformed(const ZOLMathTransformation& transformation) const = 0;
+    /// The same points, with the opposite tangent or normal.
+    virtual ZOLGeometry_var Reversed() const = 0;
 };
 
 class ZOL_API ZOLPoint : public ZOLGeometry
@@ -56,6 +58,7 @@ class ZOL_API ZOLPoint : public ZOLGeometry
     ZOLMathPoint GetNearest(const ZOLMathPoint&) const override { return _Position; }
     std::vector<ZOLMathPoint> Intersect(const ZOLMathLine& line) const override;
     ZOLGeometry_var Transformed(const ZOLMathTransformation& transformation) const override;
+    ZOLGeometry_var Reversed() const override;
 
 private:
     ZOLMathPoint _Position;
@@ -94,6 +97,7 @@ class ZOL_API ZOLLine : public ZOLCurve
     ZOLPolyline GetPolyline() const override { return {EvalPoint(0.0), EvalPoint(_Length)}; }
     std::vector<ZOLMathPoint> Intersect(const ZOLMathLine& line) const override;
     ZOLGeometry_var Transformed(const ZOLMathTransformation& transformation) const override;
+    ZOLGeometry_var Reversed() const override;
 
 private:
     ZOLMathLine _Line;
@@ -119,6 +123,7 @@ class ZOL_API ZOLCircle : public ZOLCurve
     ZOLPolyline GetPolyline() const override;
     std::vector<ZOLMathPoint> Intersect(const ZOLMathLine& line) const override;
     ZOLGeometry_var Transformed(const ZOLMathTransformation& transformation) const override;
+    ZOLGeometry_var Reversed() const override;
 
 private:
     ZOLMathPlane _Plane;
@@ -154,6 +159,7 @@ class ZOL_API ZOLPlane : public ZOLSurface
     ZOLMathPoint GetNearest(const ZOLMathPoint& point) const override;
     std::vector<ZOLMathPoint> Intersect(const ZOLMathLine& line) const override;
     ZOLGeometry_var Transformed(const ZOLMathTransformation& transformation) const override;
+    ZOLGeometry_var Reversed() const override;
     ZOLMathDirection GetNormalAt(const ZOLMathPoint&) const override { return _Plane.GetNormal(); }
     std::vector<ZOLFacet> GetFacets() const override { return {{_Outline, _Plane.GetNormal()}}; }
     ZOLGeodesic GetGeodesic(const ZOLMathPoint& from, const ZOLMathPoint& to) const override;
@@ -180,6 +186,7 @@ class ZOL_API ZOLCylinder : public ZOLSurface
     ZOLMathPoint GetNearest(const ZOLMathPoint& point) const override;
     std::vector<ZOLMathPoint> Intersect(const ZOLMathLine& line) const override;
     ZOLGeometry_var Transformed(const ZOLMathTransformation& transformation) const override;
+    ZOLGeometry_var Reversed() const override;
     ZOLMathDirection GetNormalAt(const ZOLMathPoint& point) const override;
     std::vector<ZOLFacet> GetFacets() const override;
     ZOLGeodesic GetGeodesic(const ZOLMathPoint& from, const ZOLMathPoint& to) const override;

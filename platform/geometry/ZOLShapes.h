@@ -29,6 +29,8 @@ ZOL_API ZOLBody_var SolidExtrusion(const ZOLBody& profile, const ZOLMathDirectio
 ZOL_API ZOLBody_var Offset(const ZOLBody& sheets, double distance);
 /// A copy with cells of its own. Arcs can only be moved, mirrored or scaled uniformly.
 ZOL_API ZOLBody_var Transformed(const ZOLBody& body, const ZOLMathTransformation& transformation);
+/// A copy whose wires run the other way and whose sheets face the other side.
+ZOL_API ZOLBody_var Reversed(const ZOLBody& body);
 
 /// The body of a sub-element, which shares that cell with the body it comes from.
 ZOL_API ZOLBody_var OfCell(const ZOLCell& cell);

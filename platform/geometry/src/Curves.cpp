@@ -32,6 +32,11 @@ ZOLGeometry_var ZOLPoint::Transformed(const ZOLMathTransformation& transformatio
     return MakeComponent<ZOLPoint>(transformation * _Position);
 }
 
+ZOLGeometry_var ZOLPoint::Reversed() const
+{
+    return MakeComponent<ZOLPoint>(_Position);
+}
+
 ZOLLine::ZOLLine(const ZOLMathPoint& start, const ZOLMathPoint& end) : _Line(start, end), _Length(start.DistanceTo(end))
 {
     Require(_Length >= kResolution, "The two ends of the line coincide.");
@@ -56,6 +61,11 @@ std::vector<ZOLMathPoint> ZOLLine::Intersect(const ZOLMathLine& line) const
 ZOLGeometry_var ZOLLine::Transformed(const ZOLMathTransformation& transformation) const
 {
     return MakeComponent<ZOLLine>(transformation * EvalPoint(0.0), transformation * EvalPoint(_Length));
+}
+
+ZOLGeometry_var ZOLLine::Reversed() const
+{
+    return MakeComponent<ZOLLine>(EvalPoint(_Length), EvalPoint(0.0));
 }
 
 ZOLCircle::ZOLCircle(const ZOLMathPlane& plane, double radius, double angle)
@@ -120,4 +130,11 @@ ZOLGeometry_var ZOLCircle::Transformed(const ZOLMathTransformation& transformati
     if (!transformation.IsSimilitude())
         RaiseNotComputed("the distortion of an arc");
     return MakeComponent<ZOLCircle>(transformation * _Plane, transformation.GetScale() * _Radius, _Angle);
+}
+
+ZOLGeometry_var ZOLCircle::Reversed() const
+{
+    const ZOLMathPoint& centre = _Plane.GetOrigin();
+    const ZOLMathPlane plane(centre, EvalPoint(GetLength()) - centre, -EvalTangent(GetLength()));
+    return MakeComponent<ZOLCircle>(plane, _Radius, _Angle);
 }

@@ -100,6 +100,14 @@ ZOLGeometry_var ZOLPlane::Transformed(const ZOLMathTransformation& transformatio
     return MakeComponent<ZOLPlane>(transformation * _Plane, std::move(outline));
 }
 
+ZOLGeometry_var ZOLPlane::Reversed() const
+{
+    const ZOLMathPlane plane(_Plane.GetOrigin(), _Plane.GetFirstDirection(), -_Plane.GetSecondDirection());
+    if (_Infinite)
+        return MakeComponent<ZOLPlane>(plane);
+    return MakeComponent<ZOLPlane>(plane, ZOLPolyline(_Outline.rbegin(), _Outline.rend()));
+}
+
 ZOLGeodesic ZOLPlane::GetGeodesic(const ZOLMathPoint& from, const ZOLMathPoint& to) const
 {
     return {to, UnitOrNull(to - from), from.DistanceTo(to)};
@@ -164,6 +172,11 @@ std::vector<ZOLMathPoint> ZOLCylinder::Intersect(const ZOLMathLine& line) const
 ZOLGeometry_var ZOLCylinder::Transformed(const ZOLMathTransformation& transformation) const
 {
     return MakeComponent<ZOLCylinder>(_Base->Transformed(transformation), transformation * _Sweep);
+}
+
+ZOLGeometry_var ZOLCylinder::Reversed() const
+{
+    return MakeComponent<ZOLCylinder>(_Base->Reversed(), _Sweep);
 }
 
 ZOLMathDirection ZOLCylinder::GetNormalAt(const ZOLMathPoint& point) const

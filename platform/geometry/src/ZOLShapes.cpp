@@ -47,6 +47,14 @@ class Copier
 public:
     explicit Copier(const ZOLMathTransformation& transformation) : _Transformation(transformation) {}
 
+    /// Turns cells over where they are.
+    static Copier Reversing()
+    {
+        Copier copier{ZOLMathTransformation()};
+        copier._Reverses = true;
+        return copier;
+    }
+
     ZOLCell_var operator()(const ZOLCell& cell)
     {
         ZOLCell_var& copy = _Copies[&cell];
@@ -61,10 +69,12 @@ private:
         Cells boundary;
         for (const ZOLCell_var& bound : cell.GetBoundary())
             boundary.push_back((*this)(*bound));
+        if (_Reverses)
+            std::ranges::reverse(boundary);
         if (cell.GetDimension() == 3)
             return MakeComponent<ZOLVolume>(std::move(boundary));
 
-        const ZOLGeometry_var geometry = cell.GetGeometry()->Transformed(_Transformation);
+        const ZOLGeometry_var geometry = _Reverses ? cell.GetGeometry()->Reversed() : cell.GetGeometry()->Transformed(_Transformation);
         if (cell.GetDimension() == 2)
             return MakeComponent<ZOLFace>(geometry, std::move(boundary));
         if (cell.GetDimension() == 1)
@@ -73,6 +83,7 @@ private:
     }
 
     ZOLMathTransformation _Transformation;
+    bool _Reverses = false;
     std::unordered_map<const ZOLCell*, ZOLCell_var> _Copies;
 };
 
@@ -285,6 +296,17 @@ ZOLBody_var Transformed(const ZOLBody& body, const ZOLMathTransformation& transf
 {
     Copier copy(transformation);
     return MapDomains(body, [&](const ZOLDomain& domain) { return MapCells(domain, copy); });
+}
+
+ZOLBody_var Reversed(const ZOLBody& body)
+{
+    Copier copy = Copier::Reversing();
+    return MapDomains(body, [&](const ZOLDomain& domain) {
+        Cells cells = MapCells(domain, copy);
+        if (domain.GetDimension() == 1)
+            std::ranges::reverse(cells);
+        return cells;
+    });
 }
 
 ZOLBody_var OfCell(const ZOLCell& cell)

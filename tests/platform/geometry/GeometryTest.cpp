@@ -142,6 +142,14 @@ TEST_F(Geometry, WireIsMeasuredAcrossItsEdges)
     EXPECT_TRUE(Near(CenterOfGravity(*tube->GetDomain(1)), {0, 0, 20}));
 }
 
+TEST_F(Geometry, ReversedBodyKeepsItsPointsAndTurnsOver)
+{
+    EXPECT_TRUE(Near(ZOLWire(*Reversed(*corner)).EvalPoint(15), {25, 0, 0}));
+    EXPECT_TRUE(Near(ZOLWire(*Reversed(*Arc({}, 10, kPi / 2))).EvalPoint(5 * kPi), {10, 0, 0}));
+    EXPECT_TRUE(Near(NormalAt(*Reversed(*tube), {0, 20, 5}), -ZOLMathJ));
+    EXPECT_TRUE(IsOn(*Offset(*Reversed(*Extrusion(*Segment(ZOLMathO, {9, 0, 0}), ZOLMathJ, 0, 9)), 2), {4, 4, -2}));
+}
+
 TEST_F(Geometry, FactoryHoldsTemporaryBodiesUntilTheyAreRemoved)
 {
     const auto factory = MakeComponent<ZOLGeoFactory>();
