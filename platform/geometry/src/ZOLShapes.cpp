@@ -74,7 +74,8 @@ private:
         if (cell.GetDimension() == 3)
             return MakeComponent<ZOLVolume>(std::move(boundary));
 
-        const ZOLGeometry_var geometry = _Reverses ? cell.GetGeometry()->Reversed() : cell.GetGeometry()->Transformed(_Transformation);
+        const ZOLGeometry_var geometry =
+            _Reverses ? cell.GetGeometry()->Reversed() : cell.GetGeometry()->Transformed(_Transformation);
         if (cell.GetDimension() == 2)
             return MakeComponent<ZOLFace>(geometry, std::move(boundary));
         if (cell.GetDimension() == 1)
