@@ -71,6 +71,9 @@ class ZOL_API ZOLCommand : public ZOLEventSubscriber
 
     void RemoveAnalyseNotificationCB(ZOLCallback callback) { RemoveCallback(callback); }
 
+    /// Asked of the sender of a notification: the object of that class which the notification is about, or null.
+    virtual ZOLBaseUnknown_var SendObject(std::string_view className, ZOLNotification* notification);
+
     /// Gives up the reference that `new` gave, after the current event; asking again changes nothing. A running
     /// command ends first, and keeps its changes.
     virtual void RequestDelayedDestruction();

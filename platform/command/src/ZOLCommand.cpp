@@ -78,6 +78,11 @@ bool ZOLCommand::AnalyseNotification(ZOLCommand* sender, ZOLNotification* notifi
     return called > 0;
 }
 
+ZOLBaseUnknown_var ZOLCommand::SendObject(std::string_view, ZOLNotification*)
+{
+    return nullptr;
+}
+
 void ZOLCommand::RequestDelayedDestruction()
 {
     if (std::exchange(_DestructionRequested, true))

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/editor/viewer/ZOLI3DGeoVisu.h"
+#include "platform/editor/viewer/ZOLViewer.h"
+#include "platform/math/ZOLMathTransformation.h"
+#include "platform/model/ZOLIContainer.h"
+
+class ZOLSO;
+
+/// Shows the features of a part in a viewer, with their graphic properties and as the editor's sets highlight them.
+///
+/// It keeps no representation: each picture is made from the model as it is, so it cannot be stale. A feature that is
+/// not in the part yet is shown from the `ZOLCreate` that announces it.
+class ZOL_API ZOLPartView : public ZOLViewerLayer
+{
+    ZOL_DECLARE_CLASS(ZOLPartView);
+
+    /// The two sets of paths outlive the view.
+    ZOLPartView(ZOLViewer* viewer, const ZOLIContainer_var& container, const ZOLSO& highlighted,
+                const ZOLSO& preselected);
+
+    void SetModelMatrix(const ZOLMathTransformation& matrix) { _Matrix = matrix; }
+
+    void Draw(ZOLRender& render) override;
+    bool IsSelectable(ZOLBaseUnknown& model) const override;
+    void CompletePick(ZOLPickPath& pick, const ZOLPixel& pointer) const override;
+
+private:
+    void NoteChange(ZOLNotification* event);
+    ZOLListValZOLISpecObject_var ListRoots();
+
+    ZOLIContainer_var _Container;
+    const ZOLSO& _Highlighted;
+    const ZOLSO& _Preselected;
+    ZOLMathTransformation _Matrix;
+    std::vector<ZOLSysWeakRef<ZOLISpecObject>> _Announced;
+};
+
+/// Base of the extension that draws an axis-line feature: as any other feature, but dot-dashed.
+class ZOL_API ZOLSurfacicUIAxisLine3DGeoVisuAdapt : public ZOLExtIVisu
+{
+public:
+    ZOL3DRep_var BuildRep() override;
+};

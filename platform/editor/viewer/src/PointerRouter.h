@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/editor/viewer/ZOLManipulator.h"
+#include "platform/editor/viewer/host/ZOLViewerInput.h"
+
+/// Turns the pointer's actions in one viewer into notifications. It is the viewer's background indicator.
+class PointerRouter : public ZOLManipulator
+{
+public:
+    explicit PointerRouter(ZOLViewer& viewer);
+
+    void Take(ZOLPointerAction action, const ZOLPixel& pixel);
+    const ZOLPixel& GetLastPixel() const { return _LastPixel; }
+
+private:
+    /// What the pointer is on.
+    struct Target
+    {
+        ZOLPointer pointer;
+        ZOLVar<ZOLManipulator> manipulator;
+        ZOLMathBox bounds; ///< of the whole object
+    };
+
+    ZOLPointer PointerAt(const ZOLPixel& pixel) const;
+    Target Pick(const ZOLPixel& pixel) const;
+    ZOLViewerLayer* LayerSelecting(ZOLBaseUnknown* model) const;
+
+    void Hover(const Target& target);
+    void ButtonDown(const Target& target);
+    void ButtonUp(const ZOLPixel& pixel);
+    void OpenMenu(const Target& target);
+    void AddReframingEntries(const Target& target);
+    void OnMenuShownOrHidden();
+
+    /// From the manipulator; with none, from a 3D viewer.
+    void Send(const ZOLVar<ZOLManipulator>& manipulator, const ZOLNotification_var& notification);
+
+    ZOLViewer& _Viewer;
+    ZOLPixel _LastPixel;
+    ZOLSysWeakRef<ZOLManipulator> _Hovered;
+    ZOLSysWeakRef<ZOLManipulator> _Pressed;
+    ZOLSysWeakRef<ZOLManipulator> _MenuOwner;
+    enum class Button { Up, OnScene, OnManipulator, Dragging } _Button = Button::Up;
+    bool _OverScene = false;
+};

@@ -1,0 +1,107 @@
+#include "platform/scene/ZOL2DReps.h"
+#include "platform/scene/ZOL3DPrimitives.h"
+#include "platform/scene/ZOL3DReps.h"
+#include "platform/scene/ZOLRender.h"
+#include "platform/scene/host/ZOLDrawing.h"
+#include "tests/support/CleanTest.h"
+
+namespace {
+
+class Drawing : public CleanTest
+{
+protected:
+    ZOLDrawing Draw(const ZOLRep_var& rep)
+    {
+        ZOLDrawing drawing;
+        ZOLRender(drawing, viewpoint).DrawRep(*rep);
+        return drawing;
+    }
+
+    ZOL3DViewpoint viewpoint;
+};
+
+TEST_F(Drawing, AttributesArePackedIntoTheirFields)
+{
+    ZOLGraphicAttributeSet set;
+    set.SetColour(ZOLColour::Green).SetThickness(2).SetLineType(3).RaisePriority(20).SetNoPick(true);
+    EXPECT_EQ(set.GetFirstWord(), 0xF60C2F01);
+    EXPECT_EQ(set.SetColour(300).GetColour(), ZOLColour::Foreground);
+    EXPECT_EQ(set.SetRgba(1, 256, 3, 200).GetSecondWord(), 0x010003C8u);
+}
+
+TEST_F(Drawing, TheOuterBagImposesOnlyWhatItWasToldTo)
+{
+    const ZOL3DLineRep_var line = ZOL3DLineRep::CreateRep({0, 0, 0}, {10, 0, 0});
+    line->SetColor(ZOLColour::Blue);
+    line->SetThickness(3);
+    line->SetInheritanceMode(ZOLInheritance::Everything);
+    const ZOL3DBagRep_var bag = ZOL3DBagRep::CreateRep();
+    bag->AddChild(line);
+    bag->SetColor(ZOLColour::Red);
+    EXPECT_EQ(Draw(bag).shapes.at(0).attributes.GetColour(), ZOLColour::Blue);
+
+    bag->SetInheritanceMode(ZOLInheritance::Colour);
+    bag->SetPickMode(ZOLPickMode::NoPick);
+    const ZOLShape shape = Draw(bag).shapes.at(0);
+    EXPECT_EQ(shape.attributes.GetColour(), ZOLColour::Red);
+    EXPECT_EQ(shape.attributes.GetThickness(), 3u);
+    EXPECT_FALSE(shape.pickable);
+
+    bag->SetShowMode(ZOLShowMode::Hidden);
+    EXPECT_TRUE(Draw(bag).shapes.empty());
+}
+
+TEST_F(Drawing, AFixedArrowIsPlacedByItsBagAndKeepsItsSize)
+{
+    const ZOL3DBagRep_var bag = ZOL3DBagRep::CreateRep();
+    bag->SetMatrix(ZOL4x4Matrix({0, 2, 0}, {-2, 0, 0}, {0, 0, 2}, {50, 0, 0}));
+    bag->AddChild(ZOL3DCustomRep::CreateRep(MakeComponent<ZOL3DFixedArrowGP>(ZOLMathO, ZOLMathI, 15, 5), {}));
+
+    for (double scale : {1.0, 0.25}) {
+        viewpoint.SetCamera({.scale = scale});
+        const ZOLDrawing drawing = Draw(bag);
+        const ZOLPixel foot = drawing.shapes.at(0).points.at(0);
+        const ZOLPixel tip = drawing.shapes.at(1).points.at(1);
+        EXPECT_NEAR(foot.x, 400 + 50 / scale, 1e-6);
+        EXPECT_NEAR(tip.x, foot.x, 1e-6);
+        EXPECT_NEAR(foot.y - tip.y, 15 * ZOLViewport::kPixelsPerMillimetre, 1e-6);
+    }
+}
+
+TEST_F(Drawing, FacesArePaintedFromFarToNearAndLinesOverThem)
+{
+    struct Recorder : ZOLCanvas
+    {
+        void Clear(ZOLRgba) override {}
+        void DrawPolyline(std::span<const ZOLPixel>, const ZOLPen&) override { order += "line "; }
+        void FillPolygon(std::span<const ZOLPixel> at, ZOLRgba) override
+        {
+            order += at[0].depth > 0 ? "far " : "near ";
+        }
+        void DrawText(const std::string&, ZOLPixel, double, double, ZOLRgba) override {}
+        std::string order;
+    } canvas;
+    const auto facetAt = [](double z) { return ZOL3DFaceGP::Facet{{0, 0, z}, {9, 0, z}, {0, 9, z}}; };
+    const ZOL3DBagRep_var bag = ZOL3DBagRep::CreateRep();
+    bag->AddChild(ZOL3DLineRep::CreateRep({0, 0, -9}, {9, 9, -9}));
+    bag->AddChild(ZOL3DLineRep::CreateRep({NAN, 0, 0}, {9, 9, 0}));
+    bag->AddChild(ZOL3DCustomRep::CreateRep(MakeComponent<ZOL3DFaceGP>(std::vector{facetAt(5), facetAt(-5)}), {}));
+
+    Draw(bag).Paint(canvas);
+
+    EXPECT_EQ(canvas.order, "far near line ");
+}
+
+TEST_F(Drawing, ATextHangsOnItsAnchor)
+{
+    const auto boxOf = [this](ZOLAnchorPoint anchor) {
+        return Draw(MakeComponent<ZOL2DAnnotationTextRep>(ZOLMathPoint2Df{}, "Text", anchor)).shapes.at(0);
+    };
+    EXPECT_DOUBLE_EQ(boxOf(ZOLAnchorPoint::TopLeft).points[0].x, 400);
+    EXPECT_DOUBLE_EQ(boxOf(ZOLAnchorPoint::TopLeft).points[0].y, 300);
+    EXPECT_DOUBLE_EQ(boxOf(ZOLAnchorPoint::BaseRight).points[1].x, 400);
+    EXPECT_DOUBLE_EQ(boxOf(ZOLAnchorPoint::BaseRight).points[1].y, 300);
+    EXPECT_DOUBLE_EQ(boxOf(ZOLAnchorPoint::HalfCentre).GetCentre().y, 300);
+}
+
+} // namespace
