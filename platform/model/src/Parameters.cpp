@@ -1,0 +1,320 @@
+#include "platform/core/ZOLEventSubscriber.h"
+#include "platform/core/ZOLMsgCatalog.h"
+#include "platform/model/ZOLICkeParm.h"
+#include "platform/model/ZOLIContainer.h"
+#include "platform/model/src/FeatureData.h"
+
+#include <charconv>
+
+ZOL_IMPLEMENT_CLASS(ZOLParmNotification, ZOLNotification);
+
+namespace {
+
+using ZOLCke::Magnitude;
+
+constexpr const char* kValue = "Value";
+constexpr const char* kFormula = "Formula";
+/// Nothing that can be modelled is near it, and it keeps what is typed within the range of an int or a float.
+constexpr double kLargestTypedValue = 2e9;
+
+struct Kind
+{
+    Magnitude magnitude;
+    const char* literalType; ///< as `InstanciateLitteral` names it
+    const char* unit;
+    double storedPerReal;
+    double step;
+    ZOLFeatureType type;
+};
+
+ZOLFeatureType LiteralType(const char* name, const char* stem)
+{
+    return ZOLFeatureType({.name = name, .parent = kLiteralType, .stem = stem, .internal = true});
+}
+
+const Kind kinds[] = {
+    {Magnitude::Real, "Real", "", 1.0, 0.1, LiteralType("RealLiteral", "Real")},
+    {Magnitude::Integer, "Integer", "", 1.0, 1.0, LiteralType("IntegerLiteral", "Integer")},
+    {Magnitude::Length, "Longueur", "mm", 1000.0, 1.0, LiteralType("LengthLiteral", "Length")},
+    {Magnitude::Angle, "Angle", "deg", 1.0 / kRadiansPerDegree, 1.0, LiteralType("AngleLiteral", "Angle")},
+};
+
+struct Unit
+{
+    std::string_view symbol;
+    Magnitude magnitude;
+    double stored;
+};
+
+constexpr Unit kUnits[] = {
+    {"mm", Magnitude::Length, 1.0},   {"cm", Magnitude::Length, 10.0},
+    {"m", Magnitude::Length, 1000.0}, {"in", Magnitude::Length, 25.4},
+    {"deg", Magnitude::Angle, 1.0},   {"rad", Magnitude::Angle, 1.0 / kRadiansPerDegree},
+};
+
+const Kind& KindOf(Magnitude magnitude)
+{
+    const auto found = std::ranges::find(kinds, magnitude, &Kind::magnitude);
+    return found == std::end(kinds) ? kinds[0] : *found;
+}
+
+const Kind& KindOf(const ZOLFeature& parameter)
+{
+    const auto found = std::ranges::find(kinds, &parameter.GetFeatureType(), [](const Kind& kind) { return &kind.type; });
+    return found == std::end(kinds) ? kinds[0] : *found;
+}
+
+/// Gives the key of what is wrong with the text, or null.
+const char* Parse(const ZOLUnicodeString& typed, Magnitude magnitude, double& value)
+{
+    const ZOLUnicodeString stripped = typed.Strip(ZOLUnicodeString::StripMode::Both);
+    std::string_view text = stripped;
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return "OutOfRange";
+    if (error != std::errc() || !std::isfinite(value))
+        return "NotANumber";
+
+    std::string_view symbol = text.substr(end - text.data());
+    symbol.remove_prefix(std::min(symbol.find_first_not_of(' '), symbol.size()));
+    if (!symbol.empty()) {
+        const auto unit = std::ranges::find(kUnits, symbol, &Unit::symbol);
+        if (unit == std::end(kUnits) || unit->magnitude != magnitude)
+            return "WrongUnit";
+        value *= unit->stored;
+    }
+    if (magnitude == Magnitude::Integer && value != std::round(value))
+        return "NotAnInteger";
+    return std::abs(value) <= kLargestTypedValue ? nullptr : "OutOfRange";
+}
+
+void PublishValue(ZOLFeature& parameter)
+{
+    const ZOLFeature_var keepAlive = &parameter;
+    PublishParameterEvent(parameter, kValueChanged);
+    for (const ZOLISpecObject_var& user : parameter.ListUsers())
+        if (user->IsSubTypeOf(kLiteralType))
+            PublishValue(*ZOLFeature::Of(user));
+}
+
+void Store(ZOLFeature& parameter, double value)
+{
+    if (KindOf(parameter).magnitude == Magnitude::Integer)
+        value = std::round(value);
+    if (!std::isfinite(value) || parameter.GetInput(kFormula) || value == parameter.GetReal(kValue))
+        return;
+    parameter.Set(kValue, value);
+    PublishValue(parameter);
+}
+
+class ZOLParmManipulator : public ZOLIParmManipulator
+{
+    ZOL_INLINE_CLASS(ZOLParmManipulator, ZOLIParmManipulator);
+
+    void SetRange(double lower, Bound lowerBound, double upper, Bound upperBound) override
+    {
+        _Lower = lowerBound == Bound::None ? -kLargestTypedValue : lower;
+        _Upper = upperBound == Bound::None ? kLargestTypedValue : upper;
+        _LowerExcluded = lowerBound == Bound::Excluded;
+        _UpperExcluded = upperBound == Bound::Excluded;
+    }
+
+    bool Allows(double value) const override
+    {
+        return (_LowerExcluded ? value > _Lower : value >= _Lower) && (_UpperExcluded ? value < _Upper : value <= _Upper);
+    }
+
+    void SetStep(double step) override { _Step = step; }
+
+    double Stepped(double value, int steps, double defaultStep) const
+    {
+        const double wanted = std::max(_Lower, std::min(value + steps * _Step.value_or(defaultStep), _Upper));
+        return Allows(wanted) ? wanted : value;
+    }
+
+private:
+    double _Lower = -kLargestTypedValue;
+    double _Upper = kLargestTypedValue;
+    bool _LowerExcluded = false;
+    bool _UpperExcluded = false;
+    std::optional<double> _Step;
+};
+
+class Parameter : public ZOLExtension<ZOLICkeParm, ZOLFeature>
+{
+    ZOLUnicodeString Name() const override { return Self().GetDisplayName(); }
+    Magnitude GetMagnitude() const override { return KindOf(Self()).magnitude; }
+
+    double AsReal() const override { return StoredValueOf(Self()) / KindOf(Self()).storedPerReal; }
+    void Valuate(double realValue) override { Store(Self(), realValue * KindOf(Self()).storedPerReal); }
+    ZOLUnicodeString Show() const override { return ZOLShowValue(StoredValueOf(Self()), GetMagnitude()); }
+
+    ZOLStatus ValuateFromText(const ZOLUnicodeString& text, ZOLUnicodeString* reason) override
+    {
+        double value = 0.0;
+        const char* fault = HasFormula() ? "HasFormula" : Parse(text, GetMagnitude(), value);
+        if (!fault && _Manipulator && !_Manipulator->Allows(value))
+            fault = "OutOfRange";
+        if (!fault)
+            Store(Self(), value);
+        else if (reason)
+            *reason = ZOLMsgCatalog::BuildMessage("ZOLICkeParm", fault, {text, Name()});
+        return fault ? kFail : kOk;
+    }
+
+    void Step(int steps) override
+    {
+        GetManipulator();
+        Store(Self(), _Manipulator->Stepped(StoredValueOf(Self()), steps, KindOf(Self()).step));
+    }
+
+    bool HasFormula() const override { return static_cast<bool>(Self().GetInput(kFormula)); }
+
+    ZOLStatus SetFormula(const ZOLICkeParm_var& source) override
+    {
+        const ZOLFeature_var driver = source;
+        if (driver && (driver == this || driver->DependsOn(Self()) || source->GetMagnitude() != GetMagnitude()))
+            return kFail;
+        const double before = StoredValueOf(Self());
+        Self().Set(kValue, before);
+        Self().Set(kFormula, ZOLISpecObject_var(driver));
+        PublishParameterEvent(Self(), kStateChanged);
+        if (StoredValueOf(Self()) != before)
+            PublishValue(Self());
+        return kOk;
+    }
+
+    bool GetLiteralActivity() const override { return !Self().HasFlag("Inactive"); }
+    void SetLiteralActivity(bool active) override { SetState("Inactive", !active); }
+
+    ZOLCke::UserAccess GetUserAccess() const override
+    {
+        return Self().HasFlag("ReadOnly") ? ZOLCke::UserAccess::ReadOnly : ZOLCke::UserAccess::ReadWrite;
+    }
+
+    void SetUserAccess(ZOLCke::UserAccess access) override
+    {
+        SetState("ReadOnly", access == ZOLCke::UserAccess::ReadOnly);
+    }
+
+    ZOLIParmManipulator_var GetManipulator() override
+    {
+        if (!_Manipulator)
+            _Manipulator = MakeComponent<ZOLParmManipulator>();
+        return _Manipulator;
+    }
+
+    void SetManipulator(const ZOLIParmManipulator_var& manipulator) override { _Manipulator = manipulator; }
+
+    void SetState(const char* flag, bool on)
+    {
+        if (Self().HasFlag(flag) == on)
+            return;
+        Self().SetFlag(flag, on);
+        PublishParameterEvent(Self(), kStateChanged);
+    }
+
+    ZOLVar<ZOLParmManipulator> _Manipulator;
+};
+
+class AsStored : public ZOLExtension<ZOLIParmAsStored, ZOLFeature>
+{
+    double GetStoredValue() const override { return StoredValueOf(Self()); }
+    void SetStoredValue(double value) override { Store(Self(), value); }
+};
+
+class VolatileFactory : public ZOLICkeParmFactory
+{
+    ZOLICkeParm_var CreateReal(const ZOLUnicodeString& name, double value) override
+    {
+        return ZOLCreateParameter(nullptr, Magnitude::Real, name, value);
+    }
+};
+
+const ZOLExtensionRow<Parameter> parameterRow{kLiteralType};
+const ZOLExtensionRow<AsStored> asStoredRow{kLiteralType};
+const ZOLExtensionRow<ZOLIParmEvents> eventsRow{kLiteralType};
+
+} // namespace
+
+void PublishParameterEvent(ZOLFeature& parameter, const char* event)
+{
+    ZOLPublish(&parameter, event, MakeComponent<ZOLParmNotification>(&parameter).Get());
+}
+
+double StoredValueOf(const ZOLFeature& parameter)
+{
+    const ZOLFeature* source = ZOLFeature::Of(parameter.GetInput(kFormula));
+    return source ? StoredValueOf(*source) : parameter.GetReal(kValue);
+}
+
+ZOLICkeParm_var ZOLCreateParameter(const ZOLIContainer_var& container, Magnitude magnitude,
+                                   const ZOLUnicodeString& name, double storedValue)
+{
+    // Not through the history: an editor may still show a parameter whose creation has been undone.
+    const ZOLFeature_var parameter = KindOf(magnitude).type.Create(container);
+    parameter->GetData().properties[kAliasProperty] = name;
+    parameter->GetData().attributes[kValue] = std::isfinite(storedValue) ? storedValue : 0.0;
+    return parameter;
+}
+
+ZOLICkeParm_var InstanciateLitteral(std::string_view type, const ZOLIContainer_var& container,
+                                    const ZOLUnicodeString& name)
+{
+    for (const Kind& kind : kinds)
+        if (type == kind.literalType)
+            return ZOLCreateParameter(container, kind.magnitude, name);
+    return nullptr;
+}
+
+void DeleteLiteralIfUnused(const ZOLICkeParm_var& literal)
+{
+    if (const ZOLFeature_var parameter = literal; parameter && !parameter->GetFirstUser())
+        parameter->Remove();
+}
+
+double ZOLStoredValueOf(const ZOLICkeParm_var& parameter, double fallback)
+{
+    const ZOLIParmAsStored_var stored = parameter;
+    return stored ? stored->GetStoredValue() : fallback;
+}
+
+ZOLUnicodeString ZOLShowValue(double storedValue, Magnitude magnitude, int decimals)
+{
+    char buffer[400];
+    std::string text(buffer, std::to_chars(buffer, std::end(buffer), storedValue, std::chars_format::fixed,
+                                           std::clamp(decimals, 0, 17))
+                                 .ptr);
+    if (text.find('.') != text.npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.ends_with('.'))
+            text.pop_back();
+    }
+    return (text == "-0" ? "0" : text) + KindOf(magnitude).unit;
+}
+
+ZOLICkeParmFactory_var ZOLParmDictionary::GetVolatileFactory()
+{
+    return MakeComponent<VolatileFactory>();
+}
+
+ZOLICkeParm_var ZOLExtremeScaleServices::CreateVolatileLength(const ZOLBaseUnknown_var&, const ZOLUnicodeString& name,
+                                                              double metres)
+{
+    return ZOLCreateParameter(nullptr, Magnitude::Length, name, metres * KindOf(Magnitude::Length).storedPerReal);
+}
+
+ZOLICkeParm_var ZOLExtremeScaleServices::CreateVolatileAngle(const ZOLBaseUnknown_var&, const ZOLUnicodeString& name,
+                                                             double radians)
+{
+    return ZOLCreateParameter(nullptr, Magnitude::Angle, name, radians / kRadiansPerDegree);
+}
+
+ZOLUnicodeString ZOLExtremeScaleServices::ShowDoubleValueAsString(double value, std::string_view unit,
+                                                                  const ZOLBaseUnknown_var&, DisplayMode mode)
+{
+    ZOLUnicodeString text = ZOLShowValue(value, Magnitude::Real, 3);
+    return mode == DisplayMode::WithUnit ? text += unit : text;
+}

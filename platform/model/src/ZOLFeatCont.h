@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/model/ZOLIContainer.h"
+#include "platform/model/ZOLIModelEvents.h"
+#include "platform/model/src/FeatureData.h"
+
+#include <unordered_set>
+
+class ZOLFeatCont : public ZOLIContainer
+{
+    ZOL_INLINE_CLASS(ZOLFeatCont, ZOLIContainer);
+
+    void MakeCurrent() override;
+    ZOLGeoFactory* GetGeoFactory() const override { return _GeoFactory.Get(); }
+    ZOLTransactions& GetTransactions() override { return _Transactions; }
+    ZOLISpecObject_var FindFeature(const ZOLUnicodeString& alias) const override;
+    std::uint64_t GetRevision() const override { return _Revision; }
+
+    void Open(const ZOLFeatureType& partType);
+    void Close();
+    /// Null once it is closed.
+    ZOLFeature* GetPart() const { return _Part.Get(); }
+    bool IsClosed() const { return !_GeoFactory; }
+
+    void Enter(ZOLFeature::Data& feature) { _Features.insert(&feature); }
+    void Leave(ZOLFeature::Data& feature) { _Features.erase(&feature); }
+    void Announce(const ZOLModelEvent& event);
+
+    int PeekNumber(const char* stem) const;
+    int TakeNumber(const char* stem);
+
+private:
+    ZOLGeoFactory_var _GeoFactory = MakeComponent<ZOLGeoFactory>();
+    ZOLTransactions _Transactions;
+    ZOLFeature_var _Part;
+    std::unordered_set<ZOLFeature::Data*> _Features;
+    std::map<std::string, int, std::less<>> _LastNumbers;
+    std::uint64_t _Revision = 0;
+};
+
+/// The part of a new document, with what it starts with.
+void FurnishPart(ZOLFeatCont& container);
