@@ -60,7 +60,8 @@ const Kind& KindOf(Magnitude magnitude)
 
 const Kind& KindOf(const ZOLFeature& parameter)
 {
-    const auto found = std::ranges::find(kinds, &parameter.GetFeatureType(), [](const Kind& kind) { return &kind.type; });
+    const auto found =
+        std::ranges::find(kinds, &parameter.GetFeatureType(), [](const Kind& kind) { return &kind.type; });
     return found == std::end(kinds) ? kinds[0] : *found;
 }
 
@@ -123,7 +124,8 @@ class ZOLParmManipulator : public ZOLIParmManipulator
 
     bool Allows(double value) const override
     {
-        return (_LowerExcluded ? value > _Lower : value >= _Lower) && (_UpperExcluded ? value < _Upper : value <= _Upper);
+        return (_LowerExcluded ? value > _Lower : value >= _Lower) &&
+               (_UpperExcluded ? value < _Upper : value <= _Upper);
     }
 
     void SetStep(double step) override { _Step = step; }

@@ -240,7 +240,8 @@ ZOLStatus ZOLMmrOrderingServices::CheckLink(const ZOLISpecObject_var& user, cons
         return kFail;
     const auto refuse = [&](const char* key) {
         if (reason)
-            *reason = ZOLMsgCatalog::BuildMessage("ZOLMfErrUpdate", key, {input->GetDisplayName(), user->GetDisplayName()});
+            *reason =
+                ZOLMsgCatalog::BuildMessage("ZOLMfErrUpdate", key, {input->GetDisplayName(), user->GetDisplayName()});
         return kFail;
     };
     if (int position = 0; ComparePosition(input, user, position) == kOk && position > 0)

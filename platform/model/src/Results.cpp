@@ -65,8 +65,8 @@ ZOLBody_var BuildBRep(ZOLFeature& element)
     return ZOLShapes::OfCell(*cell);
 }
 
-const ZOLFeatureType brepType(
-    {.name = kBRep, .parent = kGeometricFeature, .stem = "SubElement", .build = BuildBRep, .internal = true});
+const ZOLFeatureType
+    brepType({.name = kBRep, .parent = kGeometricFeature, .stem = "SubElement", .build = BuildBRep, .internal = true});
 
 class BRep : public ZOLExtension<ZOLIMfBRep, ZOLFeature>
 {

@@ -7,8 +7,9 @@ using Property = ZOLVisPropertyType;
 std::string NameOf(Property type, ZOLVisGeomType geometry)
 {
     static constexpr const char* kGeometries[] = {"", "Mesh", "Edge", "Line", "Point"};
-    static constexpr const char* kTypes[] = {"Color", "Opacity", "Symbol", "LineType",     "Width",         "Inheritance",
-                                             "Layer", "Show",    "Pick",   "LowIntensity", "RenderingStyle"};
+    static constexpr const char* kTypes[] = {"Color", "Opacity",      "Symbol",        "LineType",
+                                             "Width", "Inheritance",  "Layer",         "Show",
+                                             "Pick",  "LowIntensity", "RenderingStyle"};
     const bool isGlobal = type == Property::Show || type == Property::Pick;
     return std::string(isGlobal ? "" : kGeometries[static_cast<int>(geometry)]) + kTypes[static_cast<int>(type)];
 }
@@ -125,7 +126,8 @@ class DefaultProperties : public ZOLIMmiDefaultGraphicProperties
 
 using namespace ZOLBaseTypes;
 const ZOLExtensionRow<VisProperties> visPropertiesRow{kMechanicalFeature};
-const ZOLExtensionRow<GraphicProperties<ZOLIPointGraphicProperties, ZOLVisGeomType::Point>> pointRow{kMechanicalFeature};
+const ZOLExtensionRow<GraphicProperties<ZOLIPointGraphicProperties, ZOLVisGeomType::Point>> pointRow{
+    kMechanicalFeature};
 const ZOLExtensionRow<GraphicProperties<ZOLILineicGraphicProperties, ZOLVisGeomType::Line>> lineRow{kMechanicalFeature};
 const ZOLExtensionRow<GraphicProperties<ZOLIMeshGraphicProperties, ZOLVisGeomType::Mesh>> meshRow{kMechanicalFeature};
 const ZOLExtensionRow<DefaultProperties> defaultsRow{kPart};

@@ -152,7 +152,8 @@ void ZOLFeature::AppendInput(std::string_view name, const ZOLISpecObject_var& in
 {
     if (!input)
         return;
-    _Data->Change([name = std::string(name), last = input](Data& feature) mutable { feature.SwapLastInput(name, last); });
+    _Data->Change(
+        [name = std::string(name), last = input](Data& feature) mutable { feature.SwapLastInput(name, last); });
     TakeIfInternal(*this, *Data::Of(input), name);
     Invalidate();
 }

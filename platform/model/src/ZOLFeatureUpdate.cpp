@@ -88,7 +88,8 @@ private:
             const Data& need = *Data::Of(each);
             if (need.dormant)
                 return ErrorOf(ZOLMfErrUpdate::MissingInput, "DeletedInput", each->GetDisplayName());
-            if (need.result.upToDate || (need.father == &feature && need.IsChild() && !feature.type.GetDefinition().build))
+            if (need.result.upToDate ||
+                (need.father == &feature && need.IsChild() && !feature.type.GetDefinition().build))
                 continue;
             const auto progress = _Progress.find(&need);
             if (progress != _Progress.end() && progress->second == Progress::Entered)

@@ -8,7 +8,16 @@
 
 struct ZOLTopData;
 
-enum class ZOLHUXGeometryType { Unknown = 0, Point = 1, Curve = 2, Line = 3, Circle = 4, Surface = 5, Plane = 6, Volume = 7 };
+enum class ZOLHUXGeometryType {
+    Unknown = 0,
+    Point = 1,
+    Curve = 2,
+    Line = 3,
+    Circle = 4,
+    Surface = 5,
+    Plane = 6,
+    Volume = 7
+};
 enum class ZOLHUXTangentPosition { Start = 1, End = 2, AtRatio = 3 };
 
 namespace ZOLGmoUtilitiesBody {
