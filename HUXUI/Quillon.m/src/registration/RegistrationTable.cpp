@@ -2,15 +2,21 @@
 // or makes one trace; no object of the library is created, no setting read and no catalogue opened.
 
 #include "Traces.h"
+#include "ZOLEHUXNoTemporaryProperties.h"
+#include "ZOLHUXUIInterruptExt.h"
 
 #include "platform/core/ZOLDictionary.h"
 #include "platform/core/ZOLTrace.h"
 
 // Components and extensions.
+ZOL_BOA_ROW(ZOLIHUXNoTemporaryProperties, ZOLEHUXNoTemporaryProperties);
+ZOL_BOA_ROW(ZOLIInterrupt, ZOLHUXUIInterruptExt);
 
 // Commands created by name.
 
 // Interfaces that the library declares.
+static const ZOLFillDictionary noTemporaryPropertiesId(IID_ZOLIHUXNoTemporaryProperties, CLSID_ZOLMetaClass,
+                                                       ZOLIHUXNoTemporaryProperties::MetaObject());
 
 // Introspection builders of the immersive widgets.
 
