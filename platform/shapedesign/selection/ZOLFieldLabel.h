@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/editor/viewer/ZOLViewer.h"
+
+ZOL_HANDLE(ZOLISpecObject);
+
+/// Names, in the current editor's viewer, the feature that a field holds. It follows the feature's result, and is
+/// drawn only while the user sees the field.
+class ZOL_API ZOLFieldLabel : public ZOLViewerLayer
+{
+    ZOL_DECLARE_CLASS(ZOLFieldLabel);
+
+    explicit ZOLFieldLabel(ZOLDialog& field);
+
+    /// Nothing is drawn without a text, or without a feature.
+    void SetText(const ZOLUnicodeString& text);
+    void SetFeature(const ZOLISpecObject_var& feature);
+
+    void Draw(ZOLRender& render) override;
+
+private:
+    void Redraw() const;
+
+    ZOLSysWeakRef<ZOLDialog> _Field;
+    ZOLISpecObject_var _Feature;
+    ZOLUnicodeString _Text;
+};
