@@ -28,7 +28,8 @@ ZOLPathElement_var PickedPath(const ZOLVueNotification& event)
     if (!feature)
         return {};
     const ZOLPickPath& pick = *event.GetPickPath();
-    const auto path = MakeComponent<ZOLGraphicPathElement>(*ZOLPathTo(feature.Get()), pick.GetPoint(), pick.GetNormal());
+    const auto path =
+        MakeComponent<ZOLGraphicPathElement>(*ZOLPathTo(feature.Get()), pick.GetPoint(), pick.GetNormal());
     if (const ZOLIBRepAccess_var subElement = pick.GetCell() ? ZOLCreateBRepAccess(feature, pick.GetCell()) : nullptr) {
         path->AddChildElement(subElement.Get());
         path->AddChildElement(pick.GetCell()->GetGeometry());

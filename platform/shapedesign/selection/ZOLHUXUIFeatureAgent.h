@@ -53,7 +53,8 @@ private:
 ///     agent->SetOrderedLineAcq();
 ///     agent->AddOrderedPlaneAcq();
 ///
-/// Each kind stands for whole features and for sub-elements: the end of a line is a point, the rim of a cylinder a curve.
+/// Each kind stands for whole features and for sub-elements: the end of a line is a point, the rim of a cylinder a
+/// curve.
 class ZOL_API ZOLHUXUIFeatureAgent : public ZOLFeatureAgent
 {
     ZOL_DECLARE_CLASS(ZOLHUXUIFeatureAgent);

@@ -24,7 +24,9 @@ int PropertyOf(const ZOLIVisProperties& feature, ZOLVisPropertyType type, ZOLVis
 ZOLGraphicAttributeSet AttributesOf(const ZOLIVisProperties& feature, ZOLVisGeomType geometry)
 {
     using enum ZOLVisPropertyType;
-    const auto read = [&](ZOLVisPropertyType type) { return static_cast<unsigned>(PropertyOf(feature, type, geometry)); };
+    const auto read = [&](ZOLVisPropertyType type) {
+        return static_cast<unsigned>(PropertyOf(feature, type, geometry));
+    };
     const unsigned colour = read(Color);
     ZOLGraphicAttributeSet attributes;
     attributes.SetRgba(colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF, read(Opacity));
@@ -142,7 +144,8 @@ void ZOLPartView::NoteChange(ZOLNotification* notification)
     const bool announces = ZOLSysDynamicCast<ZOLCreate>(notification) != nullptr;
     if (announces || ZOLSysDynamicCast<ZOLDelete>(notification)) {
         const ZOLISpecObject_var feature = event->GetObject();
-        std::erase_if(_Announced, [&](const auto& other) { return !other || other->GetFather() || feature == other.Get(); });
+        std::erase_if(_Announced,
+                      [&](const auto& other) { return !other || other->GetFather() || feature == other.Get(); });
         if (announces && feature && !feature->GetFather())
             _Announced.emplace_back(feature.Get());
     }
