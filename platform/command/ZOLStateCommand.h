@@ -4,6 +4,7 @@
 #include "platform/model/ZOLTransactions.h"
 
 #include <list>
+#include <optional>
 
 ZOL_HANDLE(ZOLCommandGlobalUndo);
 ZOL_HANDLE(ZOLIContainer);
@@ -139,6 +140,8 @@ private:
     bool _Advancing = false;
     std::vector<Step> _Steps;
     std::size_t _StepsDone = 0;
+    /// What an agent changes while it examines the input, such as making a point, belongs to the step too.
+    std::optional<std::size_t> _MarkBeforeInput;
     Outcome _Outcome = Outcome::Open;
     ZOLIContainer_var _Container;
     ZOLTransactions::Id _Transaction = 0;

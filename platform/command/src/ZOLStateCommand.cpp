@@ -128,6 +128,12 @@ bool ZOLStateCommand::AnalyseNotification(ZOLCommand* sender, ZOLNotification* n
         return true;
     if (!_Current || !IsRunning())
         return false;
+    struct Guard
+    {
+        ~Guard() { mark.reset(); }
+        std::optional<std::size_t>& mark;
+    } guard{_MarkBeforeInput = GetMark()};
+
     // A copy, since the transition that an agent sets off may add agents.
     for (const ZOLDialogAgent_var& agent : std::vector(_Current->GetAgents()))
         if (agent->IsListening() && agent->Examine(sender, notification))
@@ -240,7 +246,7 @@ void ZOLStateCommand::FireFirstEnabled(const ZOLDialogAgent_var& agent)
 
 bool ZOLStateCommand::RunAction(const ZOLDialogTransition& transition, const ZOLDialogAgent_var& agent)
 {
-    const std::size_t mark = GetMark();
+    const std::size_t mark = std::exchange(_MarkBeforeInput, std::nullopt).value_or(GetMark());
     if (!transition.GetAction().Execute())
         return false;
     if (transition.GetAction().undo) {

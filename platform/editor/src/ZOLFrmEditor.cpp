@@ -5,6 +5,7 @@
 #include "platform/editor/ZOLGraphicPathElement.h"
 #include "platform/editor/ZOLIBuildPath.h"
 #include "platform/editor/ZOLIEdit.h"
+#include "platform/editor/ZOLInPlace3DSite.h"
 #include "platform/editor/host/ZOLEditorHost.h"
 #include "platform/editor/src/SelectionNotification.h"
 #include "platform/editor/viewer/ZOLISO.h"
@@ -69,9 +70,9 @@ public:
     ZOLHSO* GetHSO() const override { return _HSO.Get(); }
     ZOLPSO* GetPSO() const override { return _PSO.Get(); }
     const ZOLMathTransformation& GetModelMatrix() const override { return _ModelMatrix; }
-    ZOLPathElement GetUIActiveObject() const override { return _ActiveObject; }
-    ZOLPathElement GetPreviousUIActiveObject() const override { return _PreviousActiveObject; }
-    ZOLPathElement_var GetWorkingPath() const override { return _WorkingPath->Clone(); }
+    ZOLPathElement GetUIActiveObject() const override { return InPlace(_ActiveObject); }
+    ZOLPathElement GetPreviousUIActiveObject() const override { return InPlace(_PreviousActiveObject); }
+    ZOLPathElement_var GetWorkingPath() const override { return InPlace(*_WorkingPath).Clone(); }
 
     ZOLMathAxis GetCurrentLocalAxisSystem() const override
     {
@@ -94,6 +95,7 @@ public:
     void SetModelMatrix(const ZOLMathTransformation& matrix)
     {
         _ModelMatrix = matrix;
+        _Site = matrix.IsIdentity() ? nullptr : MakeComponent<ZOLInPlace3DSite>(matrix);
         _View->SetModelMatrix(matrix);
         _Viewer->Draw();
     }
@@ -140,6 +142,15 @@ private:
         return true;
     }
 
+    /// The path from the site in which the part is now being edited, if any.
+    ZOLPathElement InPlace(const ZOLPathElement& path) const
+    {
+        ZOLPathElement placed(_Site.Get());
+        for (int i = ZOLInPlace3DSite_var(path[0]) ? 1 : 0; i < path.GetSize(); ++i)
+            placed.AddChildElement(path[i]);
+        return placed;
+    }
+
     /// What is selected is highlighted; what a command has highlighted besides stays so.
     void HighlightSelection()
     {
@@ -162,6 +173,7 @@ private:
     ZOLPathElement _ActiveObject;
     ZOLPathElement _PreviousActiveObject;
     ZOLMathTransformation _ModelMatrix;
+    ZOLInPlace3DSite_var _Site;
     std::vector<ZOLPathElement_var> _ShownSelected;
 };
 

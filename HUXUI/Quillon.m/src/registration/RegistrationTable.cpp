@@ -4,6 +4,7 @@
 #include "Traces.h"
 #include "ZOLEHUXNoTemporaryProperties.h"
 #include "ZOLHUXUIInterruptExt.h"
+#include "preview/ZOLHUXUIObjectExtAgent.h"
 
 #include "platform/core/ZOLDictionary.h"
 #include "platform/core/ZOLTrace.h"
@@ -11,6 +12,7 @@
 // Components and extensions.
 ZOL_BOA_ROW(ZOLIHUXNoTemporaryProperties, ZOLEHUXNoTemporaryProperties);
 ZOL_BOA_ROW(ZOLIInterrupt, ZOLHUXUIInterruptExt);
+ZOL_TIE_ROW(ZOLI3DGeoVisu, ZOLHUXUIObjectExtAgent);
 
 // Commands created by name.
 
