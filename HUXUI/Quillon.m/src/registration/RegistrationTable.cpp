@@ -5,6 +5,7 @@
 #include "ZOLEHUXNoTemporaryProperties.h"
 #include "ZOLHUXUIInterruptExt.h"
 #include "preview/ZOLHUXUIObjectExtAgent.h"
+#include "frames/ZOLIHUXPositioningUser.h"
 
 #include "platform/core/ZOLDictionary.h"
 #include "platform/core/ZOLTrace.h"
@@ -19,6 +20,8 @@ ZOL_TIE_ROW(ZOLI3DGeoVisu, ZOLHUXUIObjectExtAgent);
 // Interfaces that the library declares.
 static const ZOLFillDictionary noTemporaryPropertiesId(IID_ZOLIHUXNoTemporaryProperties, CLSID_ZOLMetaClass,
                                                        ZOLIHUXNoTemporaryProperties::MetaObject());
+static const ZOLFillDictionary positioningUserRow(IID_ZOLIHUXPositioningUser, CLSID_ZOLMetaClass,
+                                                  ZOLIHUXPositioningUser::MetaObject());
 
 // Introspection builders of the immersive widgets.
 
