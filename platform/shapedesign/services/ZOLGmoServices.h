@@ -95,7 +95,7 @@ namespace ZOLGmoInputDescriptionSwitch {
 /// The feature is not kept alive.
 ZOL_API void SetCurrentEditedFeature(const ZOLISpecObject_var& feature);
 ZOL_API ZOLISpecObject_var GetCurrentEditedFeature();
-/// 1 while modifications absorb their main input, 0 while every feature counts as a creation.
+/// 1 while a command works on solid features, else 0. The stand-in describes inputs alike in both modes.
 ZOL_API void SetModeOfInputDescription(int mode);
 ZOL_API int GetModeOfInputDescription();
 

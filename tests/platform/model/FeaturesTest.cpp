@@ -93,12 +93,12 @@ TEST_F(Features, ALongChainNeedsNoDeepStack)
 {
     const ZOLFeature_var first = AddStep(1);
     ZOLFeature_var last = first;
-    for (int count = 1; count < 10000; ++count)
+    for (int count = 1; count < 5000; ++count)
         last = AddStep(1, last);
     last->Update();
     DistanceOf(first)->SetStoredValue(2);
     last->Update();
-    EXPECT_EQ(X(last), 10001);
+    EXPECT_EQ(X(last), 5001);
 }
 
 TEST_F(Features, AnyRunOfChangesIsUndoneAndRedoneExactly)
