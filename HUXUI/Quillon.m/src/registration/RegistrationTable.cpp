@@ -6,9 +6,11 @@
 #include "ZOLHUXUIInterruptExt.h"
 #include "preview/ZOLHUXUIObjectExtAgent.h"
 #include "frames/ZOLIHUXPositioningUser.h"
+#include "immersive/ZOLGuiVIDPanelIntrospection.h"
 
 #include "platform/core/ZOLDictionary.h"
 #include "platform/core/ZOLTrace.h"
+#include "platform/immersive/ZOLSYPMetaClassBuilder.h"
 
 // Components and extensions.
 ZOL_BOA_ROW(ZOLIHUXNoTemporaryProperties, ZOLEHUXNoTemporaryProperties);
@@ -24,6 +26,12 @@ static const ZOLFillDictionary positioningUserRow(IID_ZOLIHUXPositioningUser, CL
                                                   ZOLIHUXPositioningUser::MetaObject());
 
 // Introspection builders of the immersive widgets.
+static const ZOLFillDictionary introspectionRows[] = {
+    {"ZOLHUXUICylinderPanelVidWidgetSYPMetaClassBuilder", fctCreateZOLHUXUICylinderPanelVidWidgetSYPMetaClassBuilder},
+    {"ZOLHUXUIExtrudePanelVidWidgetSYPMetaClassBuilder", fctCreateZOLHUXUIExtrudePanelVidWidgetSYPMetaClassBuilder},
+    {"ZOLHUXUILinePanelVidWidgetSYPMetaClassBuilder", fctCreateZOLHUXUILinePanelVidWidgetSYPMetaClassBuilder},
+    {"ZOLGuiExplicitEditorSYPMetaClassBuilder", fctCreateZOLGuiExplicitEditorSYPMetaClassBuilder},
+};
 
 // Traces. They die in the reverse of this order at unload.
 namespace {
