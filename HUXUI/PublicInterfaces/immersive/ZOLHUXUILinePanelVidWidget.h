@@ -224,10 +224,9 @@ private:
     };
 
     /// The types that have a button, in the order of the buttons. All but the last have a `Frame`.
-    static constexpr std::array kTypes{ZOLHUXLineType::PointPoint, ZOLHUXLineType::PointDirection,
-                                       ZOLHUXLineType::Angle,      ZOLHUXLineType::Tangent,
-                                       ZOLHUXLineType::Normal,     ZOLHUXLineType::Bisecting,
-                                       ZOLHUXLineType::Explicit};
+    static constexpr std::array kTypes{
+        ZOLHUXLineType::PointPoint, ZOLHUXLineType::PointDirection, ZOLHUXLineType::Angle,   ZOLHUXLineType::Tangent,
+        ZOLHUXLineType::Normal,     ZOLHUXLineType::Bisecting,      ZOLHUXLineType::Explicit};
     static constexpr int kFrameCount = kTypes.size() - 1;
 
     int GetSelectedIndex() const;

@@ -13,8 +13,8 @@
 #define PROPERTY(Name)                                                                                                 \
     ZOLSYPMetaClassBuilderPropertyStruct_int                                                                           \
     {                                                                                                                  \
-        #Name, [](ZOLBaseUnknown* widget) { return static_cast<Widget*>(widget)->Get##Name(); },                       \
-            [](ZOLBaseUnknown* widget, int value) { static_cast<Widget*>(widget)->Set##Name(value); }                  \
+#Name, [](ZOLBaseUnknown* widget) { return static_cast<Widget*>(widget)->Get##Name(); },                       \
+            [](ZOLBaseUnknown* widget, int value) { static_cast<Widget*>(widget)->Set##Name(value); }       \
     }
 
 template <class Widget>

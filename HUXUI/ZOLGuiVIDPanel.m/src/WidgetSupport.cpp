@@ -171,7 +171,8 @@ void SetUpDialog(ZOLVidFraDialog& dialog, const ZOLISpecObject_var& feature, con
                               ZOLVidFraDialog::PreviewButton);
     dialog.SetDefaultButton(ZOLVidFraDialog::OkButton);
     dialog.SetEscapeButton(ZOLVidFraDialog::CancelButton);
-    dialog.SetButtonLabel(ZOLVidFraDialog::PreviewButton, ZOLMsgCatalog::BuildMessage(previewCatalogue, "PreviewLabel"));
+    dialog.SetButtonLabel(ZOLVidFraDialog::PreviewButton,
+                          ZOLMsgCatalog::BuildMessage(previewCatalogue, "PreviewLabel"));
 }
 
 } // namespace Vid

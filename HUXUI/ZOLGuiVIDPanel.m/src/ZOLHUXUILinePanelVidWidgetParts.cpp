@@ -103,8 +103,8 @@ constexpr Row Input(const char* part, FieldMenus::Menu (*menu)(), Row::Handler c
 
 constexpr Row Support(const char* part, const char* emptyTextKey, const char* labelKey)
 {
-    return {part, FieldMenus::Support, labelKey, emptyTextKey, &Widget::OnPtPtSupportEditorClick,
-            &Widget::OnSupportRemove};
+    return {
+        part, FieldMenus::Support, labelKey, emptyTextKey, &Widget::OnPtPtSupportEditorClick, &Widget::OnSupportRemove};
 }
 
 constexpr Row StartUpTo(const char* part)
@@ -151,7 +151,8 @@ constexpr Row kFields[] = {
     Support("LineTangentSupportSelector", "None", "ZOLMainPanelGrid.TangentToCurveGrid.LineTangentSupportLabel.Text"),
     EndUpTo("TangentEltSelector"),
 
-    Input("SurfaceSelector", FieldMenus::Surface, kFirstClick, "ZOLMainPanelGrid.NormalToSurfaceGrid.SurfaceLabel.Text"),
+    Input("SurfaceSelector", FieldMenus::Surface, kFirstClick,
+          "ZOLMainPanelGrid.NormalToSurfaceGrid.SurfaceLabel.Text"),
     Input("SurPointSelector", FieldMenus::PointGroup, kSecondClick,
           "ZOLMainPanelGrid.NormalToSurfaceGrid.SurPointLabel.Text"),
     EndUpTo("SurNormalEltSelector"),

@@ -265,10 +265,9 @@ private:
         }
         combo.AddHandler(ZOLVidCtlSimpleCombo::SelectionChange(),
                          MakeComponent<PropertyWriter>(_Owner, *property).Get());
-        combo.AddCallback(&_Owner, Introspection::ChangeEvent(name),
-                          [&combo, &owner = _Owner, property](ZOLNotification*) {
-                              combo.SetSelectedIndex(property->get(&owner));
-                          });
+        combo.AddCallback(
+            &_Owner, Introspection::ChangeEvent(name),
+            [&combo, &owner = _Owner, property](ZOLNotification*) { combo.SetSelectedIndex(property->get(&owner)); });
     }
 
     void Resolve(const StyleElement& element, Condition& condition) const

@@ -119,8 +119,10 @@ TEST_F(Templates, EachFaultIsReportedWithItsLineAndTheRestWorks)
 
     const std::vector<std::string> log = TakeLog();
     const char* expected[] = {
-        "PumpWidget.sypstyle:17: two is not",          "PumpWidget.sypstyle:18: PumpWidget has no handler OnGo",
-        "PumpWidget.sypstyle:19: unknown control Lever", "PumpWidget.sypstyle:19: no text for the key Unheard",
+        "PumpWidget.sypstyle:17: two is not",
+        "PumpWidget.sypstyle:18: PumpWidget has no handler OnGo",
+        "PumpWidget.sypstyle:19: unknown control Lever",
+        "PumpWidget.sypstyle:19: no text for the key Unheard",
         "PumpWidget.sypstyle:20: no ZOLVidCtlButton named Nobody",
     };
     ASSERT_EQ(log.size(), std::size(expected));

@@ -4,9 +4,9 @@
 #include "Traces.h"
 #include "ZOLEHUXNoTemporaryProperties.h"
 #include "ZOLHUXUIInterruptExt.h"
-#include "preview/ZOLHUXUIObjectExtAgent.h"
 #include "frames/ZOLIHUXPositioningUser.h"
 #include "immersive/ZOLGuiVIDPanelIntrospection.h"
+#include "preview/ZOLHUXUIObjectExtAgent.h"
 
 #include "platform/core/ZOLDictionary.h"
 #include "platform/core/ZOLTrace.h"
