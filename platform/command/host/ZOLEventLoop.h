@@ -20,6 +20,8 @@ ZOL_API void Settle();
 
 /// Moves the clock on, and dispatches the time-outs that fall due, in their order.
 ZOL_API void AdvanceClock(int milliseconds);
+/// Whether anything waits for the clock.
+ZOL_API bool HasTimeOuts();
 
 /// Escape: gives up the active command, if any, at the end of the event. The one under it resumes.
 ZOL_API void CancelActiveCommand();

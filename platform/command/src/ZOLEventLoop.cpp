@@ -115,6 +115,11 @@ void ZOLEventLoop::AdvanceClock(int milliseconds)
     loop.now = end;
 }
 
+bool ZOLEventLoop::HasTimeOuts()
+{
+    return !TheLoop().timeOuts.empty();
+}
+
 void ZOLEventLoop::CancelActiveCommand()
 {
     Dispatch([] {

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Checks the answers of the workbench's command line. Takes the path of the program.
+set -euxo pipefail
+workbench=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+refused() {
+    local status=0
+    "$workbench" "$@" 2>"$out/error" || status=$?
+    [[ $status == 2 && $(wc -l <"$out/error") == 1 ]]
+}
+
+[[ $("$workbench" --help) == *"tour --list"* ]]
+grep -qx look-around <<<"$("$workbench" tour --list)"
+
+refused tour no-such-journey
+refused tour --out
+refused tour look-around --out /dev/null/pictures
+refused nonsense
+
+mkdir "$out/look-around"
+touch "$out/look-around/99-step.png"
+[[ $("$workbench" tour look-around --out "$out") == ok*look-around* ]]
+[[ -s $out/look-around/01-step.png && ! -e $out/look-around/99-step.png ]]

@@ -1,0 +1,95 @@
+#include "workbench/user/ControlSearch.h"
+
+#include "platform/dialog/ZOLApplicationFrame.h"
+#include "platform/dialog/host/ZOLDialogHost.h"
+
+namespace {
+
+using Test = std::function<bool(const ZOLDialog&)>;
+
+ZOLDialog* FindBelow(ZOLDialog& root, const Test& wanted)
+{
+    if (wanted(root))
+        return &root;
+    for (ZOLDialog* child : root.GetChildren()) {
+        if (ZOLDialog* found = FindBelow(*child, wanted))
+            return found;
+    }
+    return nullptr;
+}
+
+ZOLDialog* FindInWindows(const Test& wanted)
+{
+    std::vector<ZOLDlgWindow*> windows = ZOLDialogHost::GetWindows();
+    std::ranges::reverse(windows);
+    windows.push_back(ZOLApplicationFrame::FindMainWindow());
+    for (ZOLDlgWindow* window : windows) {
+        if (ZOLDialog* found = FindBelow(*window, wanted))
+            return found;
+    }
+    return nullptr;
+}
+
+bool HasPath(const ZOLDialog& control, std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (control.GetName().Std() != path.substr(slash + 1))
+        return false;
+    for (const ZOLDialog* above = control.GetParent(); above && slash != path.npos; above = above->GetParent()) {
+        if (HasPath(*above, path.substr(0, slash)))
+            return true;
+    }
+    return slash == path.npos;
+}
+
+void AppendItems(const std::vector<ZOLDialog*>& entries, std::vector<ZOLDialog*>& items)
+{
+    for (ZOLDialog* entry : entries) {
+        if (entry->GetKind() == ZOLControlKind::Menu)
+            AppendItems(entry->GetChildren(), items);
+        else if (entry->GetKind() != ZOLControlKind::Separator && entry->IsOnScreen())
+            items.push_back(entry);
+    }
+}
+
+} // namespace
+
+ZOLDialog* FindByPath(std::string_view path)
+{
+    ZOLDialog* shown = FindInWindows([&](const ZOLDialog& control) { return HasPath(control, path) && control.IsOnScreen(); });
+    return shown ? shown : FindInWindows([&](const ZOLDialog& control) { return HasPath(control, path); });
+}
+
+ZOLDialog& PlainPartOf(ZOLDialog& control, std::initializer_list<ZOLControlKind> kinds)
+{
+    ZOLDialog& target = *control.GetActionTarget();
+    ZOLDialog* part = FindBelow(target, [&](const ZOLDialog& candidate) {
+        return std::ranges::count(kinds, candidate.GetKind()) != 0 && (&candidate == &target || candidate.IsOnScreen());
+    });
+    return part ? *part : target;
+}
+
+ZOLDialog* FindWindowButton(std::string_view button)
+{
+    return FindInWindows([&](const ZOLDialog& control) {
+        return control.GetKind() == ZOLControlKind::PushButton && control.IsOnScreen() &&
+               (control.GetName().Std() == button || control.GetTitle().Std() == button);
+    });
+}
+
+std::vector<ZOLDialog*> ListMenuItems()
+{
+    std::vector<ZOLDialog*> items;
+    AppendItems(ZOLDialogHost::GetMenuEntries(), items);
+    return items;
+}
+
+std::string NameInWords(const ZOLDialog& control)
+{
+    // The field inside a composite control has the same name in all of them.
+    ZOLDialog* parent = control.GetParent();
+    if (parent && parent->GetActionTarget() == &control)
+        return NameInWords(*parent);
+    const ZOLUnicodeString title = control.GetTitle();
+    return title.IsEmpty() ? control.GetName().Std() : '"' + title.Std() + '"';
+}

@@ -1,0 +1,48 @@
+#include "workbench/user/Journey.h"
+
+#include <filesystem>
+
+namespace {
+
+std::map<std::string, const Journey*>& Registry()
+{
+    static std::map<std::string, const Journey*> journeys;
+    return journeys;
+}
+
+} // namespace
+
+Journey::Journey(std::string name, void (*steps)(User&)) : _Steps(steps)
+{
+    Registry()[std::move(name)] = this;
+}
+
+const std::map<std::string, const Journey*>& Journey::All()
+{
+    return Registry();
+}
+
+std::string Journey::Play(User& user) const
+{
+    try {
+        _Steps(user);
+        if (user.CommandCount() != 0)
+            return "a command is still running at the end";
+        if (!user.Message().empty())
+            return "a message is still shown at the end: " + user.Message();
+        return {};
+    } catch (const std::exception& failure) {
+        return std::string(failure.what()) + " (after \"" + user.LastStep() + "\")";
+    }
+}
+
+void FailJourney(const std::string& why, std::source_location where)
+{
+    const std::string file = std::filesystem::path(where.file_name()).filename();
+    throw std::runtime_error(file + ":" + std::to_string(where.line()) + ": " + why);
+}
+
+bool AnyContains(const std::vector<std::string>& texts, std::string_view fragment)
+{
+    return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(fragment) != text.npos; });
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "workbench/user/Measures.h"
+#include "workbench/user/User.h"
+
+#include <map>
+#include <source_location>
+#include <sstream>
+
+/// A short use of the workbench that checks its own outcome. The tests play every journey without a display, and the
+/// tour plays it through the window. Each starts on the built-in part and must end its commands.
+///
+///     void CreateOffset(User& user)
+///     {
+///         user.Start("Offset");
+///         ...
+///         CHECK(IsNear(PositionOf(user.Feature("Offset.1")), {0, 0, 20}));
+///     }
+///     const Journey createOffset{"create-offset", CreateOffset};
+class Journey
+{
+public:
+    Journey(std::string name, void (*steps)(User&));
+
+    static const std::map<std::string, const Journey*>& All();
+
+    /// Why the journey failed, and after which step; empty when it succeeded.
+    std::string Play(User& user) const;
+
+private:
+    void (*_Steps)(User&);
+};
+
+/// Ends the journey as a failure.
+[[noreturn]] void FailJourney(const std::string& why, std::source_location where = std::source_location::current());
+
+/// A value as a failed check shows it.
+template <class Value>
+std::string Describe(const Value& value)
+{
+    if constexpr (std::is_convertible_v<Value, std::string_view>) {
+        return '"' + std::string(std::string_view(value)) + '"';
+    } else if constexpr (std::is_arithmetic_v<Value>) {
+        return (std::ostringstream() << value).str();
+    } else if constexpr (requires { value.begin(); }) {
+        std::string items;
+        for (const auto& item : value)
+            items += (items.empty() ? "" : ", ") + Describe(item);
+        return '{' + items + '}';
+    } else {
+        return "another value";
+    }
+}
+
+template <class Actual, class Expected = Actual>
+void CheckEqual(const Actual& actual, const Expected& expected,
+                std::source_location where = std::source_location::current())
+{
+    if (!(actual == expected))
+        FailJourney("found " + Describe(actual) + " in place of " + Describe(expected), where);
+}
+
+/// Whether one of the texts holds the fragment.
+bool AnyContains(const std::vector<std::string>& texts, std::string_view fragment);
+
+#define CHECK(...) ((__VA_ARGS__) ? void() : FailJourney("not true: " #__VA_ARGS__))

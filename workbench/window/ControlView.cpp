@@ -1,0 +1,111 @@
+#include "workbench/window/ControlView.h"
+
+namespace {
+
+bool IsSame(const ZOLControlLayout& a, const ZOLControlLayout& b)
+{
+    const auto place = [](const ZOLControlLayout::Cell& cell) {
+        return std::tie(cell.row, cell.column, cell.rowSpan, cell.columnSpan, cell.fillsWidth, cell.fillsHeight, cell.centred);
+    };
+    return std::ranges::equal(a.cells, b.cells, {}, place, place) && a.stretchedRows == b.stretchedRows &&
+           a.stretchedColumns == b.stretchedColumns;
+}
+
+Qt::Alignment AlignmentOf(const ZOLControlLayout::Cell& cell)
+{
+    Qt::Alignment alignment;
+    if (!cell.fillsWidth)
+        alignment |= Qt::AlignLeft;
+    if (!cell.fillsHeight)
+        alignment |= cell.centred ? Qt::AlignVCenter : Qt::AlignTop;
+    return alignment;
+}
+
+} // namespace
+
+QWidget* ControlView::Find(const QWidget& root, const ZOLDialog* control)
+{
+    for (QWidget* widget : root.findChildren<QWidget*>()) {
+        const auto* view = dynamic_cast<const ControlView*>(widget);
+        if (control && view && view->Control() == control)
+            return widget;
+    }
+    return nullptr;
+}
+
+void ControlView::Refresh()
+{
+    const ZOLControlDescription description = _Control->Describe();
+    Widget()->setEnabled(_Control->IsEnabled());
+    Widget()->setToolTip(ToQt(description.help));
+    Show(description);
+}
+
+void ControlView::AskForMenu(QContextMenuEvent& event, int line, int column) const
+{
+    event.accept();
+    _Driver.menuPosition = event.globalPos();
+    Post(ZOLUserAction::OpenMenu(line, column));
+}
+
+bool ChildViews::Mirror(const std::vector<ZOLDialog*>& controls, Driver& driver, QWidget* parent)
+{
+    const std::vector<ControlView*> before = std::exchange(_Views, {});
+    for (ZOLDialog* control : controls) {
+        const auto kept = std::ranges::find(before, control, &ControlView::Control);
+        _Views.push_back(kept != before.end() ? *kept : ControlView::Make(*control, driver, parent));
+        _Views.back()->Refresh();
+    }
+    const bool changed = _Views != before;
+    for (ControlView* view : before) {
+        if (std::ranges::find(_Views, view) == _Views.end())
+            delete view;
+    }
+    return changed;
+}
+
+void ControlGrid::Mirror(const ZOLControlLayout& layout, Driver& driver)
+{
+    const bool otherChildren = _Children.Mirror(ControlsOf(layout), driver, this);
+    if (otherChildren || !IsSame(layout, _Layout)) {
+        _Layout = layout;
+        Arrange();
+    }
+}
+
+void ControlGrid::Arrange()
+{
+    delete layout();
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins({});
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+
+    QWidget* previous = nullptr;
+    for (std::size_t index = 0; index < _Layout.cells.size(); ++index) {
+        const ZOLControlLayout::Cell& cell = _Layout.cells[index];
+        QWidget* widget = _Children.All()[index]->Widget();
+        grid->addWidget(widget, cell.row, cell.column, cell.rowSpan, cell.columnSpan, AlignmentOf(cell));
+        widget->show();
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+
+    for (int row : _Layout.stretchedRows)
+        grid->setRowStretch(row, 1);
+    for (int column : _Layout.stretchedColumns)
+        grid->setColumnStretch(column, 1);
+    if (_Layout.stretchedColumns.empty())
+        grid->setColumnStretch(grid->columnCount() - 1, 1);
+    if (_Layout.stretchedRows.empty())
+        grid->setAlignment(Qt::AlignTop);
+}
+
+std::vector<ZOLDialog*> ControlsOf(const ZOLControlLayout& layout)
+{
+    std::vector<ZOLDialog*> controls;
+    for (const ZOLControlLayout::Cell& cell : layout.cells)
+        controls.push_back(cell.control);
+    return controls;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "workbench/window/Driver.h"
+
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QWidget>
+
+/// The widget that mirrors one control. There is a class for each kind of control, and none for any panel.
+class ControlView
+{
+public:
+    /// The view is a widget, and belongs to `parent`.
+    static ControlView* Make(ZOLDialog& control, Driver& driver, QWidget* parent);
+    /// The widget below `root` that mirrors the control, or null.
+    static QWidget* Find(const QWidget& root, const ZOLDialog* control);
+
+    virtual ~ControlView() = default;
+    virtual QWidget* Widget() = 0;
+
+    /// Null once the control has died.
+    ZOLDialog* Control() const { return _Control.Get(); }
+    /// Makes the widget show what the control now describes.
+    void Refresh();
+
+protected:
+    ControlView(ZOLDialog& control, Driver& driver) : _Driver(driver), _Control(&control) {}
+
+    virtual void Show(const ZOLControlDescription& description) = 0;
+    void Post(ZOLUserAction action) const { _Driver.Post(_Control, std::move(action)); }
+    void AskForMenu(QContextMenuEvent& event, int line = -1, int column = 0) const;
+
+    Driver& _Driver;
+
+private:
+    ZOLSysWeakRef<ZOLDialog> _Control;
+};
+
+template <class QtWidget>
+class ViewOn : public QtWidget, public ControlView
+{
+public:
+    ViewOn(ZOLDialog& control, Driver& driver, QWidget* parent) : QtWidget(parent), ControlView(control, driver)
+    {
+        this->setObjectName(ToQt(control.GetName()));
+    }
+
+    QWidget* Widget() override { return this; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override { AskForMenu(*event); }
+};
+
+/// The views of a changing list of controls. A view lasts while its control is listed, and so keeps the keyboard
+/// focus and a half-typed text.
+class ChildViews
+{
+public:
+    /// Makes, deletes and refreshes views to match. Tells whether the list of views has changed.
+    bool Mirror(const std::vector<ZOLDialog*>& controls, Driver& driver, QWidget* parent);
+    const std::vector<ControlView*>& All() const { return _Views; }
+
+private:
+    std::vector<ControlView*> _Views;
+};
+
+/// A widget that lays out the children of a frame or window.
+class ControlGrid : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    void Mirror(const ZOLControlLayout& layout, Driver& driver);
+
+private:
+    void Arrange();
+
+    ChildViews _Children;
+    ZOLControlLayout _Layout;
+};
+
+std::vector<ZOLDialog*> ControlsOf(const ZOLControlLayout& layout);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QIcon>
+
+class QApplication;
+
+/// The look of the window: one style sheet, and icons that are drawn rather than loaded.
+namespace Theme {
+
+inline constexpr int kIconSize = 16;
+inline constexpr int kLineHeight = 22;
+inline constexpr QColor kMenuTint{47, 111, 208, 50};
+inline constexpr QColor kHighlight{255, 226, 178};
+inline constexpr QColor kMuted{150, 158, 170};
+
+void Apply(QApplication& application);
+
+/// Tells the style sheet what the widget is used as.
+void SetRole(QWidget& widget, const char* role);
+
+/// A null icon for a name that has no picture.
+QIcon Icon(std::string_view name);
+
+/// The mouse pointer, for pictures of the window.
+void PaintPointer(QPainter& painter, QPoint tip);
+
+} // namespace Theme

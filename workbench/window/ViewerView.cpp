@@ -1,0 +1,187 @@
+#include "workbench/window/ViewerView.h"
+
+#include "workbench/user/User.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace {
+
+QColor ToQt(ZOLRgba colour)
+{
+    return {colour.red, colour.green, colour.blue, colour.alpha};
+}
+
+QPolygonF ToQt(std::span<const ZOLPixel> points)
+{
+    QPolygonF polygon;
+    for (const ZOLPixel& point : points)
+        polygon << QPointF(point.x, point.y);
+    return polygon;
+}
+
+Qt::PenStyle StyleOf(unsigned lineType)
+{
+    switch (lineType) {
+    case ZOLLineType::Solid:
+        return Qt::SolidLine;
+    case ZOLLineType::Dotted:
+    case ZOLLineType::FinelyDotted:
+        return Qt::DotLine;
+    case ZOLLineType::DotDashed:
+        return Qt::DashDotLine;
+    case ZOLLineType::Phantom:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::DashLine;
+    }
+}
+
+class PainterCanvas : public ZOLCanvas
+{
+public:
+    explicit PainterCanvas(QWidget& widget) : _Painter(&widget), _Area(widget.rect()) {}
+
+    void Clear(ZOLRgba background) override { _Painter.fillRect(_Area, ToQt(background)); }
+
+    void DrawPolyline(std::span<const ZOLPixel> points, const ZOLPen& pen) override
+    {
+        _Painter.setRenderHint(QPainter::Antialiasing, true);
+        _Painter.setPen(QPen(ToQt(pen.colour), pen.width, StyleOf(pen.lineType), Qt::RoundCap, Qt::RoundJoin));
+        _Painter.drawPolyline(ToQt(points));
+    }
+
+    void FillPolygon(std::span<const ZOLPixel> points, ZOLRgba colour) override
+    {
+        _Painter.setRenderHint(QPainter::Antialiasing, false);
+        _Painter.setPen(Qt::NoPen);
+        _Painter.setBrush(ToQt(colour));
+        _Painter.drawPolygon(ToQt(points));
+    }
+
+    void DrawText(const std::string& text, ZOLPixel topLeft, double width, double height, ZOLRgba colour) override
+    {
+        constexpr double kLettersPerLine = 0.85, kSmallest = 1, kLargest = 400;
+        const QString line = QString::fromStdString(text);
+        QFont font = QApplication::font();
+        font.setPixelSize(qRound(std::clamp(height * kLettersPerLine, kSmallest, kLargest)));
+        const double natural = QFontMetricsF(font).horizontalAdvance(line);
+
+        _Painter.save();
+        _Painter.setFont(font);
+        _Painter.setPen(ToQt(colour));
+        _Painter.translate(topLeft.x, topLeft.y);
+        if (natural > width)
+            _Painter.scale(width / natural, 1);
+        _Painter.drawText(QRectF(0, 0, std::max(natural, width), height), Qt::AlignCenter | Qt::TextDontClip, line);
+        _Painter.restore();
+    }
+
+private:
+    QPainter _Painter;
+    QRect _Area;
+};
+
+} // namespace
+
+ViewerView::ViewerView(ZOLDialog& viewer, Driver& driver, QWidget* parent) : ViewOn(viewer, driver, parent)
+{
+    const ZOLControlDescription description = viewer.Describe();
+    _AskedSize = {description.pixelWidth, description.pixelHeight};
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ZOLViewer* ViewerView::Viewer() const
+{
+    return ZOLSysDynamicCast<ZOLViewer>(Control());
+}
+
+void ViewerView::Show(const ZOLControlDescription&)
+{
+    update();
+}
+
+void ViewerView::PostPointer(ZOLPointerAction action, QPointF position)
+{
+    _Driver.Post([viewer = ZOLSysWeakRef(Viewer()), action, position](User& user) {
+        const bool passing = action == ZOLPointerAction::Move || action == ZOLPointerAction::Leave;
+        if (viewer && (!passing || user.CanReach(*viewer.Get())))
+            user.Point(*viewer.Get(), action, {position.x(), position.y()});
+    });
+}
+
+void ViewerView::paintEvent(QPaintEvent*)
+{
+    PainterCanvas canvas(*this);
+    if (Viewer())
+        ZOLViewerInput::Draw(*Viewer()).Paint(canvas);
+}
+
+void ViewerView::resizeEvent(QResizeEvent*)
+{
+    if (Viewer())
+        ZOLViewerInput::Resize(*Viewer(), width(), height());
+}
+
+void ViewerView::mousePressEvent(QMouseEvent* event)
+{
+    _Anchor = event->position();
+    _Navigating = false;
+    if (event->button() == Qt::LeftButton)
+        PostPointer(ZOLPointerAction::Press, event->position());
+}
+
+void ViewerView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & (Qt::RightButton | Qt::MiddleButton))
+        Navigate(*event);
+    else
+        PostPointer(ZOLPointerAction::Move, event->position());
+}
+
+void ViewerView::Navigate(const QMouseEvent& event)
+{
+    const QPointF shift = event.position() - _Anchor;
+    _Navigating |= shift.manhattanLength() >= QApplication::startDragDistance();
+    if (!_Navigating || !Viewer())
+        return;
+    const bool panning = event.buttons() & Qt::MiddleButton || event.modifiers() & Qt::ShiftModifier;
+    (panning ? ZOLViewerInput::Pan : ZOLViewerInput::Orbit)(*Viewer(), shift.x(), shift.y());
+    _Anchor = event.position();
+    update();
+}
+
+void ViewerView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        PostPointer(ZOLPointerAction::Release, event->position());
+    } else if (event->button() == Qt::RightButton && !_Navigating) {
+        _Driver.menuPosition = event->globalPosition().toPoint();
+        PostPointer(ZOLPointerAction::Context, event->position());
+    }
+}
+
+void ViewerView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        PostPointer(ZOLPointerAction::DoubleClick, event->position());
+    else
+        mousePressEvent(event);
+}
+
+void ViewerView::wheelEvent(QWheelEvent* event)
+{
+    constexpr double kZoomPerNotch = 1.15;
+    const double notches = event->angleDelta().y() / double{QWheelEvent::DefaultDeltasPerStep};
+    if (Viewer())
+        ZOLViewerInput::Zoom(*Viewer(), std::pow(kZoomPerNotch, notches), event->position().x(), event->position().y());
+    update();
+}
+
+void ViewerView::leaveEvent(QEvent*)
+{
+    PostPointer(ZOLPointerAction::Leave, {});
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/editor/viewer/host/ZOLViewerInput.h"
+#include "workbench/window/ControlView.h"
+
+/// Paints a viewer of the platform and feeds it the pointer. The first button picks and drags; the menu button orbits
+/// when dragged; the middle one, or the menu button with Shift, pans; the wheel zooms.
+class ViewerView : public ViewOn<QWidget>
+{
+public:
+    ViewerView(ZOLDialog& viewer, Driver& driver, QWidget* parent);
+
+    QSize sizeHint() const override { return _AskedSize; }
+    QSize minimumSizeHint() const override { return _AskedSize; }
+
+private:
+    ZOLViewer* Viewer() const;
+    void Show(const ZOLControlDescription&) override;
+    void PostPointer(ZOLPointerAction action, QPointF position);
+    void Navigate(const QMouseEvent& event);
+
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent*) override;
+    void contextMenuEvent(QContextMenuEvent* event) override { event->accept(); }
+
+    QSize _AskedSize;
+    QPointF _Anchor;
+    bool _Navigating = false;
+};
