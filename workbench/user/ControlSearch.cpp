@@ -56,7 +56,8 @@ void AppendItems(const std::vector<ZOLDialog*>& entries, std::vector<ZOLDialog*>
 
 ZOLDialog* FindByPath(std::string_view path)
 {
-    ZOLDialog* shown = FindInWindows([&](const ZOLDialog& control) { return HasPath(control, path) && control.IsOnScreen(); });
+    ZOLDialog* shown =
+        FindInWindows([&](const ZOLDialog& control) { return HasPath(control, path) && control.IsOnScreen(); });
     return shown ? shown : FindInWindows([&](const ZOLDialog& control) { return HasPath(control, path); });
 }
 

@@ -42,7 +42,8 @@ std::string SelectionInWords(const ZOLDialog& control, const std::vector<int>& l
     const std::vector<std::string> choices = ChoicesOf(control, 0);
     std::string chosen;
     for (const int line : lines)
-        chosen += (chosen.empty() ? "" : ", ") + (line >= 0 && line < std::ssize(choices) ? Quoted(choices[line]) : "?");
+        chosen +=
+            (chosen.empty() ? "" : ", ") + (line >= 0 && line < std::ssize(choices) ? Quoted(choices[line]) : "?");
     return "Choose " + (chosen.empty() ? "nothing" : chosen) + " in " + NameInWords(control);
 }
 
@@ -77,7 +78,8 @@ const ZOLDlgNotify* BoxOf(const ZOLDialog& control)
 } // namespace
 
 User::User(Workbench& workbench)
-    : _Workbench(workbench), _OuterHook(ZOLDialogHost::SetModalHook([this](ZOLDlgNotify& box) { AnswerBlockingBox(box); }))
+    : _Workbench(workbench),
+      _OuterHook(ZOLDialogHost::SetModalHook([this](ZOLDlgNotify& box) { AnswerBlockingBox(box); }))
 {}
 
 User::~User()
@@ -363,7 +365,8 @@ bool User::IsChecked(std::string_view control) const
 std::string User::Text(std::string_view control) const
 {
     ZOLDialog& named = Control(control);
-    const ZOLDialog& target = named.GetKind() == Window ? named : PlainPartOf(named, {Editor, Spinner, Combo, List, Tabs});
+    const ZOLDialog& target =
+        named.GetKind() == Window ? named : PlainPartOf(named, {Editor, Spinner, Combo, List, Tabs});
     const ZOLControlDescription description = target.Describe();
     if (description.kind == Editor || description.kind == Spinner)
         return description.text.Std();

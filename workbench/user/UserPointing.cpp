@@ -37,7 +37,8 @@ void User::Pick(const ZOLISpecObject_var& feature)
 void User::PickTogether(const std::vector<ZOLISpecObject_var>& features)
 {
     RequireFreeHands();
-    Do("Pick " + std::to_string(features.size()) + " features together", [&] { ZOLEditorHost::SelectTogether(features); });
+    Do("Pick " + std::to_string(features.size()) + " features together",
+       [&] { ZOLEditorHost::SelectTogether(features); });
 }
 
 void User::Edit(std::string_view feature)

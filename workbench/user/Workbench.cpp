@@ -67,8 +67,10 @@ void Workbench::AddBuiltInFeatures()
     Add(Factory()->CreateLine(second, third));
     AddLine({-100, 60, 20}, {-20, 60, 20});
     Add(Factory()->CreatePlane(ZOLMathPlane({30, 20, 50}, ZOLMathI, ZOLMathJ)));
-    addNamed(Factory()->CreateDatum(*ZOLShapes::Arc(ZOLMathPlane({30, -30, 0}, -ZOLMathI, -ZOLMathJ), 25, kPi)), "Arc.1");
-    addNamed(Factory()->CreateDatum(*ZOLShapes::Cylinder(ZOLMathLine({-60, 60, 0}, ZOLMathK), 20, 0, 40)), "Cylinder.1");
+    addNamed(Factory()->CreateDatum(*ZOLShapes::Arc(ZOLMathPlane({30, -30, 0}, -ZOLMathI, -ZOLMathJ), 25, kPi)),
+             "Arc.1");
+    addNamed(Factory()->CreateDatum(*ZOLShapes::Cylinder(ZOLMathLine({-60, 60, 0}, ZOLMathK), 20, 0, 40)),
+             "Cylinder.1");
 }
 
 ZOLFrmEditor& Workbench::Editor() const

@@ -307,7 +307,8 @@ private:
         setMinimumWidth(FieldWidth(*this, description, kSelectorCharacters));
         setText(description.lines.empty() ? QString() : ToQtList(description.lines.front()).value(0));
         setCursorPosition(0);
-        Theme::SetRole(*this, description.highlighted || !description.selection.empty() ? "activeSelector" : "selector");
+        Theme::SetRole(*this,
+                       description.highlighted || !description.selection.empty() ? "activeSelector" : "selector");
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -353,7 +354,8 @@ private:
         _Lines = description.lines;
         _Titles = description.columnTitles;
         clear();
-        setColumnCount(static_cast<int>(std::max({_Titles.size(), _Lines.empty() ? 0 : _Lines[0].size(), std::size_t{1}})));
+        setColumnCount(
+            static_cast<int>(std::max({_Titles.size(), _Lines.empty() ? 0 : _Lines[0].size(), std::size_t{1}})));
         setHeaderLabels(ToQtList(_Titles));
         setHeaderHidden(std::ranges::all_of(_Titles, &ZOLUnicodeString::IsEmpty));
         for (const auto& line : _Lines)

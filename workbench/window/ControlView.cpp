@@ -5,7 +5,8 @@ namespace {
 bool IsSame(const ZOLControlLayout& a, const ZOLControlLayout& b)
 {
     const auto place = [](const ZOLControlLayout::Cell& cell) {
-        return std::tie(cell.row, cell.column, cell.rowSpan, cell.columnSpan, cell.fillsWidth, cell.fillsHeight, cell.centred);
+        return std::tie(cell.row, cell.column, cell.rowSpan, cell.columnSpan, cell.fillsWidth, cell.fillsHeight,
+                        cell.centred);
     };
     return std::ranges::equal(a.cells, b.cells, {}, place, place) && a.stretchedRows == b.stretchedRows &&
            a.stretchedColumns == b.stretchedColumns;

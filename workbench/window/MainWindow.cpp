@@ -147,7 +147,8 @@ void MainWindow::HandOverToPerson()
 
 void MainWindow::Post(std::function<void(User&)> action)
 {
-    QMetaObject::invokeMethod(this, [this, action = std::move(action)] { Run(action); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, action = std::move(action)] { Run(action); }, Qt::QueuedConnection);
 }
 
 void MainWindow::Run(const std::function<void(User&)>& action)

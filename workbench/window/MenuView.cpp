@@ -47,7 +47,8 @@ QAction* MenuView::AddEntry(ZOLDialog& entry, Driver& driver)
 
 std::optional<QPoint> MenuView::Paint(QPainter& painter, QPoint place, const ZOLDialog* pointed)
 {
-    const auto active = std::ranges::find_if(_Entries, [&](const auto& entry) { return Holds(entry.second.Get(), pointed); });
+    const auto active =
+        std::ranges::find_if(_Entries, [&](const auto& entry) { return Holds(entry.second.Get(), pointed); });
     ensurePolished();
     adjustSize();
     const QRect room = painter.window();

@@ -126,7 +126,8 @@ void PanelCard::FitInto(QSize room)
     MeasureNow(*this);
     const QWidget& body = *_Scroller->widget();
     const QSize buttons = _ButtonRow->isHidden() ? QSize(0, 0) : _ButtonRow->sizeHint();
-    const int bodyWidth = std::max({body.sizeHint().width(), buttons.width(), _Title->sizeHint().width() + 50, kLeastWidth});
+    const int bodyWidth =
+        std::max({body.sizeHint().width(), buttons.width(), _Title->sizeHint().width() + 50, kLeastWidth});
     const int bodyHeight = body.hasHeightForWidth() ? body.heightForWidth(bodyWidth) : body.sizeHint().height();
 
     QSize wanted(bodyWidth + 2 * frameWidth(), kTitleHeight + bodyHeight + buttons.height() + 2 * frameWidth());

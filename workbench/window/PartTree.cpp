@@ -32,7 +32,8 @@ ZOLListValZOLISpecObject_var ListedChildren(const ZOLFeature& feature)
 {
     ZOLListValZOLISpecObject_var children = feature.GetInternalElements();
     children.AppendAll(feature.GetChildren());
-    children.RemoveIf([](const ZOLISpecObject_var& child) { return !child->IsSubTypeOf(ZOLBaseTypes::kMechanicalFeature); });
+    children.RemoveIf(
+        [](const ZOLISpecObject_var& child) { return !child->IsSubTypeOf(ZOLBaseTypes::kMechanicalFeature); });
     return children;
 }
 

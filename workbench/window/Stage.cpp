@@ -45,7 +45,8 @@ Stage::Stage(const Workbench& workbench, Driver& driver, QWidget* parent)
 
 void Stage::Refresh()
 {
-    _Viewer.Mirror(_Workbench.IsOpen() ? std::vector<ZOLDialog*>{&_Workbench.Viewer()} : std::vector<ZOLDialog*>{}, _Driver, this);
+    _Viewer.Mirror(_Workbench.IsOpen() ? std::vector<ZOLDialog*>{&_Workbench.Viewer()} : std::vector<ZOLDialog*>{},
+                   _Driver, this);
     const std::vector<ZOLDlgWindow*> windows = ZOLDialogHost::GetWindows();
     const bool otherWindows = _Cards.Mirror({windows.begin(), windows.end()}, _Driver, this);
     Arrange();
@@ -68,7 +69,8 @@ void Stage::Arrange()
         auto* card = static_cast<PanelCard*>(view);
         card->FitInto(room.size());
         if (!card->WasMoved())
-            card->move(card->IsMessage() ? (middle += {kGap, kGap}) - card->rect().center() : shelf.Place(card->size()));
+            card->move(card->IsMessage() ? (middle += {kGap, kGap}) - card->rect().center()
+                                         : shelf.Place(card->size()));
         card->show();
     }
 }

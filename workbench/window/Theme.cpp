@@ -187,8 +187,14 @@ void DrawFit(QPainter& painter)
 
 const std::map<std::string_view, void (*)(QPainter&)> kPictures = {
     {"I_Information", [](QPainter& painter) { DrawSymbol(painter, kBlue, "i"); }},
-    {"I_Warning", [](QPainter& painter) { DrawSymbol(painter, {226, 146, 20}, "!"); }},
-    {"I_Error", [](QPainter& painter) { DrawSymbol(painter, {200, 50, 45}, "✕"); }},
+    {"I_Warning",
+     [](QPainter& painter) {
+         DrawSymbol(painter, {226, 146, 20}, "!");
+     }},
+    {"I_Error",
+     [](QPainter& painter) {
+         DrawSymbol(painter, {200, 50, 45}, "✕");
+     }},
     {"I_Point", DrawPoint},
     {"I_Line", DrawLine},
     {"I_Curve", DrawCurve},
