@@ -13,4 +13,4 @@ public:
     ZOLStatus CreationJournal(const ZOLISpecObject_var&, const ZOLISpecObject_var&) override { return kFail; }
 };
 
-ZOLBaseUnknown* fctCreateZOLGuiConvertOldContextualFeat();
+extern "C" QUILLON_API ZOLBaseUnknown* fctCreateZOLGuiConvertOldContextualFeat();

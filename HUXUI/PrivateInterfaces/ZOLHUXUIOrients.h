@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Quillon.h"
+
 #include "platform/command/ZOLStateCommand.h"
 #include "platform/math/ZOLMathLine.h"
 #include "platform/model/ZOLISpecObject.h"
@@ -33,4 +35,4 @@ private:
     ZOLSysWeakRef<ZOLCommand> _EndArrow;
 };
 
-ZOLBaseUnknown* fctCreateZOLHUXUIOrients();
+extern "C" QUILLON_API ZOLBaseUnknown* fctCreateZOLHUXUIOrients();

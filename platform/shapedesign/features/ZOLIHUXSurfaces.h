@@ -53,7 +53,7 @@ class ZOL_API ZOLIHUXCylinder : public ZOLIHUXSweptFeature
 };
 ZOL_HANDLE(ZOLIHUXCylinder);
 
-/// Its attributes are "Surface", "Distance" and "Orientation".
+/// Moves a surface along its normal, or a point along Z. Its attributes are "Surface", "Distance" and "Orientation".
 class ZOL_API ZOLIHUXOffset : public ZOLBaseUnknown
 {
     ZOL_INTERFACE(ZOLIHUXOffset, ZOLBaseUnknown);

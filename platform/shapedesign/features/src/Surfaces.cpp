@@ -94,7 +94,11 @@ ZOLBody_var BuildCylinder(ZOLFeature& cylinder)
 ZOLBody_var BuildOffset(ZOLFeature& offset)
 {
     const ZOLBody& surface = offset.RequireBody("Surface");
-    return ZOLShapes::Offset(surface, offset.RequireValue("Distance") * SignOf(offset));
+    const double distance = offset.RequireValue("Distance") * SignOf(offset);
+    // A point has no normal to follow.
+    if (surface.GetDimension() == 0)
+        return ZOLShapes::Transformed(surface, ZOLMathTransformation::Translation(ZOLMathK * distance));
+    return ZOLShapes::Offset(surface, distance);
 }
 
 template <class Interface>

@@ -1,0 +1,88 @@
+#include "platform/shapedesign/commands/ZOLUpdateUI.h"
+
+#include "platform/core/ZOLMsgCatalog.h"
+#include "platform/dialog/ZOLDlgNotify.h"
+#include "platform/model/ZOLFeature.h"
+#include "platform/model/ZOLIMechanicalFeature.h"
+#include "platform/model/ZOLIModelEvents.h"
+
+ZOL_IMPLEMENT_CLASS(ZOLUpdateUI, ZOLBaseUnknown);
+
+namespace {
+
+constexpr const char* kCatalogue = "ZOLUpdateUI";
+/// A longer list would not fit on the screen.
+constexpr int kMostReportedFeatures = 8;
+
+ZOLSysWeakRef<ZOLCommand> lastReport;
+
+} // namespace
+
+ZOLUpdateUI_var ZOLUpdateUI::CreateUpdateUI()
+{
+    return MakeComponent<ZOLUpdateUI>();
+}
+
+void ZOLUpdateUI::AddElement(const ZOLISpecObject_var& feature)
+{
+    if (feature)
+        _Elements.Append(feature);
+}
+
+ZOLStatus ZOLUpdateUI::Run()
+{
+    _ErrorFeatures.RemoveAll();
+    _Messages.RemoveAll();
+    if (_DestroyOldReport && lastReport)
+        lastReport->RequestDelayedDestruction();
+    if (_Action != Action::Update || _Elements.IsEmpty())
+        return kFalse;
+
+    bool updated = true;
+    for (const ZOLISpecObject_var& element : _Elements)
+        updated = Update(element) && updated;
+    const ZOLIMechanicalFeature_var first = _Elements[1];
+    if (updated && _UpdateAll && first && first->GetPart())
+        updated = Update(first->GetPart());
+    return updated ? kOk : kFail;
+}
+
+bool ZOLUpdateUI::Update(const ZOLISpecObject_var& feature)
+{
+    ZOLListValZOLISpecObject_var failures;
+    const bool updated = Succeeded(ZOLFeature::Of(feature)->Update(failures));
+    if (!updated && failures.IsEmpty())
+        failures.Append(feature);
+    for (const ZOLISpecObject_var& failure : failures) {
+        const ZOLMfErrUpdate_var error = ZOLFeature::Of(failure)->GetError();
+        _ErrorFeatures.Append(failure);
+        _Messages.Append(error ? error->GetDiagnostic() : ZOLUnicodeString());
+    }
+    if (const ZOLIRedrawEvent_var redraw = feature; redraw && _UpdateVisu)
+        redraw->Redraw();
+    return updated;
+}
+
+void ZOLUpdateUI::GetErrorFeatures(ZOLListValZOLISpecObject_var& features, ZOLListValZOLUnicodeString& messages) const
+{
+    features = _ErrorFeatures;
+    messages = _Messages;
+}
+
+void ZOLUpdateUI::CreateReport(ReportMode mode) const
+{
+    if (_ErrorFeatures.IsEmpty())
+        return;
+    ZOLUnicodeString lines;
+    for (int index = 1; index <= std::min(_ErrorFeatures.Size(), kMostReportedFeatures); ++index) {
+        lines += index > 1 ? "\n" : "";
+        lines += ZOLMsgCatalog::BuildMessage(kCatalogue, "Line",
+                                             {_ErrorFeatures[index]->GetDisplayName(), _Messages[index]});
+    }
+    if (const int others = _ErrorFeatures.Size() - kMostReportedFeatures; others > 0)
+        lines += "\n" + ZOLMsgCatalog::BuildMessage(kCatalogue, "Others", {std::to_string(others)});
+
+    ZOLError report(mode == ReportMode::InCommand ? "InCommand" : "Standalone", kCatalogue);
+    report.SetDiagnosticText(lines);
+    lastReport = new ZOLHUXUIPanelError(report);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/model/ZOLISpecObject.h"
+
+/// Makes the axis or plane that a menu item stands for, as a contextual feature of the current set. Null for an id that
+/// names none, and for a local one while there is no current axis system.
+ZOLISpecObject_var CreateReferenceElement(std::string_view itemId);
