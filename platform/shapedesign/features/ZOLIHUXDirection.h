@@ -13,11 +13,11 @@ class ZOL_API ZOLIHUXDirection : public ZOLBaseUnknown
     ZOL_INTERFACE(ZOLIHUXDirection, ZOLBaseUnknown);
 
     virtual ZOLHUXDirectionType GetDirectionType() const = 0;
-    virtual bool IsSpecified() const = 0;
+    virtual bool IsDirectionDefined() const = 0;
 
     /// Makes it a direction by element. Given another direction, it follows that one.
-    virtual void SetElement(const ZOLISpecObject_var& element) = 0;
-    virtual ZOLISpecObject_var GetElement() const = 0;
+    virtual void SetDirectionElement(const ZOLISpecObject_var& element) = 0;
+    virtual ZOLISpecObject_var GetDirectionElement() const = 0;
 
     /// Makes it a direction by coordinates.
     virtual void SetComponents(const ZOLMathVector& components) = 0;

@@ -7,6 +7,8 @@
 #include "platform/shapedesign/features/ZOLIHUXSurfaces.h"
 
 class ZOLMathPlane;
+enum class ZOLHUXPositionMode;
+ZOL_HANDLE(ZOLIHUXPositionTransfo);
 
 /// Makes the workbench's features; the container offers it. A new feature has no father and is not built, unless it
 /// is said to be. Any input may be null and be given later; a null length is 0.
@@ -59,5 +61,6 @@ class ZOL_API ZOLIHUXPrivateFactory : public ZOLBaseUnknown
 
     virtual ZOLICkeParm_var CreateLengthLiteral(double value, const ZOLUnicodeString& name) = 0;
     virtual ZOLICkeParm_var CreateAngleLiteral(double value, const ZOLUnicodeString& name) = 0;
+    virtual ZOLIHUXPositionTransfo_var CreatePositionTransfo(ZOLHUXPositionMode mode) = 0;
 };
 ZOL_HANDLE(ZOLIHUXPrivateFactory);

@@ -102,7 +102,7 @@ double SignOf(const ZOLFeature& feature)
 bool HasDirection(const ZOLFeature& feature)
 {
     const ZOLIHUXDirection_var direction = feature.GetInput(kDirection);
-    return direction && direction->IsSpecified();
+    return direction && direction->IsDirectionDefined();
 }
 
 ZOLMathPoint RequirePoint(const ZOLFeature& feature, const char* attribute)

@@ -16,15 +16,15 @@ class Direction : public ZOLExtension<ZOLIHUXDirection, ZOLFeature>
         return GetComponent(1) ? ZOLHUXDirectionType::ByCoordinates : ZOLHUXDirectionType::ByElement;
     }
 
-    bool IsSpecified() const override
+    bool IsDirectionDefined() const override
     {
-        const ZOLIHUXDirection_var followed = GetElement();
-        return followed ? followed->IsSpecified() : GetElement() || GetComponent(1);
+        const ZOLIHUXDirection_var followed = GetDirectionElement();
+        return followed ? followed->IsDirectionDefined() : GetDirectionElement() || GetComponent(1);
     }
 
-    ZOLISpecObject_var GetElement() const override { return Self().GetInput(kElement); }
+    ZOLISpecObject_var GetDirectionElement() const override { return Self().GetInput(kElement); }
 
-    void SetElement(const ZOLISpecObject_var& element) override
+    void SetDirectionElement(const ZOLISpecObject_var& element) override
     {
         if (element == this || (ZOLIHUXDirection_var(element) && ZOLFeature::Of(element)->DependsOn(Self())))
             return;
@@ -54,11 +54,11 @@ class Direction : public ZOLExtension<ZOLIHUXDirection, ZOLFeature>
 
     ZOLStatus GetMathDirection(ZOLMathDirection& direction) const override
     {
-        if (const ZOLIHUXDirection_var followed = GetElement())
+        if (const ZOLIHUXDirection_var followed = GetDirectionElement())
             return followed->GetMathDirection(direction);
         const ZOLMathVector vector =
-            GetElement() ? VectorOf(GetElement()->GetBody())
-                         : ZOLMathVector(Self().GetValue("X"), Self().GetValue("Y"), Self().GetValue("Z"));
+            GetDirectionElement() ? VectorOf(GetDirectionElement()->GetBody())
+                                  : ZOLMathVector(Self().GetValue("X"), Self().GetValue("Y"), Self().GetValue("Z"));
         if (vector.Norm() < ZOLGetDefaultTolerance().EpsgForRelativeTest())
             return kFail;
         direction = vector;

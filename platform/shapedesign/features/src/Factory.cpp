@@ -5,6 +5,7 @@
 #include "platform/shapedesign/features/ZOLHUXFeatureTypes.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/features/src/Constructions.h"
+#include "platform/shapedesign/positioning/ZOLIHUXPositionTransfo.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class Factory : public ZOLExtension<ZOLIHUXFactory, ZOLIContainer>
     ZOLIHUXDirection_var CreateDirection(Element element) override
     {
         const ZOLIHUXDirection_var direction = Create(directionType);
-        direction->SetElement(element);
+        direction->SetDirectionElement(element);
         return direction;
     }
 
@@ -208,6 +209,13 @@ class PrivateFactory : public ZOLExtension<ZOLIHUXPrivateFactory, ZOLIContainer>
     ZOLICkeParm_var CreateAngleLiteral(double value, const ZOLUnicodeString& name) override
     {
         return ZOLCreateParameter(&Self(), ZOLCke::Magnitude::Angle, name, value);
+    }
+
+    ZOLIHUXPositionTransfo_var CreatePositionTransfo(ZOLHUXPositionMode mode) override
+    {
+        const ZOLIHUXPositionTransfo_var transfo = ZOLFeatureType::Find(strHUXPositionTransfo)->Create(&Self());
+        transfo->SetPositionMode(mode);
+        return transfo;
     }
 };
 

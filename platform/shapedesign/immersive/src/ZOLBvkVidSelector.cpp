@@ -123,7 +123,7 @@ void ZOLBvkVidDirectionSelector::SetDirectionFeatureAndElement(const ZOLISpecObj
     if (element || !direction)
         GetField().SetFeature(element);
     else if (direction->GetDirectionType() == ZOLHUXDirectionType::ByElement)
-        GetField().SetFeature(direction->GetElement());
+        GetField().SetFeature(direction->GetDirectionElement());
     else
         GetField().SetFeature(direction, ZOLMsgCatalog::BuildMessage("ZOLHUXUISelector", "Components"));
 }
