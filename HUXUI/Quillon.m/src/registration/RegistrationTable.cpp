@@ -2,15 +2,34 @@
 // or makes one trace; no object of the library is created, no setting read and no catalogue opened.
 
 #include "Traces.h"
+#include "ZOLEHUXMultiSelServices.h"
 #include "ZOLEHUXNoTemporaryProperties.h"
 #include "ZOLHUXUIInterruptExt.h"
 #include "frames/ZOLIHUXPositioningUser.h"
 #include "immersive/ZOLGuiVIDPanelIntrospection.h"
 #include "preview/ZOLHUXUIObjectExtAgent.h"
+#include "multiselection/ZOLHUXMultiSelManager.h"
 
-#include "platform/core/ZOLDictionary.h"
+#include "platform/core/ZOLFactories.h"
 #include "platform/core/ZOLTrace.h"
 #include "platform/immersive/ZOLSYPMetaClassBuilder.h"
+
+/// The class object is entered under a meta-class of its own for the standard interface, which names it.
+static const ZOLMetaClass* ClassFactoryMetaObject()
+{
+    static const auto* const metaClass =
+        new ZOLMetaClass(IID_IClassFactory, "IClassFactory", nullptr, ClassObjectZOLHUXMultiSelManager::MetaObject(),
+                         ENUMTypeOfClass::Adapter);
+    return metaClass;
+}
+
+// Multi-selection.
+ZOL_CREATION_FUNCTION_ROW(ZOLEHUXMultiSelServices);
+ZOL_BOA_ROW(ZOLIHUXMultiSelServices, ZOLEHUXMultiSelServices);
+ZOL_CREATION_FUNCTION_ROW(ZOLEHUXUseMultiSelManager);
+ZOL_BOA_ROW(ZOLIHUXUseMultiSelManager, ZOLEHUXUseMultiSelManager);
+ZOL_BOA_ROW(ZOLIHUXMultiSelManager, ZOLHUXMultiSelManager);
+ZOL_TIE_ROW_WITH(IClassFactory, ClassFactoryMetaObject(), ClassObjectZOLHUXMultiSelManager);
 
 // Components and extensions.
 ZOL_BOA_ROW(ZOLIHUXNoTemporaryProperties, ZOLEHUXNoTemporaryProperties);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/core/ZOLError.h"
+#include "platform/dialog/ZOLDlgNotify.h"
+#include "platform/shapedesign/services/ZOLGmoServices.h"
+
+/// Shows a message of the catalogue "ZOLGuiInputError" whose diagnostic names an element.
+inline void ShowInputError(const char* key, const ZOLISpecObject_var& element, ZOLDialog* over = nullptr)
+{
+    ZOLGuiInputError error(key, "ZOLGuiInputError");
+    error.SetNLSDiagnosticParams({ZOLGmoUtilitiesServices::GetSpecDisplayName(element)});
+    new ZOLHUXUIPanelError(error, over);
+}
