@@ -104,8 +104,11 @@ ZOLBaseUnknown* ZOLCreateTIE(ZOLBaseUnknown* component, ZOLBaseUnknown* extensio
                                                          CreateTIE##Interface##Class, nullptr, 1)
 
 /// The row by which `ZOLInstantiateComponent` makes objects of the class, and its exported creation function.
-#define ZOL_CREATION_FUNCTION_ROW(Class) \
-    extern "C" ZOL_API ZOLBaseUnknown* fctCreate##Class() { return new Class; } \
+#define ZOL_CREATION_FUNCTION_ROW(Class)                                                                               \
+    extern "C" ZOL_API ZOLBaseUnknown* fctCreate##Class()                                                              \
+    {                                                                                                                  \
+        return new Class;                                                                                              \
+    }                                                                                                                  \
     static const bool creationRow##Class = ZOLFillDictionary::RegisterFunctionCreation(#Class, fctCreate##Class)
 
 /// Base of an extension that needs no name of its own, such as the many through which a feature answers:

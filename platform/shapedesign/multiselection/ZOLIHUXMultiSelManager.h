@@ -27,7 +27,8 @@ public:
     /// Makes the virtual results real, and deletes the real ones that are marked as removed.
     virtual ZOLStatus ValidateMultiSelection(const Feature& matrix) = 0;
     /// The second argument is not read.
-    virtual ZOLStatus CheckMultiOutputFeature(const ZOLBaseUnknown_var& object, const void*, const Feature& feature) = 0;
+    virtual ZOLStatus CheckMultiOutputFeature(const ZOLBaseUnknown_var& object, const void*,
+                                              const Feature& feature) = 0;
 
     // These are the operations of `ZOLIHUXMultiSel`.
     virtual ZOLStatus DeclareInList(const Feature& feature, int index) = 0;

@@ -8,7 +8,7 @@ ZOLStatus ZOLEHUXMultiSelServices::CreateUpdateErrorCommand(const ZOLISpecObject
                                                             const ZOLListValZOLISpecObject_var& failingFeatures,
                                                             ZOLHUXUIUpdateErrorMS*& command)
 {
-    command = new ZOLHUXUIUpdateErrorMS("ZOLHUXUIUpdateErrorMS", failingFeatures, multiSel,
-                                        ZOLCommandMode::FromSelection);
+    command =
+        new ZOLHUXUIUpdateErrorMS("ZOLHUXUIUpdateErrorMS", failingFeatures, multiSel, ZOLCommandMode::FromSelection);
     return kOk;
 }

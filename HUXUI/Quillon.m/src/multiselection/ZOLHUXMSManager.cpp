@@ -133,7 +133,8 @@ ZOLStatus ZOLHUXMSManager::RemoveAll(int index)
     return CanUseList(index) ? _MultiSel->RemoveAll(index) : kFail;
 }
 
-ZOLStatus ZOLHUXMSManager::Replace(const ZOLISpecObject_var& oldFeature, const ZOLISpecObject_var& newFeature, int index)
+ZOLStatus ZOLHUXMSManager::Replace(const ZOLISpecObject_var& oldFeature, const ZOLISpecObject_var& newFeature,
+                                   int index)
 {
     return CanUseList(index) ? _MultiSel->Replace(oldFeature, newFeature, index) : kFail;
 }
@@ -345,7 +346,8 @@ ZOLStatus ZOLHUXMSManager::ListRemainingRealFeats(const ZOLList<bool>& wanted,
     features.RemoveAll();
     ZOLRawCollint positions;
     ZOLListValZOLISpecObject_var remaining;
-    if (!_MultiSel || Failed(_MultiSel->GetInitialPositions(positions)) || Failed(_MultiSel->GetRealFeatures(remaining)))
+    if (!_MultiSel || Failed(_MultiSel->GetInitialPositions(positions)) ||
+        Failed(_MultiSel->GetRealFeatures(remaining)))
         return kFail;
     for (int i = 1; i <= positions.Size(); ++i)
         if (positions[i] <= wanted.Size() && wanted[positions[i]])

@@ -130,7 +130,8 @@ void ZOLHUXMSManager::ReportGraphicAttributes() const
         return;
 
     using enum ZOLVisPropertyType;
-    for (const auto geometry : {ZOLVisGeomType::Mesh, ZOLVisGeomType::Edge, ZOLVisGeomType::Line, ZOLVisGeomType::Point}) {
+    for (const auto geometry :
+         {ZOLVisGeomType::Mesh, ZOLVisGeomType::Edge, ZOLVisGeomType::Line, ZOLVisGeomType::Point}) {
         if (result->IsGeomTypeDefined(geometry) != kOk)
             continue;
         for (const auto type :

@@ -196,7 +196,9 @@ ZOLStatus ZOLHUXMultiSelComponent<Interface>::GetFeaturesToDestroy(List& feature
 template <class Interface>
 ZOLStatus ZOLHUXMultiSelComponent<Interface>::GetInputList(List& elements, int index)
 {
-    const auto query = [index](ZOLIHUXMultiSel* multiSel, auto& answer) { return multiSel->GetInputList(answer, index); };
+    const auto query = [index](ZOLIHUXMultiSel* multiSel, auto& answer) {
+        return multiSel->GetInputList(answer, index);
+    };
     return Ask(_MultiSel, query, elements);
 }
 

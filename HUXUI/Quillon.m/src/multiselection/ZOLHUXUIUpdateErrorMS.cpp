@@ -136,13 +136,15 @@ void ZOLHUXUIUpdateErrorMS::BuildStates()
     for (ZOLDialogState* state : {choosing, pickingFirst, pickingSecond}) {
         for (const auto& [agent, method] : actions) {
             state->AddDialogAgent(agent);
-            AddTransition(state, choosing, IsOutputSetCondition(agent), Action<Self>(method, nullptr, nullptr, agent.Get()));
+            AddTransition(state, choosing, IsOutputSetCondition(agent),
+                          Action<Self>(method, nullptr, nullptr, agent.Get()));
         }
         for (const auto& [agent, picking] : requests) {
             if (picking == state)
                 continue;
             state->AddDialogAgent(agent);
-            AddTransition(state, picking, AndCondition(IsOutputSetCondition(agent), Condition(&Self::IsOneLineSelected)));
+            AddTransition(state, picking,
+                          AndCondition(IsOutputSetCondition(agent), Condition(&Self::IsOneLineSelected)));
         }
     }
 }

@@ -82,8 +82,10 @@ void ZOLHUXUIUpdateErrorMSPanel::BuildButtons()
         return made;
     };
     _SelectionButtons = {button("DeactivateButton", Request::Deactivate), button("DeleteButton", Request::Delete)};
-    _AllButtons = {button("DeactivateAllButton", Request::DeactivateAll), button("DeleteAllButton", Request::DeleteAll)};
-    _SelectionButtons.push_back(button(_TwoParents ? "ReplaceParentButton1" : "ReplaceParentButton", Request::Replace1));
+    _AllButtons = {button("DeactivateAllButton", Request::DeactivateAll),
+                   button("DeleteAllButton", Request::DeleteAll)};
+    _SelectionButtons.push_back(
+        button(_TwoParents ? "ReplaceParentButton1" : "ReplaceParentButton", Request::Replace1));
     if (_TwoParents)
         _SelectionButtons.push_back(button("ReplaceParentButton2", Request::Replace2));
     ActivateButtons(false);

@@ -7,8 +7,8 @@
 #include "ZOLHUXUIInterruptExt.h"
 #include "frames/ZOLIHUXPositioningUser.h"
 #include "immersive/ZOLGuiVIDPanelIntrospection.h"
-#include "preview/ZOLHUXUIObjectExtAgent.h"
 #include "multiselection/ZOLHUXMultiSelManager.h"
+#include "preview/ZOLHUXUIObjectExtAgent.h"
 
 #include "platform/core/ZOLFactories.h"
 #include "platform/core/ZOLTrace.h"
