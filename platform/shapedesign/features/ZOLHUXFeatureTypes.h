@@ -27,6 +27,7 @@ inline constexpr const char* strHUXGridSet = "HUXGridSet";
 inline constexpr const char* strHUXIntersect = "HUXIntersect";
 inline constexpr const char* strHUXInverse = "HUXInverse";
 inline constexpr const char* strHUXLaw = "HUXLaw";
+inline constexpr const char* strHUXIntegratedLaw = "HUXIntegratedLaw";
 inline constexpr const char* strHUXLineOpe = "HUXLine";
 inline constexpr const char* strHUXLoft = "HUXLoft";
 inline constexpr const char* strHUXMidpoint = "HUXMidpoint";
