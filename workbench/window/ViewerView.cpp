@@ -42,7 +42,13 @@ class PainterCanvas : public ZOLCanvas
 public:
     explicit PainterCanvas(QWidget& widget) : _Painter(&widget), _Area(widget.rect()) {}
 
-    void Clear(ZOLRgba background) override { _Painter.fillRect(_Area, ToQt(background)); }
+    void Clear(ZOLRgba background) override
+    {
+        QLinearGradient sky(0, 0, 0, _Area.height());
+        sky.setColorAt(0, ToQt(background).darker(115));
+        sky.setColorAt(1, ToQt(background).lighter(150));
+        _Painter.fillRect(_Area, sky);
+    }
 
     void DrawPolyline(std::span<const ZOLPixel> points, const ZOLPen& pen) override
     {
@@ -53,7 +59,8 @@ public:
 
     void FillPolygon(std::span<const ZOLPixel> points, ZOLRgba colour) override
     {
-        _Painter.setRenderHint(QPainter::Antialiasing, false);
+        constexpr std::size_t kCornersOfAFacet = 4;
+        _Painter.setRenderHint(QPainter::Antialiasing, points.size() > kCornersOfAFacet);
         _Painter.setPen(Qt::NoPen);
         _Painter.setBrush(ToQt(colour));
         _Painter.drawPolygon(ToQt(points));
@@ -81,6 +88,22 @@ private:
     QPainter _Painter;
     QRect _Area;
 };
+
+/// The directions of the three axes, in the bottom left corner.
+void DrawTriad(ZOLCanvas& canvas, const ZOLViewpoint& viewpoint)
+{
+    constexpr double kMargin = 52, kLength = 28, kLetter = 14;
+    const ZOLPixel origin{kMargin, viewpoint.GetViewport().height - kMargin};
+    const std::tuple<ZOLMathVector, const char*, ZOLRgba> axes[] = {
+        {ZOLMathI, "x", {240, 120, 110}}, {ZOLMathJ, "y", {130, 210, 130}}, {ZOLMathK, "z", {130, 175, 255}}};
+    for (const auto& [axis, letter, colour] : axes) {
+        const double dx = axis.Dot(viewpoint.GetRightDirection());
+        const double dy = -axis.Dot(viewpoint.GetUpDirection());
+        canvas.DrawPolyline(std::array{origin, ZOLPixel{origin.x + kLength * dx, origin.y + kLength * dy}}, {colour, 1.5});
+        const double reach = kLength + kLetter * 2 / 3;
+        canvas.DrawText(letter, {origin.x + reach * dx - kLetter / 2, origin.y + reach * dy - kLetter / 2}, kLetter, kLetter, colour);
+    }
+}
 
 } // namespace
 
@@ -116,8 +139,11 @@ void ViewerView::PostPointer(ZOLPointerAction action, QPointF position)
 void ViewerView::paintEvent(QPaintEvent*)
 {
     PainterCanvas canvas(*this);
-    if (Viewer())
-        ZOLViewerInput::Draw(*Viewer()).Paint(canvas);
+    if (!Viewer())
+        return;
+    ZOLViewerInput::Draw(*Viewer()).Paint(canvas);
+    if (ZOLSysDynamicCast<ZOLNavigation3DViewer>(Viewer()))
+        DrawTriad(canvas, Viewer()->GetSceneViewpoint());
 }
 
 void ViewerView::resizeEvent(QResizeEvent*)

@@ -28,14 +28,17 @@ ZOLVisGeomType MainGeometryOf(const ZOLFeature& feature)
 
 ZOLVisPropertiesValues DefaultsOf(ZOLVisGeomType geometry, ZOLResultClass resultClass)
 {
-    constexpr int kInk = 0x1F2937;
+    constexpr int kChalk = 0xEEF2F8;
     constexpr int kSurfaceYellow = 0xF2D27A;
     constexpr int kVolumePurple = 0xB8A9E0;
+    constexpr int kSeeThrough = 150; // the viewer hides no line behind a face
 
     ZOLVisPropertiesValues values;
-    values.Set(Property::Color, kInk);
-    if (geometry == ZOLVisGeomType::Mesh)
+    values.Set(Property::Color, kChalk);
+    if (geometry == ZOLVisGeomType::Mesh) {
         values.Set(Property::Color, resultClass == ZOLResultClass::Volume ? kVolumePurple : kSurfaceYellow);
+        values.Set(Property::Opacity, kSeeThrough);
+    }
     if (geometry == ZOLVisGeomType::Line)
         values.Set(Property::Width, 2);
     return values;

@@ -254,7 +254,7 @@ TEST_F(LawPanel, ListsPointsAlongTheSupportAndNamesThemByTheLawsOwnNumbers)
     law->RemovePoint(1);
     user.Do("Refresh", [&] { panel->RefreshPanel(law); });
     EXPECT_EQ(panel->GetListSelectedLine(), 0);
-    EXPECT_FALSE(user.IsEnabled("FrameParamRadiusList"));
+    EXPECT_FALSE(user.IsEnabled("FrameTempoParam"));
     user.Choose(kList, 1);
     EXPECT_EQ(panel->GetListSelectedLine(), 2);
     panel->ResetHighlight();

@@ -142,6 +142,7 @@ void ZOLGuiBasicLawPanel::BuildTypeButtons()
         auto* button = _TypeButtons[wanted.type] = new ZOLDlgRadioButton(_ButtonFrame, wanted.name);
         AddAnalyseNotificationCB(button, ZOLDlgRadioButton::GetModifyNotification(),
                                  [this, type = wanted.type](auto...) { UpdateDrawing(type); });
+        button->SetVisibility(ShownIf(wanted.placed));
         if (wanted.placed)
             row.push_back(button);
     }
@@ -157,7 +158,8 @@ void ZOLGuiBasicLawPanel::BuildTypeButtons()
 void ZOLGuiBasicLawPanel::BuildStepEditor()
 {
     _StepEditor = new ZOLGuiValueEditor(this, GetResourceText("ChaineLawStep", "Enter Step").Std());
-    // Nobody listens yet to what the new range reports, and asking for silence would swallow the user's first change.
+    // The value is in the range already, so there is no change to silence, and the user's first one is not swallowed.
+    _StepEditor->SetValue(_Step);
     _StepEditor->SetSpinnerRange(0.001F, 0.1F, 100, true);
     _StepEditor->SetVisibility(Visibility::Hidden);
     AddAnalyseNotificationCB(_StepEditor, ZOLGuiValueEditor::kValueChanged, &ZOLGuiBasicLawPanel::LawStepIsEdited);
