@@ -49,6 +49,8 @@ public:
     void Draw2DPolygon(std::span<const ZOLMathPoint2Df> corners);
     /// The height is in model units; 0 gives the font's own.
     void Draw2DText(const ZOLMathPoint2Df& point, std::string_view text, ZOLAnchorPoint anchor, float height = 0);
+    /// Draws something that keeps its size on the screen: only its point counts for the bounds of the scene.
+    void Draw2DSymbol(const ZOLMathPoint2Df& point, const std::function<void()>& draw);
 
 private:
     enum class Role { Plain, Edge, Annotation };

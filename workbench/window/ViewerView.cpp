@@ -99,9 +99,11 @@ void DrawTriad(ZOLCanvas& canvas, const ZOLViewpoint& viewpoint)
     for (const auto& [axis, letter, colour] : axes) {
         const double dx = axis.Dot(viewpoint.GetRightDirection());
         const double dy = -axis.Dot(viewpoint.GetUpDirection());
-        canvas.DrawPolyline(std::array{origin, ZOLPixel{origin.x + kLength * dx, origin.y + kLength * dy}}, {colour, 1.5});
+        canvas.DrawPolyline(std::array{origin, ZOLPixel{origin.x + kLength * dx, origin.y + kLength * dy}},
+                            {colour, 1.5});
         const double reach = kLength + kLetter * 2 / 3;
-        canvas.DrawText(letter, {origin.x + reach * dx - kLetter / 2, origin.y + reach * dy - kLetter / 2}, kLetter, kLetter, colour);
+        canvas.DrawText(letter, {origin.x + reach * dx - kLetter / 2, origin.y + reach * dy - kLetter / 2}, kLetter,
+                        kLetter, colour);
     }
 }
 

@@ -86,7 +86,10 @@ class QUILLON_API ZOLGuiBasicLawPanel : public ZOLFrmDialog
     ZOLNotification* GetBasicLawPanelIndAdvancedLawNotif() const { return _Notifications[IndAdvancedLaw].Get(); }
     ZOLNotification* GetBasicLawPanelIndPointsParamsNotif() const { return _Notifications[IndPointsParams].Get(); }
     ZOLNotification* GetBasicLawPanelChangeInterpoModeNotif() const { return _Notifications[ChangeInterpoMode].Get(); }
-    ZOLNotification* GetBasicLawPanelRemovePointFromListNotif() const { return _Notifications[RemovePointFromList].Get(); }
+    ZOLNotification* GetBasicLawPanelRemovePointFromListNotif() const
+    {
+        return _Notifications[RemovePointFromList].Get();
+    }
 
 private:
     enum Event { InvertLaw, IndAdvancedLaw, IndPointsParams, ChangeInterpoMode, RemovePointFromList, ChangeLawType };
@@ -213,10 +216,10 @@ private:
     std::vector<ZOLCallback> _ViewerMenuCallbacks;
 
     ImplicitControls _Implicit;
-    ZOLICkeParm_var _TemporaryParameter; ///< fills the value editor until a point is selected
+    ZOLICkeParm_var _TemporaryParameter;  ///< fills the value editor until a point is selected
     ZOLListValZOLISpecObject_var _Values; ///< in the order of the list
     std::vector<ZOLCallback> _ValueCallbacks;
-    ZOLRawCollint _Mapping; ///< the law's own number of the point on each line
+    ZOLRawCollint _Mapping;     ///< the law's own number of the point on each line
     ZOLRawCollint _LinesToKeep; ///< from 1
     int _SelectedLine = 0;
 };

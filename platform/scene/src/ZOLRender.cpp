@@ -161,6 +161,14 @@ ZOLPixel ZOLRender::Project(const ZOLMathPoint& point)
     return pixel;
 }
 
+void ZOLRender::Draw2DSymbol(const ZOLMathPoint2Df& point, const std::function<void()>& draw)
+{
+    const ZOLMathBox bounds = _Drawing.bounds;
+    draw();
+    _Drawing.bounds = bounds;
+    Project({point.x, point.y, 0});
+}
+
 ZOLShape ZOLRender::NewShape(std::span<const ZOLMathPoint> points)
 {
     ZOLShape shape;

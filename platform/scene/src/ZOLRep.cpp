@@ -59,10 +59,12 @@ void ZOL2DArrowSymbolRep::DrawShading(ZOLRender& render)
     const float heading = std::atan2(_Direction.y, _Direction.x);
     const auto barb = [&](float angle) { return _Tip - ZOLMathPoint2Df{std::cos(angle), std::sin(angle)} * length; };
     const ZOLMathPoint2Df head[] = {barb(heading - _HalfAngle), _Tip, barb(heading + _HalfAngle)};
-    if (_Symbol == ZOLSymbolType::OpenArrow)
-        render.Draw2DPolyline(head);
-    else
-        render.Draw2DPolygon(head);
+    render.Draw2DSymbol(_Tip, [&] {
+        if (_Symbol == ZOLSymbolType::OpenArrow)
+            render.Draw2DPolyline(head);
+        else
+            render.Draw2DPolygon(head);
+    });
 }
 
 void ZOL3DRep::SetBoundingElement(const ZOL3DBoundingSphere& sphere)

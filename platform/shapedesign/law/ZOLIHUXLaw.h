@@ -59,7 +59,8 @@ class ZOL_API ZOLIHUXIntegratedLaw : public ZOLBaseUnknown
     virtual void SetInterpolationMode(ZOLHUXImplicitLawInterpolationMode mode) = 0;
 
     /// Points are numbered from 1, in the order they were added.
-    virtual void GetPointsAndValues(ZOLListValZOLISpecObject_var& points, ZOLListValZOLISpecObject_var& values) const = 0;
+    virtual void GetPointsAndValues(ZOLListValZOLISpecObject_var& points,
+                                    ZOLListValZOLISpecObject_var& values) const = 0;
     /// The value becomes a new parameter, of the start literal's magnitude.
     virtual void AddPoint(const ZOLISpecObject_var& point, double value) = 0;
     virtual void RemovePoint(int number) = 0;

@@ -115,8 +115,10 @@ TEST_F(LawPanel, EachTypeEnablesWhatItUsesAndIsReportedOnce)
 {
     Build(Type::Linear);
     const std::tuple<const char*, Type, std::vector<bool>> cases[] = {
-        {"ConstantBut", Type::Constant, {true, false, false}}, {"LinearBut", Type::Linear, {true, true, false}},
-        {"AdvBut", Type::Advanced, {false, false, true}},      {"ImplicitBut", Type::Implicit, {false, false, false}},
+        {"ConstantBut", Type::Constant, {true, false, false}},
+        {"LinearBut", Type::Linear, {true, true, false}},
+        {"AdvBut", Type::Advanced, {false, false, true}},
+        {"ImplicitBut", Type::Implicit, {false, false, false}},
         {"SBut", Type::SType, {true, true, false}},
     };
     for (const auto& [button, type, enabled] : cases) {
@@ -124,7 +126,8 @@ TEST_F(LawPanel, EachTypeEnablesWhatItUsesAndIsReportedOnce)
         user.Click(button);
         user.Click(button);
         EXPECT_EQ(panel->GetBasicLawType(), type);
-        EXPECT_EQ((std::vector{user.IsEnabled("FraParam1"), user.IsEnabled("FraParam2"), user.IsEnabled("SelLaw")}), enabled);
+        EXPECT_EQ((std::vector{user.IsEnabled("FraParam1"), user.IsEnabled("FraParam2"), user.IsEnabled("SelLaw")}),
+                  enabled);
         EXPECT_EQ(user.IsShown(kList), type == Type::Implicit);
         EXPECT_EQ(father.Take(), Texts{"ZOLGuiBasicLawPanelChangeLawTypeNotif"});
     }
@@ -247,7 +250,8 @@ TEST_F(LawPanel, ListsPointsAlongTheSupportAndNamesThemByTheLawsOwnNumbers)
     EXPECT_THROW(user.OpenMenu(kList, 0, 0), Refusal);
     EXPECT_THROW(user.OpenMenu(kList, -1, 0), Refusal);
     user.ChooseFromMenu(kList, "RemoveItem", 2, 0);
-    EXPECT_EQ(father.Take(), (Texts{"ZOLGuiBasicLawPanelIndPointsParamsNotif", "ZOLGuiBasicLawPanelRemovePointFromListNotif"}));
+    EXPECT_EQ(father.Take(),
+              (Texts{"ZOLGuiBasicLawPanelIndPointsParamsNotif", "ZOLGuiBasicLawPanelRemovePointFromListNotif"}));
     EXPECT_EQ(panel->GetListSelectedLine(), 1);
 
     // The line that was selected is gone.
@@ -266,7 +270,8 @@ TEST_F(LawPanel, ClosedSupportLocksTheInterpolationAndTheLawComesRound)
     Build(Type::Linear);
     const ZOLIHUXIntegratedLaw_var law = MakeImplicitLaw();
     const ZOLIHUXFactory_var factory = ZOLIContainer::GetCurrent();
-    law->SetSupport(workbench.Add(factory->CreateDatum(*ZOLShapes::Polyline({{0, 0, 0}, {60, 0, 0}, {60, 60, 0}, {0, 60, 0}, {0, 0, 0}}))));
+    law->SetSupport(workbench.Add(
+        factory->CreateDatum(*ZOLShapes::Polyline({{0, 0, 0}, {60, 0, 0}, {60, 60, 0}, {0, 60, 0}, {0, 0, 0}}))));
     user.Do("Refresh", [&] { panel->RefreshPanel(law); });
 
     EXPECT_FALSE(user.IsEnabled("ComboInterpoMode"));

@@ -151,7 +151,8 @@ void ZOLGuiBasicLawPanel::BuildTypeButtons()
 
     if (has(kAdvanced)) {
         _InversionButton = new ZOLDlgCheckButton(this, "InvButton");
-        AddAnalyseNotificationCB(_InversionButton, ZOLDlgCheckButton::GetModifyNotification(), &ZOLGuiBasicLawPanel::InverseCB);
+        AddAnalyseNotificationCB(_InversionButton, ZOLDlgCheckButton::GetModifyNotification(),
+                                 &ZOLGuiBasicLawPanel::InverseCB);
     }
 }
 
@@ -170,7 +171,8 @@ void ZOLGuiBasicLawPanel::SetGlobalFrameAttachment()
     ZOLDialog* implicitFrame = _WithImplicitLaw && (_Options & kAdvanced) ? _Implicit.frame : nullptr;
     SetVerticalAttachment(1, Attachment::Leading,
                           {_DrawingFrame, _SelectorFrame, _Separator, _ButtonFrame, _InversionButton, implicitFrame});
-    SetVerticalAttachment(2, Attachment::Stretch, {_DrawingFrame, _SelectorFrame, _Separator, _ButtonFrame, implicitFrame});
+    SetVerticalAttachment(2, Attachment::Stretch,
+                          {_DrawingFrame, _SelectorFrame, _Separator, _ButtonFrame, implicitFrame});
     SetHorizontalAttachment(1, Attachment::Leading, {_DrawingFrame});
     SetHorizontalAttachment(2, Attachment::Stretch, {_DrawingFrame});
 }
@@ -184,7 +186,8 @@ void ZOLGuiBasicLawPanel::ResetGlobalFrameAttachment()
     }
 }
 
-ZOLDlgFrame* ZOLGuiBasicLawPanel::MakeEditor(const ZOLICkeParm_var& parameter, ZOLDlgFrame* parent, const ZOLString& name)
+ZOLDlgFrame* ZOLGuiBasicLawPanel::MakeEditor(const ZOLICkeParm_var& parameter, ZOLDlgFrame* parent,
+                                             const ZOLString& name)
 {
     const ZOLICkeParamFrame_var editable = parameter;
     if (!editable)

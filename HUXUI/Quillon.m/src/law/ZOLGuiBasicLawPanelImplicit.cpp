@@ -22,10 +22,10 @@ ZOLGuiContextualMenuData PointCreationMenu()
     constexpr const char* kWireframe = "ZOLHUXWireframeCategory";
     constexpr const char* kOperations = "ZOLHUXOperationsCategory";
     return Entry(kWireframe, "ZOLHUXEndpointMenu") | Entry(kOperations, "ZOLHUXExtractMenu") |
-           Entry(kOperations, "ZOLHUXTesselateMenu", {}, {}, "RQM_POLYHEDRAL") | Entry(kWireframe, "ZOLHUXExtremumMenu") |
-           Entry(kWireframe, "ZOLHUXIntersectMenu") | Entry(kWireframe, "ZOLHUXMidpointMenu") |
-           Entry(kWireframe, "ZOLHUXPointMenu") | Entry(kWireframe, "ZOLHUXProjectMenu") |
-           Entry(kWireframe, "ZOLHUXSRSPointMenu");
+           Entry(kOperations, "ZOLHUXTesselateMenu", {}, {}, "RQM_POLYHEDRAL") |
+           Entry(kWireframe, "ZOLHUXExtremumMenu") | Entry(kWireframe, "ZOLHUXIntersectMenu") |
+           Entry(kWireframe, "ZOLHUXMidpointMenu") | Entry(kWireframe, "ZOLHUXPointMenu") |
+           Entry(kWireframe, "ZOLHUXProjectMenu") | Entry(kWireframe, "ZOLHUXSRSPointMenu");
 }
 
 } // namespace
@@ -62,7 +62,8 @@ void ZOLGuiBasicLawPanel::BuildPointsList()
                            GetResourceText("ChaineRadiusList", "Radius")});
     list->SetVisibleColumnCount(kColumnCount);
     list->SetVisibleLineCount(kVisibleLines);
-    AddAnalyseNotificationCB(list, ZOLDlgMultiList::GetListSelectNotification(), [this](auto...) { SelInPointsParamsList(); });
+    AddAnalyseNotificationCB(list, ZOLDlgMultiList::GetListSelectNotification(),
+                             [this](auto...) { SelInPointsParamsList(); });
 
     auto* menu = new ZOLDlgContextualMenu(_Implicit.points, "CxtMenu", ZOLDlgContextualMenu::kTransient);
     AddAnalyseNotificationCB(menu, ZOLDlgContextualMenu::GetVisibilityNotification(),
@@ -71,7 +72,8 @@ void ZOLGuiBasicLawPanel::BuildPointsList()
 
 void ZOLGuiBasicLawPanel::BuildValueFrame()
 {
-    ZOLDlgFrame* frame = _Implicit.valueFrame = new ZOLDlgFrame(_Implicit.frame, "FrameParamRadiusList", ZOLDlgFrame::kNoBorder);
+    ZOLDlgFrame* frame = _Implicit.valueFrame =
+        new ZOLDlgFrame(_Implicit.frame, "FrameParamRadiusList", ZOLDlgFrame::kNoBorder);
     if (!_TemporaryParameter) {
         const ZOLIHUXPrivateFactory_var factory = ZOLGuiBasicUtilitiesServices::GetCurrentHUXPrivateFactory();
         if (!factory)
@@ -140,7 +142,8 @@ ZOLListValZOLUnicodeString ZOLGuiBasicLawPanel::ImplicitValueTexts() const
 
 ZOLHUXImplicitLawInterpolationMode ZOLGuiBasicLawPanel::GetImplicitLawInterpoMode() const
 {
-    return static_cast<ZOLHUXImplicitLawInterpolationMode>(_Implicit.interpolation ? _Implicit.interpolation->GetSelect() + 1 : 1);
+    return static_cast<ZOLHUXImplicitLawInterpolationMode>(
+        _Implicit.interpolation ? _Implicit.interpolation->GetSelect() + 1 : 1);
 }
 
 int ZOLGuiBasicLawPanel::GetListSelectedLine() const

@@ -88,9 +88,10 @@ ZOLUnicodeString TextOf(const ZOLICkeParm_var& literal)
 void ZOLGuiBasicLawPanel::BuildViewerInteractions()
 {
     _ManipulatorBag = ZOL2DBagRep::CreateRep();
-    _Manipulator = MakeComponent<ZOL2DManipulator>(_Viewer, "LawManip", _ManipulatorBag, ZOLManipulator::PlaneTranslation,
-                                                   ZOLManipulator::NoManipulation);
-    AddAnalyseNotificationCB(_Manipulator.Get(), ZOLManipulator::GetZOLManipulate(), &ZOLGuiBasicLawPanel::LawManipulatorModified);
+    _Manipulator = MakeComponent<ZOL2DManipulator>(_Viewer, "LawManip", _ManipulatorBag,
+                                                   ZOLManipulator::PlaneTranslation, ZOLManipulator::NoManipulation);
+    AddAnalyseNotificationCB(_Manipulator.Get(), ZOLManipulator::GetZOLManipulate(),
+                             &ZOLGuiBasicLawPanel::LawManipulatorModified);
     const std::pair<const char*, bool> highlights[] = {{ZOLManipulator::GetZOLPreactivate(), true},
                                                        {ZOLManipulator::GetZOLEndPreactivate(), false},
                                                        {ZOLManipulator::GetZOLEndManipulate(), false}};
@@ -133,7 +134,9 @@ void ZOLGuiBasicLawPanel::SampleTheLaw(const ZOLLaw_var& law)
     double maximum = 0;
     const bool isForeignLaw = _Type == Type::Advanced && _LawFeature && !ZOLIHUXLaw_var(_LawFeature);
     const bool sampledRange = _Type == Type::Implicit || isForeignLaw || (law && !QueryRange(*law, minimum, maximum));
-    const auto sample = [&](float parameter) { _Samples.Append(law || sampledRange ? Narrowed(law->Eval(parameter)) : 0); };
+    const auto sample = [&](float parameter) {
+        _Samples.Append(law || sampledRange ? Narrowed(law->Eval(parameter)) : 0);
+    };
 
     const int steps = static_cast<int>(1.0F / _Step);
     for (int step = 0; step <= steps; ++step)
@@ -253,7 +256,8 @@ std::pair<ZOLUnicodeString, ZOLUnicodeString> ZOLGuiBasicLawPanel::RangeTexts() 
 {
     if (_Type == Type::Advanced || _Type == Type::Implicit)
         return {ValueText(_Minimum), ValueText(_Maximum)};
-    const double rise = _Type == Type::Constant ? 0 : ZOLStoredValueOf(_End.parameter) - ZOLStoredValueOf(_Start.parameter);
+    const double rise =
+        _Type == Type::Constant ? 0 : ZOLStoredValueOf(_End.parameter) - ZOLStoredValueOf(_Start.parameter);
     return {TextOf(rise < 0 ? _End.parameter : _Start.parameter), TextOf(rise > 0 ? _End.parameter : _Start.parameter)};
 }
 
@@ -329,10 +333,12 @@ void ZOLGuiBasicLawPanel::ContextMenu(ZOLCommand*, ZOLNotification*, void*)
         auto* item = new ZOLDlgRadioItem(_Viewer->GetContextualMenu(), name);
         item->SetTitle(title);
         item->SetFather(this);
-        _ViewerMenuCallbacks.push_back(AddAnalyseNotificationCB(item, ZOLDlgRadioItem::GetModifyNotification(), std::move(chosen)));
+        _ViewerMenuCallbacks.push_back(
+            AddAnalyseNotificationCB(item, ZOLDlgRadioItem::GetModifyNotification(), std::move(chosen)));
     };
     addItem("item1", GetResourceText("ChaineReframeOn", "Reframe On"), [this](auto...) { DrawLawViewer(false); });
-    addItem("item2", GetResourceText("ChaineEvalStep", "Change Evaluation Step"), [this](auto...) { ShowStepEditor(); });
+    addItem("item2", GetResourceText("ChaineEvalStep", "Change Evaluation Step"),
+            [this](auto...) { ShowStepEditor(); });
 }
 
 void ZOLGuiBasicLawPanel::ContextMenuEnd(ZOLCommand*, ZOLNotification*, void*)

@@ -24,7 +24,8 @@ ZOLGuiValueEditor::ZOLGuiValueEditor(ZOLDialog* father, ZOLString name)
     _Spinner->SetFormat("%4.4f");
 
     AddAnalyseNotificationCB(this, GetWindCloseNotification(), &ZOLGuiValueEditor::Exit);
-    AddAnalyseNotificationCB(_Spinner, ZOLDlgSpinner::GetSpinnerModifyNotification(), &ZOLGuiValueEditor::ValueHasChanged);
+    AddAnalyseNotificationCB(_Spinner, ZOLDlgSpinner::GetSpinnerModifyNotification(),
+                             &ZOLGuiValueEditor::ValueHasChanged);
 }
 
 ZOLGuiValueEditor::~ZOLGuiValueEditor()

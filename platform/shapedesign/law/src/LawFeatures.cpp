@@ -80,8 +80,8 @@ class IntegratedLaw : public ZOLExtension<ZOLIHUXIntegratedLaw, ZOLFeature>
     void AddPoint(const ZOLISpecObject_var& point, double value) override
     {
         Self().AppendInput("Points", point);
-        Self().AppendInput("Values",
-                           ZOLCreateParameter(Self().GetFeatContainer(), GetStartParam()->GetMagnitude(), "Value", value));
+        Self().AppendInput(
+            "Values", ZOLCreateParameter(Self().GetFeatContainer(), GetStartParam()->GetMagnitude(), "Value", value));
     }
 
     void RemovePoint(int number) override

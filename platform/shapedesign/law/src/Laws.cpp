@@ -49,7 +49,9 @@ private:
     {
         if (index == 0 || index + 1 == _Nodes.size())
             return 0;
-        const auto slope = [](const Node& a, const Node& b) { return (b.value - a.value) / (b.parameter - a.parameter); };
+        const auto slope = [](const Node& a, const Node& b) {
+            return (b.value - a.value) / (b.parameter - a.parameter);
+        };
         const double before = slope(_Nodes[index - 1], _Nodes[index]);
         const double after = slope(_Nodes[index], _Nodes[index + 1]);
         return before * after > 0 ? 2 * before * after / (before + after) : 0;
