@@ -4,10 +4,10 @@
 #include "platform/dialog/ZOLDlgNotify.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
-/// Shows a message of the catalogue "ZOLGuiInputError" whose diagnostic names an element.
-inline void ShowInputError(const char* key, const ZOLISpecObject_var& element, ZOLDialog* over = nullptr)
+/// Shows a message of the catalogue "ZOLGuiInputError" whose diagnostic may name an element.
+inline void ShowInputError(const char* key, const ZOLISpecObject_var& element = nullptr, ZOLDialog* over = nullptr, ZOLDlgStyle style = 0)
 {
     ZOLGuiInputError error(key, "ZOLGuiInputError");
     error.SetNLSDiagnosticParams({ZOLGmoUtilitiesServices::GetSpecDisplayName(element)});
-    new ZOLHUXUIPanelError(error, over);
+    new ZOLHUXUIPanelError(error, over, style);
 }

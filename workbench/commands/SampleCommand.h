@@ -36,7 +36,8 @@ public:
 private:
     static std::map<std::string, const SampleCommand*>& Registry()
     {
-        static std::map<std::string, const SampleCommand*> commands;
-        return commands;
+        // Never destroyed: at exit, samples in other libraries may leave it after this module's statics are gone.
+        static auto* const commands = new std::map<std::string, const SampleCommand*>;
+        return *commands;
     }
 };

@@ -4,11 +4,14 @@
 #include "Traces.h"
 #include "ZOLEHUXMultiSelServices.h"
 #include "ZOLEHUXNoTemporaryProperties.h"
+#include "ZOLGuiConvertOldContextualFeat.h"
+#include "ZOLHUXUIFactoryExt.h"
 #include "ZOLHUXUIInterruptExt.h"
 #include "frames/ZOLIHUXPositioningUser.h"
 #include "immersive/ZOLGuiVIDPanelIntrospection.h"
 #include "multiselection/ZOLHUXMultiSelManager.h"
 #include "preview/ZOLHUXUIObjectExtAgent.h"
+#include "ZOLHUXUIOrients.h"
 
 #include "platform/core/ZOLFactories.h"
 #include "platform/core/ZOLTrace.h"
@@ -33,10 +36,14 @@ ZOL_TIE_ROW_WITH(IClassFactory, ClassFactoryMetaObject(), ClassObjectZOLHUXMulti
 
 // Components and extensions.
 ZOL_BOA_ROW(ZOLIHUXNoTemporaryProperties, ZOLEHUXNoTemporaryProperties);
+ZOL_BOA_ROW(ZOLIHUXUseUIFactory, ZOLEHUXUseUIFactory);
+ZOL_BOA_ROW(ZOLIHUXUIFactory, ZOLHUXUIFactoryExt);
 ZOL_BOA_ROW(ZOLIInterrupt, ZOLHUXUIInterruptExt);
 ZOL_TIE_ROW(ZOLI3DGeoVisu, ZOLHUXUIObjectExtAgent);
 
 // Commands created by name.
+static const ZOLFillDictionary orientsByName("ZOLHUXUIOrients", fctCreateZOLHUXUIOrients);
+static const ZOLFillDictionary convertOldByName("ZOLGuiConvertOldContextualFeat", fctCreateZOLGuiConvertOldContextualFeat);
 
 // Interfaces that the library declares.
 static const ZOLFillDictionary noTemporaryPropertiesId(IID_ZOLIHUXNoTemporaryProperties, CLSID_ZOLMetaClass,

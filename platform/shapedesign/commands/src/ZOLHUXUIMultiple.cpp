@@ -5,6 +5,7 @@
 #include "platform/editor/ZOLSO.h"
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLICkeParm.h"
+#include "platform/shapedesign/multiselection/ZOLIHUXMultiSel.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
@@ -100,7 +101,7 @@ ZOLStatus ZOLHUXUIMultiple::AddInstance(const ZOLISpecObject_var& original, int 
 
     // A multi-selection holds only the results of its own inputs.
     ZOLISpecObject_var father = original->GetFather();
-    if (father && father->IsSubTypeOf("HUXMultiSel"))
+    if (ZOLIHUXMultiSel_var(father))
         father = father->GetFather();
     const ZOLStatus inserted = InsertInCurrentContext(instance, father, IsDatumModeOn());
     return Failed(inserted) ? inserted : RunUpdate(instance, false, true);

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "command/ZOLHUXUIDialog.h"
+#include "command/ZOLHUXUIStateCommand.h"
+
+#include "platform/dialog/ZOLApplicationFrame.h"
+#include "platform/model/ZOLIModelEvents.h"
+#include "platform/shapedesign/features/ZOLIHUXFactory.h"
+#include "platform/shapedesign/features/ZOLIHUXSurfaces.h"
+#include "platform/shapedesign/selection/ZOLHUXUIFeatureAgent.h"
+#include "platform/shapedesign/services/QuillonServices.h"
+#include "tests/support/WorkbenchTest.h"
+
+/// The least that a state command can be. A test gives it its feature, and calls its services.
+class ProbeCommand : public ZOLHUXUIStateCommand
+{
+    ZOL_DECLARE_RESOURCE(ProbeCommand, ZOLHUXUIStateCommand);
+
+    ProbeCommand(ZOLHUXUIStateCmdInfo* info, ZOLCommandMode mode) : ZOLHUXUIStateCommand(info, "Probe", 0, mode) {}
+    ProbeCommand(ZOLISpecObject_var edited, bool keepShown)
+        : ZOLHUXUIStateCommand("Probe", 0, ZOLCommandMode::Normal, keepShown), feature(std::move(edited))
+    {}
+
+    void BuildGraph() override
+    {
+        _Panel = new ZOLHUXUIDialog(ZOLApplicationFrame::FindMainWindow(), "ProbePanel", 0);
+        _Panel->BuildElements(_Panel);
+        agent->SetOrderedPointAcq();
+        GetInitialPanelState("Only")->AddDialogAgent(agent);
+    }
+
+    bool UpdateOKAction(void* data) override
+    {
+        ValidateResult(nullptr, true);
+        return ZOLHUXUIStateCommand::UpdateOKAction(data);
+    }
+
+    ZOLISpecObject_var GiveMyFeature() override { return feature; }
+    ZOLDlgDialog* GiveMyPanel() override { return _Panel; }
+    ZOLStatus CreationJournal(const ZOLISpecObject_var&, const ZOLISpecObject_var&) override { return kOk; }
+    void RefreshMultiList() override { ++resumptions; }
+
+    using ZOLHUXUIStateCommand::_UpdateReportMode;
+
+    ZOLISpecObject_var feature;
+    /// It waits for a point, on which nothing follows.
+    ZOLHUXUIFeatureAgent_var agent = MakeComponent<ZOLHUXUIFeatureAgent>("Point");
+    int resumptions = 0;
+
+private:
+    ZOLHUXUIDialog* _Panel = nullptr;
+};
+
+class ProbeTest : public WorkbenchTest
+{
+protected:
+    // The command information has to outlive the commands.
+    ~ProbeTest() override { workbench.Close(); }
+
+    ProbeCommand& Create(ZOLCommandMode mode = ZOLCommandMode::Normal)
+    {
+        ProbeCommand* command = nullptr;
+        user.Do("start a creation", [&] { command = new ProbeCommand(&info, mode); });
+        return *command;
+    }
+
+    ProbeCommand& Edit(const ZOLISpecObject_var& feature, bool keepShown = true)
+    {
+        ProbeCommand* command = nullptr;
+        user.Do("start an edition", [&] { command = new ProbeCommand(feature, keepShown); });
+        return *command;
+    }
+
+    /// Neither inserted nor updated.
+    ZOLISpecObject_var NewOffset(std::string_view element, double length = 10)
+    {
+        return QuillonServices::GetCurrentHUXFactory()->CreateOffset(Feature(element), length);
+    }
+
+    static ZOLIVisProperties_var Look(const ZOLISpecObject_var& feature) { return feature; }
+
+    ZOLHUXUIStateCmdInfo info;
+};
