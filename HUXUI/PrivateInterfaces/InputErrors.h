@@ -5,7 +5,8 @@
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
 /// Shows a message of the catalogue "ZOLGuiInputError" whose diagnostic may name an element.
-inline void ShowInputError(const char* key, const ZOLISpecObject_var& element = nullptr, ZOLDialog* over = nullptr, ZOLDlgStyle style = 0)
+inline void ShowInputError(const char* key, const ZOLISpecObject_var& element = nullptr, ZOLDialog* over = nullptr,
+                           ZOLDlgStyle style = 0)
 {
     ZOLGuiInputError error(key, "ZOLGuiInputError");
     error.SetNLSDiagnosticParams({ZOLGmoUtilitiesServices::GetSpecDisplayName(element)});

@@ -37,7 +37,8 @@ class OffsetPanel : public ZOLHUXUIDialog
     ZOL_DECLARE_RESOURCE(OffsetPanel, ZOLHUXUIDialog);
 
     explicit OffsetPanel(const ZOLICkeParm_var& length)
-        : ZOLHUXUIDialog(ZOLApplicationFrame::FindMainWindow(), "OffsetPanel", kOkButton | kCancelButton | kPreviewButton)
+        : ZOLHUXUIDialog(ZOLApplicationFrame::FindMainWindow(), "OffsetPanel",
+                         kOkButton | kCancelButton | kPreviewButton)
     {
         auto* grid = new ZOLDlgFrame(this, "Inputs", ZOLDlgFrame::kNoBorder);
         AddRow(grid, 0, "ElementLabel", element = new ZOLHUXUISelector(grid, "Element", ElementMenu()));

@@ -55,8 +55,8 @@ protected:
     /// Starts a command over the active one, as an item of a field's menu does.
     ProbeCommand& CreateFromMenu()
     {
-        ZOLGuiCommandStackNotification request(
-            std::make_unique<ZOLGuiCommandStackInfo>(ZOLGuiCommandStackInfo::Mode::Creation, nullptr, "ProbedType", ""));
+        ZOLGuiCommandStackNotification request(std::make_unique<ZOLGuiCommandStackInfo>(
+            ZOLGuiCommandStackInfo::Mode::Creation, nullptr, "ProbedType", ""));
         ZOLCommand* waiting = ZOLCommand::GetActiveCommand();
         user.Do("choose from a menu", [&] { waiting->SendNotification(waiting, &request); });
         return *static_cast<ProbeCommand*>(ZOLCommand::GetActiveCommand());

@@ -30,7 +30,8 @@ ZOLBaseUnknown* fctCreateZOLGuiConvertOldContextualFeat()
     return new ZOLGuiConvertOldContextualFeat;
 }
 
-ZOLGuiConvertOldContextualFeat::ZOLGuiConvertOldContextualFeat() : ZOLHUXUIStateCommand(kName, 0, ZOLCommandMode::Normal)
+ZOLGuiConvertOldContextualFeat::ZOLGuiConvertOldContextualFeat()
+    : ZOLHUXUIStateCommand(kName, 0, ZOLCommandMode::Normal)
 {}
 
 StatusChange ZOLGuiConvertOldContextualFeat::Activate(ZOLCommand*, ZOLNotification*)

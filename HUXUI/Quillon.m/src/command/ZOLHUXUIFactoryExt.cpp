@@ -24,7 +24,8 @@ ZOLHUXUIStateCmdInfo* PrepareStateInfo(const ZOLHUXUICmdInfo& info)
     ZOLHUXUIStateCmdInfo* shared = GetSharedInfo(info.GetDatumMode());
     if (!shared)
         return nullptr;
-    shared->SetContextualAgregMode(static_cast<ZOLHUXUIStateCmdContextualBehavior>(info.GetContextualFeaturesAggregMode()));
+    shared->SetContextualAgregMode(
+        static_cast<ZOLHUXUIStateCmdContextualBehavior>(info.GetContextualFeaturesAggregMode()));
     shared->SetInsertAfterCurrentFeatMode(info.GetInsertAfterCurrentFeatMode());
     // Without an item of its own, a command sees that of the last one.
     if (!info.GetSelectorContextualItem().IsEmpty())

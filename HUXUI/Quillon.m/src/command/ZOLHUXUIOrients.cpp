@@ -31,8 +31,8 @@ class ZOLHUXUIOrientsPanel : public ZOLFrmDialog
         SetAPPLYTitle(GetResourceText("No"));
 
         for (ZOLNotification* answer : {GetDiaOKNotification(), GetDiaAPPLYNotification(), GetWindCloseNotification()})
-            AddAnalyseNotificationCB(this, answer,
-                                     [this](ZOLCommand*, ZOLNotification* sent) { SendNotification(GetFather(), sent); });
+            AddAnalyseNotificationCB(
+                this, answer, [this](ZOLCommand*, ZOLNotification* sent) { SendNotification(GetFather(), sent); });
     }
 };
 

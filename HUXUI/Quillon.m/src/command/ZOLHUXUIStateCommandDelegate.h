@@ -20,7 +20,8 @@ class ZOLHUXUIStateCommandDelegate : public ZOLBaseUnknown
     enum class ShowStatus { Untouched = -1, Changed = 0, Left = 1 };
 
     /// `keepShown` says whether the edited feature is shown or hidden during the command.
-    ZOLHUXUIStateCommandDelegate(ZOLHUXUIStateCommand& father, bool keepShown) : _Father(father), _KeepShown(keepShown) {}
+    ZOLHUXUIStateCommandDelegate(ZOLHUXUIStateCommand& father, bool keepShown) : _Father(father), _KeepShown(keepShown)
+    {}
 
     ZOLStatus SaveHighlight();
     ZOLStatus RestoreHighlight();

@@ -117,7 +117,8 @@ void ZOLHUXUIStateCommand::OfferToCallingCommand(const ZOLISpecObject_var& featu
     } catch (const ZOLError&) {
         return;
     }
-    if (std::any_of(agents.begin(), agents.end(), [&](ZOLDialogAgent* agent) { return WouldAccept(*agent, path.Get()); }))
+    if (std::any_of(agents.begin(), agents.end(),
+                    [&](ZOLDialogAgent* agent) { return WouldAccept(*agent, path.Get()); }))
         return;
 
     ShowInputError("HUXUIINPUT_ERR_1300", feature);

@@ -100,7 +100,8 @@ ZOLStatus ZOLHUXUIStateCommand::SetPickMode(const ZOLISpecObject_var& feature, b
     values.Set(ZOLVisPropertyType::Pick, pickable ? kPickable : kNotPickable);
     const ZOLStatus status = properties->SetPropertiesAtt(values, ZOLVisPropertyType::Pick);
     try {
-        Dispatch(feature, ZOLModifyVisProperties(feature, GivePathElementFrom(feature), ZOLVisPropertyType::Pick, values));
+        Dispatch(feature,
+                 ZOLModifyVisProperties(feature, GivePathElementFrom(feature), ZOLVisPropertyType::Pick, values));
     } catch (const ZOLError& error) {
         new ZOLHUXUIPanelError(error);
     }

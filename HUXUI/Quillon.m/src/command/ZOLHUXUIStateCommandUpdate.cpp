@@ -111,8 +111,8 @@ ZOLStatus ZOLHUXUIStateCommand::RunUpdate(ZOLISpecObject_var feature, bool updat
 }
 
 /// Updates `whole` itself or one of its real features, and tells whether that went without errors.
-bool ZOLHUXUIStateCommand::UpdateOne(const ZOLISpecObject_var& feature, const ZOLISpecObject_var& whole,
-                                     bool updateAll, bool visualization)
+bool ZOLHUXUIStateCommand::UpdateOne(const ZOLISpecObject_var& feature, const ZOLISpecObject_var& whole, bool updateAll,
+                                     bool visualization)
 {
     const bool single = feature == whole;
     const ZOLUpdateUI_var update = ZOLUpdateUI::CreateUpdateUI();
@@ -162,7 +162,8 @@ void ZOLHUXUIStateCommand::ShowUpdateOutcome(const ZOLISpecObject_var& feature, 
 
     // Or the user could pick the result as its own input.
     if (!IsMultiSelection(feature))
-        TakesTemporaryPick(feature) ? SetTemporaryPickProperty(feature, false) : _Delegate->SetEditedUnpickable(feature);
+        TakesTemporaryPick(feature) ? SetTemporaryPickProperty(feature, false)
+                                    : _Delegate->SetEditedUnpickable(feature);
     if (visualization)
         UpdateVisu3D(feature, VisuMode::Refresh);
 }

@@ -7,11 +7,11 @@
 #include "ZOLGuiConvertOldContextualFeat.h"
 #include "ZOLHUXUIFactoryExt.h"
 #include "ZOLHUXUIInterruptExt.h"
+#include "ZOLHUXUIOrients.h"
 #include "frames/ZOLIHUXPositioningUser.h"
 #include "immersive/ZOLGuiVIDPanelIntrospection.h"
 #include "multiselection/ZOLHUXMultiSelManager.h"
 #include "preview/ZOLHUXUIObjectExtAgent.h"
-#include "ZOLHUXUIOrients.h"
 
 #include "platform/core/ZOLFactories.h"
 #include "platform/core/ZOLTrace.h"
@@ -43,7 +43,8 @@ ZOL_TIE_ROW(ZOLI3DGeoVisu, ZOLHUXUIObjectExtAgent);
 
 // Commands created by name.
 static const ZOLFillDictionary orientsByName("ZOLHUXUIOrients", fctCreateZOLHUXUIOrients);
-static const ZOLFillDictionary convertOldByName("ZOLGuiConvertOldContextualFeat", fctCreateZOLGuiConvertOldContextualFeat);
+static const ZOLFillDictionary convertOldByName("ZOLGuiConvertOldContextualFeat",
+                                                fctCreateZOLGuiConvertOldContextualFeat);
 
 // Interfaces that the library declares.
 static const ZOLFillDictionary noTemporaryPropertiesId(IID_ZOLIHUXNoTemporaryProperties, CLSID_ZOLMetaClass,
