@@ -8,12 +8,12 @@
 /// Stands for a command that the host has installed: its name, title and icon, and the way to start it.
 ///
 /// A header is on the host's list for as long as it lives; of two with one name the newer is found. Its title and
-/// icon are the texts NAME.Title and NAME.Icon of its catalogue.
+/// icon are the texts NAME.Title and NAME.Icon of its catalogue; without one, its title is its name.
 class ZOL_API ZOLCommandHeader : public ZOLBaseUnknown
 {
     ZOL_DECLARE_CLASS(ZOLCommandHeader);
 
-    ZOLCommandHeader(ZOLString name, std::function<void()> start = {}, ZOLString catalogue = "ZOLCommandHeader");
+    ZOLCommandHeader(ZOLString name, std::function<void()> start = {}, ZOLString catalogue = {});
     ~ZOLCommandHeader() override;
     ZOLCommandHeader(const ZOLCommandHeader&) = delete;
     ZOLCommandHeader& operator=(const ZOLCommandHeader&) = delete;

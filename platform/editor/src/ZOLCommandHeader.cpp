@@ -38,11 +38,15 @@ ZOLCommandHeader* ZOLCommandHeader::GetHeaderFromList(std::string_view name, boo
 
 ZOLUnicodeString ZOLCommandHeader::GetTitle() const
 {
+    if (_Catalogue.IsEmpty())
+        return _Name.Std();
     return ZOLMsgCatalog::BuildMessage(_Catalogue, _Name + ".Title", {}, _Name);
 }
 
 ZOLString ZOLCommandHeader::GetIconName(int) const
 {
+    if (_Catalogue.IsEmpty())
+        return {};
     return ZOLMsgCatalog::BuildMessage(_Catalogue, _Name + ".Icon").Std();
 }
 
