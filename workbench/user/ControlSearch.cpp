@@ -88,9 +88,9 @@ std::vector<ZOLDialog*> ListMenuItems()
 std::string NameInWords(const ZOLDialog& control)
 {
     // The field inside a composite control has the same name in all of them.
-    ZOLDialog* parent = control.GetParent();
-    if (parent && parent->GetActionTarget() == &control)
-        return NameInWords(*parent);
-    const ZOLUnicodeString title = control.GetTitle();
-    return title.IsEmpty() ? control.GetName().Std() : '"' + title.Std() + '"';
+    const ZOLDialog* whole = &control;
+    while (whole->GetParent() && whole->GetParent()->GetActionTarget() == &control)
+        whole = whole->GetParent();
+    const ZOLUnicodeString title = whole->GetTitle();
+    return title.IsEmpty() ? whole->GetName().Std() : '"' + title.Std() + '"';
 }

@@ -3,6 +3,9 @@
 #include "platform/core/ZOLEventSubscriber.h"
 #include "platform/model/host/ZOLDocument.h"
 
+#include <charconv>
+#include <limits>
+
 namespace {
 
 /// Those that are open, the current one last.
@@ -80,11 +83,17 @@ int ZOLFeatCont::PeekNumber(const char* stem) const
     return last == _LastNumbers.end() ? 1 : last->second + 1;
 }
 
-int ZOLFeatCont::TakeNumber(const char* stem)
+void ZOLFeatCont::ReserveNumberOf(std::string_view alias)
 {
-    int& last = _LastNumbers[stem];
+    const size_t dot = alias.rfind('.');
+    int number = 0;
+    if (dot == alias.npos || std::from_chars(alias.data() + dot + 1, alias.end(), number).ptr != alias.end())
+        return;
+    int& last = _LastNumbers[std::string(alias.substr(0, dot))];
+    if (number <= last || number == std::numeric_limits<int>::max())
+        return;
     _Transactions.Record([&last, other = last]() mutable { std::swap(last, other); });
-    return ++last;
+    last = number;
 }
 
 ZOLDocument::ZOLDocument()

@@ -27,7 +27,8 @@ class ZOLFeatCont : public ZOLIContainer
     void Announce(const ZOLModelEvent& event);
 
     int PeekNumber(const char* stem) const;
-    int TakeNumber(const char* stem);
+    /// After an alias such as "Cylinder.3", given by whoever, new features of that stem are numbered from 4.
+    void ReserveNumberOf(std::string_view alias);
 
 private:
     ZOLGeoFactory_var _GeoFactory = MakeComponent<ZOLGeoFactory>();

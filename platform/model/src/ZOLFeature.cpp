@@ -134,6 +134,8 @@ ZOLUnicodeString ZOLFeature::GetDisplayName() const
 void ZOLFeature::SetAlias(const ZOLUnicodeString& alias)
 {
     SetProperty(kAliasProperty, alias);
+    if (_Data->container)
+        _Data->container->ReserveNumberOf(alias);
 }
 
 void ZOLFeature::Set(std::string_view name, ZOLAttributeValue value)

@@ -126,7 +126,7 @@ void ZOLFeature::InsertChild(ZOLFeature& child, ZOLFeature* before)
     if (!_Data->container || child._Data->properties.contains(std::string_view(kAliasProperty)))
         return;
     const char* stem = child.GetFeatureType().GetDefinition().stem;
-    child.SetAlias(stem + ("." + std::to_string(_Data->container->TakeNumber(stem))));
+    child.SetAlias(stem + ("." + std::to_string(_Data->container->PeekNumber(stem))));
 }
 
 ZOLListValZOLISpecObject_var ZOLFeature::GetInternalElements() const

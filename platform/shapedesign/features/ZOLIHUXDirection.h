@@ -6,6 +6,11 @@
 enum class ZOLHUXDirectionType { ByElement = 0, ByCoordinates = 1 };
 enum class ZOLHUXOrientation { Inverted = -1, Same = 1 };
 
+constexpr ZOLHUXOrientation Opposite(ZOLHUXOrientation orientation)
+{
+    return orientation == ZOLHUXOrientation::Same ? ZOLHUXOrientation::Inverted : ZOLHUXOrientation::Same;
+}
+
 /// A direction: that of a line, the normal of a plane, or three components. It is an internal element of the first
 /// feature that takes it. A new one is by element and has none, so it is not yet specified.
 class ZOL_API ZOLIHUXDirection : public ZOLBaseUnknown

@@ -91,10 +91,23 @@ ZOLBody_var BuildPointDirection(ZOLFeature& line)
     return LaidOnSupport(line, BoundedFrom(line, point, RequireDirection(line)));
 }
 
+/// Without a support, the angle is measured in the plane of the curve.
+ZOLMathDirection SupportNormalAt(const ZOLFeature& line, const ZOLMathPoint& point)
+{
+    if (line.GetInput(kSupport))
+        return ZOLGeoQueries::NormalAt(line.RequireBody(kSupport), point);
+    const ZOLBody& curve = line.RequireBody("Curve");
+    if (const ZOLCircle* circle = ZOLGeoQueries::AsCircle(curve))
+        return circle->GetPlane().GetNormal();
+    if (ZOLGeoQueries::AsLine(curve))
+        RaiseImpossible("StraightCurveNeedsSupport");
+    RaiseUncomputedCase("PlaneOfCurveNotComputed");
+}
+
 ZOLBody_var BuildAngle(ZOLFeature& line)
 {
     const ZOLMathPoint point = RequirePoint(line, "Point");
-    const ZOLMathDirection normal = ZOLGeoQueries::NormalAt(line.RequireBody(kSupport), point);
+    const ZOLMathDirection normal = SupportNormalAt(line, point);
     if (TangentNear(line, point).IsParallel(normal))
         RaiseImpossible("DirectionAlongNormal");
     const ZOLMathDirection tangent = TangentNear(line, point).Across(normal);
@@ -148,7 +161,7 @@ constexpr Construction Row(Type type, std::array<Slot, 6> slots, ZOLBody_var (*b
 constexpr Construction kConstructions[] = {
     Row(Type::PointPoint, {{{"Point 1", kPoint}, {"Point 2", kPoint}, kSupportSlot}}, BuildPointPoint),
     Row(Type::PointDirection, {{{"Point", kPoint}, {}, kSupportSlot}}, BuildPointDirection),
-    Row(Type::Angle, {{{"Curve", kCurve}, {kSupport, kSurface}, {"Point", kPoint}}}, BuildAngle),
+    Row(Type::Angle, {{{"Curve", kCurve}, kSupportSlot, {"Point", kPoint}}}, BuildAngle),
     Row(Type::Tangent, {{{"Curve", kCurve}, {"Element 2", kPoint}, kSupportSlot}}, BuildTangent),
     Row(Type::Normal, {{{"Surface", kSurface}, {"Point", kPoint}}}, BuildNormal),
     Row(Type::BiTangent, {{{"Curve", kCurve}, {"Element 2", kPoint | kCurve}, kSupportSlot}}, BuildBiTangent),

@@ -1,0 +1,68 @@
+#include "PanelTest.h"
+
+#include "immersive/ZOLGuiExplicitEditor.h"
+#include "immersive/ZOLGuiVIDPanelIntrospection.h"
+
+#include "platform/immersive/ZOLSYPMetaClassBuilder.h"
+#include "platform/immersive/ZOLVidFraDialog.h"
+
+namespace {
+
+class ExplicitEditor : public PanelTest
+{
+protected:
+    ExplicitEditor()
+    {
+        auto* dialog = new ZOLVidFraDialog(nullptr, "Dialog");
+        dialog->SetApplicativeWidget(editor);
+        dialog->SetVisibleFlag(true);
+    }
+
+    ZOLGuiExplicitEditor* editor = new ZOLGuiExplicitEditor;
+};
+
+TEST_F(ExplicitEditor, LeavingASystemTakesThePointFromIt)
+{
+    user.Click("SphericalCoord"); // nothing to convert yet
+    user.Click("CartesianCoord");
+    editor->SetMath({1, 40, 0});
+    editor->Build(false);
+    editor->SetMath({9, 9, 9});
+
+    user.Type("XParmCtrl", "0mm");
+    user.Click("CylindricalCoord");
+    EXPECT_EQ(user.Text("RadiusParmCtrl"), "40mm");
+    EXPECT_EQ(user.Text("ThetaParmCtrl"), "90deg");
+
+    user.Type("HeightParmCtrl", "40mm");
+    user.Click("SphericalCoord");
+    EXPECT_EQ(user.Text("PhiParmCtrl"), "45deg");
+
+    user.Type("PhiParmCtrl", "0deg");
+    user.Type("SRadiusParmCtrl", "10mm");
+    user.Click("CartesianCoord");
+    EXPECT_EQ(user.Text("YParmCtrl"), "10mm");
+    EXPECT_EQ(user.Text("ZParmCtrl"), "0mm");
+
+    editor->Build(true);
+    EXPECT_FALSE(CanTypeIn("XParmCtrl"));
+}
+
+TEST_F(ExplicitEditor, AHandlerIsBoundOnlyToAWidgetOfItsOwnClass)
+{
+    const auto builder = Adopt(fctCreateZOLHUXUICylinderPanelVidWidgetSYPMetaClassBuilder());
+    const ZOLSYPMetaClass& cylinder = builder->GetSYPMetaClass();
+    const auto& bind = cylinder.handlers.front().create;
+
+    EXPECT_TRUE(Adopt(bind(Adopt(cylinder.create()).Get())));
+    EXPECT_EQ(bind(editor), nullptr);
+    EXPECT_EQ(bind(nullptr), nullptr);
+
+    const std::vector<std::string> log = TakeLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_PRED2(Contains, log[0], "ZOLHUXUICylinderPanelVidWidgetSYPIntro");
+    EXPECT_FALSE(Contains(log[0], "i_pObj"));
+    EXPECT_PRED2(Contains, log[1], "i_pObj");
+}
+
+} // namespace

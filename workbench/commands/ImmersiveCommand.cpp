@@ -1,0 +1,141 @@
+#include "ImmersiveCommand.h"
+
+#include "platform/dialog/ZOLCkeParamFrame.h"
+#include "platform/immersive/ZOLVidCtl.h"
+#include "platform/immersive/ZOLVidFraDialog.h"
+#include "platform/model/ZOLIMf3DAxisSystem.h"
+#include "platform/model/ZOLIPrtPart.h"
+
+namespace {
+
+class ActionHandler : public ZOLSYPEventHandler
+{
+public:
+    ActionHandler(ZOLCommand& command, std::function<void()> action) : _Command(&command), _Action(std::move(action)) {}
+
+    void Invoke(ZOLBaseUnknown*, ZOLSYPEventArgs*) override
+    {
+        if (_Command)
+            _Action();
+    }
+
+private:
+    ZOLSysWeakRef<ZOLCommand> _Command;
+    std::function<void()> _Action;
+};
+
+} // namespace
+
+ImmersiveCommand::ImmersiveCommand(ZOLHUXUIStateCmdInfo* info, const ZOLString& name, ZOLDlgEngBehavior behavior,
+                                   ZOLCommandMode mode)
+    : ZOLHUXUIStateCommand(info, name, behavior, mode)
+{}
+
+ImmersiveCommand::ImmersiveCommand(const ZOLISpecObject_var& feature, const ZOLString& name, ZOLDlgEngBehavior behavior,
+                                   ZOLCommandMode mode)
+    : ZOLHUXUIStateCommand(name, behavior, mode), _Feature(feature)
+{}
+
+ZOLDlgDialog* ImmersiveCommand::GiveMyPanel()
+{
+    return _Dialog.Get();
+}
+
+void ImmersiveCommand::BuildGraph()
+{
+    _Agent = MakeComponent<ZOLHUXUIFeatureAgent>("Input", nullptr, ZOLPathElementAgent::kSingleValue);
+    _Agent->SetFilter(Filter(&ImmersiveCommand::CanBuildOn));
+    AddCSOClient(_Agent.Get());
+
+    ZOLDialogState* state = GetInitialPanelState("Inputs");
+    state->AddDialogAgent(_Agent);
+    AddTransition(state, state, IsOutputSetCondition(_Agent), Action(&ImmersiveCommand::TakePick));
+
+    BuildPanel();
+    InsertInCurrentContext(_Feature, nullptr, IsDatumModeOn());
+    FocusNextOr(1);
+    Refresh();
+}
+
+void ImmersiveCommand::On(ZOLVidWidget& widget, const ZOLSYPEvent* event, std::function<void()> action)
+{
+    widget.AddHandler(event, MakeComponent<ActionHandler>(*this, std::move(action)).Get());
+}
+
+void ImmersiveCommand::RefreshOnTypedValues()
+{
+    AddAnalyseNotificationCB(nullptr, ZOLCkeParamFrame::GetValueChangedNotification(),
+                             [this](ZOLCommand*, ZOLNotification*) { Refresh(); });
+}
+
+void ImmersiveCommand::Focus(int field)
+{
+    _Field = field;
+    ShowFocus(field);
+
+    const unsigned kinds = KindsOf(field);
+    _Agent->SetOrderedTypeList({});
+    if (kinds & kPoints)
+        _Agent->AddOrderedPointAcq();
+    if (kinds & kLines)
+        _Agent->AddOrderedLineAcq();
+    if (kinds & kCurves)
+        _Agent->AddOrderedCurveAcq();
+    if (kinds & kPlanes)
+        _Agent->AddOrderedPlaneAcq();
+    if (kinds & kSurfaces)
+        _Agent->AddOrderedSurfAcq();
+    if (kinds & kAxisSystems)
+        _Agent->AddOrderedElementType(ZOLIMf3DAxisSystem::ClassName());
+}
+
+void ImmersiveCommand::FocusNextOr(int field)
+{
+    const int next = NextField();
+    Focus(next != 0 ? next : field);
+}
+
+/// Refuses the feature itself and whatever depends on it, and everything for a field that takes no kind of element.
+bool ImmersiveCommand::CanBuildOn(ZOLDialogAgent*, void*)
+{
+    return KindsOf(_Field) != 0 &&
+           Succeeded(ZOLMmrOrderingServices::CheckLink(_Feature, _Agent->GetValue()->Find<ZOLISpecObject>()));
+}
+
+bool ImmersiveCommand::TakePick(void*)
+{
+    const ZOLISpecObject_var element = _Agent->GetFeature();
+    _Agent->InitializeAcquisition();
+    if (element)
+        Fill(_Field, element);
+    return true;
+}
+
+void ImmersiveCommand::Fill(int field, const ZOLISpecObject_var& element)
+{
+    SetInput(field, element);
+    FocusNextOr(field);
+    Refresh();
+}
+
+void ImmersiveCommand::Refresh()
+{
+    ShowFeature();
+    _Dialog->SetOKSensitivity(SensitiveIf(IsComplete()));
+    _Dialog->SetPREVIEWSensitivity(SensitiveIf(IsComplete()));
+
+    // A feature that has lost an input is updated too, or its old shape would stay in view.
+    if (IsComplete() || _Feature->GetBody()) {
+        _UpdateReportMode = false;
+        RunUpdate(_Feature, false, true);
+        _UpdateReportMode = true;
+    }
+}
+
+bool ImmersiveCommand::UpdateOKAction(void* data)
+{
+    if (Failed(ValidateResult(_Feature, true)))
+        return false;
+    OnValidated();
+    return ZOLHUXUIStateCommand::UpdateOKAction(data);
+}
