@@ -23,17 +23,16 @@ protected:
         dialog->SetFeature(line);
         dialog->Initialize();
         widget = dialog->GetVidWidget();
-        Listen(*widget,
-               {Widget::ZOLHUXPoint1EditorSelected(),   Widget::ZOLHUXPoint2EditorSelected(),
-                Widget::ZOLHUXPoint3EditorSelected(),   Widget::ZOLHUXPoint4EditorSelected(),
-                Widget::ZOLHUXSupportEditorSelected(),  Widget::ZOLHUXStartEleEditorSelected(),
-                Widget::ZOLHUXEndEleEditorSelected(),   Widget::ZOLHUXUISupportRemove(),
-                Widget::ZOLHUXUIRemoveFirstUpto(),      Widget::ZOLHUXUIRemoveSecondUpto(),
-                Widget::ZOLHUXUIRemoveDirection(),      Widget::ZOLHUXUIRemoveBisectingPoint(),
-                Widget::ZOLHUXParameterModified(),      Widget::ZOLHUXOnLineLengthSelected(),
-                Widget::ZOLHUXBiTangentSelected(),      Widget::ZOLHUXMonoTangentSelected(),
-                Widget::ZOLHUXUILinePtPtSelected(),     Widget::ZOLHUXUILineAngleSelected(),
-                Widget::ZOLHUXUILineTangencySelected(), Widget::ZOLHUXUIDirContextualMenuClick()});
+        Listen(*widget, {Widget::ZOLHUXPoint1EditorSelected(),   Widget::ZOLHUXPoint2EditorSelected(),
+                         Widget::ZOLHUXPoint3EditorSelected(),   Widget::ZOLHUXPoint4EditorSelected(),
+                         Widget::ZOLHUXSupportEditorSelected(),  Widget::ZOLHUXStartEleEditorSelected(),
+                         Widget::ZOLHUXEndEleEditorSelected(),   Widget::ZOLHUXUISupportRemove(),
+                         Widget::ZOLHUXUIRemoveFirstUpto(),      Widget::ZOLHUXUIRemoveSecondUpto(),
+                         Widget::ZOLHUXUIRemoveDirection(),      Widget::ZOLHUXUIRemoveBisectingPoint(),
+                         Widget::ZOLHUXParameterModified(),      Widget::ZOLHUXOnLineLengthSelected(),
+                         Widget::ZOLHUXBiTangentSelected(),      Widget::ZOLHUXMonoTangentSelected(),
+                         Widget::ZOLHUXUILinePtPtSelected(),     Widget::ZOLHUXUILineAngleSelected(),
+                         Widget::ZOLHUXUILineTangencySelected(), Widget::ZOLHUXUIDirContextualMenuClick()});
         widget->SetLitteraux(parameters);
         widget->BuildPanel(type);
     }
