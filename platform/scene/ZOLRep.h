@@ -39,16 +39,16 @@ class ZOL_API ZOLRep : public ZOLBaseUnknown
     virtual void DrawShading(ZOLRender& render) = 0;
 
     const ZOLGraphicAttributeSet& GetGraphicAttributeSet() const { return _Attributes; }
-    void SetGraphicAttributeSet(const ZOLGraphicAttributeSet& attributes) { _Attributes = attributes; }
+    void SetGraphicAttributeSet(const ZOLGraphicAttributeSet& attributes);
 
     /// Each also changes the sets of the representation's own primitives, but not those of a bag's children.
     void SetColor(unsigned index);
     void SetLineType(unsigned type);
     void SetThickness(unsigned thickness);
 
-    /// Adds to what is already imposed.
+    /// Adds to what is already imposed. An attribute that the representation was never given is not imposed.
     void SetInheritanceMode(ZOLInheritance mode) { _Inheritance |= static_cast<std::uint16_t>(mode); }
-    bool Imposes(ZOLInheritance mode) const { return _Inheritance & static_cast<std::uint16_t>(mode); }
+    bool Imposes(ZOLInheritance mode) const { return _Inheritance & _Given & static_cast<std::uint16_t>(mode); }
 
     /// These three modes apply to everything that the representation holds.
     void SetPickMode(ZOLPickMode mode) { _PickMode = mode; }
@@ -63,8 +63,11 @@ protected:
     virtual void EditAttributeSets(const AttributeEdit& edit) { edit(_Attributes); }
 
 private:
+    void Give(ZOLInheritance attribute, const AttributeEdit& edit);
+
     ZOLGraphicAttributeSet _Attributes;
     std::uint16_t _Inheritance = 0;
+    std::uint16_t _Given = 0;
     ZOLPickMode _PickMode = ZOLPickMode::Pickable;
     ZOLShowMode _ShowMode = ZOLShowMode::Shown;
     bool _Highlighted = false;

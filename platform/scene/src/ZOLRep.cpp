@@ -17,19 +17,31 @@ ZOL_IMPLEMENT_CLASS(ZOL3DLineRep, ZOL3DRep);
 ZOL_IMPLEMENT_CLASS(ZOL3DCustomRep, ZOL3DRep);
 ZOL_IMPLEMENT_CLASS(ZOL3DGeomRep, ZOL3DRep);
 
+void ZOLRep::SetGraphicAttributeSet(const ZOLGraphicAttributeSet& attributes)
+{
+    _Attributes = attributes;
+    _Given = static_cast<std::uint16_t>(ZOLInheritance::Everything);
+}
+
+void ZOLRep::Give(ZOLInheritance attribute, const AttributeEdit& edit)
+{
+    _Given |= static_cast<std::uint16_t>(attribute);
+    EditAttributeSets(edit);
+}
+
 void ZOLRep::SetColor(unsigned index)
 {
-    EditAttributeSets([=](ZOLGraphicAttributeSet& set) { set.SetColour(index); });
+    Give(ZOLInheritance::AllColours, [=](ZOLGraphicAttributeSet& set) { set.SetColour(index); });
 }
 
 void ZOLRep::SetLineType(unsigned type)
 {
-    EditAttributeSets([=](ZOLGraphicAttributeSet& set) { set.SetLineType(type); });
+    Give(ZOLInheritance::LineType, [=](ZOLGraphicAttributeSet& set) { set.SetLineType(type); });
 }
 
 void ZOLRep::SetThickness(unsigned thickness)
 {
-    EditAttributeSets([=](ZOLGraphicAttributeSet& set) { set.SetThickness(thickness); });
+    Give(ZOLInheritance::Thickness, [=](ZOLGraphicAttributeSet& set) { set.SetThickness(thickness); });
 }
 
 void ZOL2DBagRep::DrawShading(ZOLRender& render)

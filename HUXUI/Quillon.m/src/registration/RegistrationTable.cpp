@@ -8,6 +8,7 @@
 #include "ZOLHUXUIFactoryExt.h"
 #include "ZOLHUXUIInterruptExt.h"
 #include "ZOLHUXUIOrients.h"
+#include "feedback/ZOLGuiFeatureServices.h"
 #include "frames/ZOLIHUXPositioningUser.h"
 #include "immersive/ZOLGuiVIDPanelIntrospection.h"
 #include "multiselection/ZOLHUXMultiSelManager.h"
@@ -40,6 +41,7 @@ ZOL_BOA_ROW(ZOLIHUXUseUIFactory, ZOLEHUXUseUIFactory);
 ZOL_BOA_ROW(ZOLIHUXUIFactory, ZOLHUXUIFactoryExt);
 ZOL_BOA_ROW(ZOLIInterrupt, ZOLHUXUIInterruptExt);
 ZOL_TIE_ROW(ZOLI3DGeoVisu, ZOLHUXUIObjectExtAgent);
+ZOL_TIE_ROW(ZOLI3DGeoVisu, ZOLGuiAxisLine3DGeoVisuExt);
 
 // Commands created by name.
 static const ZOLFillDictionary orientsByName("ZOLHUXUIOrients", fctCreateZOLHUXUIOrients);

@@ -1,0 +1,257 @@
+#include "feedback/ZOLGuiFeedbackSymbols.h"
+
+#include "LabelDirection.h"
+#include "TemporaryBody.h"
+
+#include "platform/editor/ZOLFrmEditor.h"
+#include "platform/editor/viewer/ZOLISO.h"
+#include "platform/editor/viewer/ZOLVisuHandle.h"
+#include "platform/geometry/ZOLTopOperators.h"
+#include "platform/scene/ZOL3DPrimitives.h"
+#include "platform/scene/ZOL3DReps.h"
+#include "platform/shapedesign/services/QuillonServices.h"
+#include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
+#include "platform/shapedesign/symbols/ZOLGuiSymbols.h"
+
+namespace {
+
+ZOL3DRep_var DashedRepOf(ZOLCell* cell, unsigned thickness)
+{
+    const ZOLI3DGeoVisu_var visu = cell;
+    const ZOL3DRep_var rep = visu ? visu->BuildRep() : nullptr;
+    if (rep) {
+        rep->SetLineType(ZOLLineType::Dashed);
+        rep->SetThickness(thickness);
+    }
+    return rep;
+}
+
+ZOLBody* BuildLineThrough(const ZOLListValZOLISpecObject_var& points)
+{
+    ZOLListPtrZOLBody bodies;
+    for (const ZOLISpecObject_var& point : points) {
+        if (ZOLBody* body = ZOLGmoUtilitiesBody::GetFirstBody(point))
+            bodies.Append(body);
+    }
+    const ZOLVar<ZOLIBasicBodyFactory> factory = QuillonServices::GetCurrentGeoFactory();
+    return factory ? factory->CreatePolyline(bodies, ZOLTopData()) : nullptr;
+}
+
+} // namespace
+
+ZOLGuiFeedbackSymbol::ZOLGuiFeedbackSymbol(ZOLCommand* father) : ZOLCommand(father)
+{
+    if (const ZOLFrmEditor* editor = ZOLFrmEditor::GetCurrentEditor())
+        _ISO = editor->GetISO();
+}
+
+ZOLGuiFeedbackSymbol::~ZOLGuiFeedbackSymbol()
+{
+    ZOLGuiFeedbackSymbol::Destroy();
+}
+
+void ZOLGuiFeedbackSymbol::RequestDelayedDestruction()
+{
+    Destroy();
+    ZOLCommand::RequestDelayedDestruction();
+}
+
+void ZOLGuiFeedbackSymbol::Destroy()
+{
+    if (_ISO)
+        _ISO->RemoveElement(_Element);
+    _Element = nullptr;
+    _ISO = {};
+}
+
+void ZOLGuiFeedbackSymbol::Display(const ZOL3DRep_var& rep)
+{
+    if (!_ISO)
+        return;
+    if (_Element)
+        _Element->SetRep(rep);
+    else
+        _Element = MakeComponent<ZOLSt3DISO>(rep);
+    _ISO->AddElement(_Element);
+}
+
+ZOLStatus ZOLGuiNumberedSymbol::SetId(int id)
+{
+    _Id = id;
+    return kOk;
+}
+
+ZOLStatus ZOLGuiNumberedSymbol::GetId(int& id) const
+{
+    id = _Id.value_or(0);
+    return _Id ? kOk : kFail;
+}
+
+ZOLStatus ZOLGuiCouplingPointSymbol::SetPoints(const ZOLListValZOLMathPoint& points, const ZOLRawCollint& kinds)
+{
+    _Points = points;
+    _Kinds = kinds;
+    return UpdateRep();
+}
+
+ZOLStatus ZOLGuiCouplingPointSymbol::SetBody(const ZOLBody_var& body)
+{
+    _Body = body;
+    return UpdateRep();
+}
+
+void ZOLGuiCouplingPointSymbol::SetNoPick(ZOLPickMode mode)
+{
+    _PickMode = mode;
+    UpdateRep();
+}
+
+ZOLStatus ZOLGuiCouplingPointSymbol::UpdateRep()
+{
+    if (!_Body || !_ISO)
+        return kOk;
+    const ZOL3DBagRep_var bag = ZOL3DBagRep::CreateRep();
+    bag->SetInheritanceMode(ZOLInheritance::AllColours);
+    bag->SetColor(ZOLColour::Cyan);
+    bag->SetPickMode(_PickMode);
+    for (ZOLCell* edge : _Body->GetAllCells(1))
+        bag->AddChild(DashedRepOf(edge, 1));
+
+    const ZOLList<ZOLSymbolType> symbols{ZOLSymbolType::FullSquare, ZOLSymbolType::Coincident, ZOLSymbolType::Diamond};
+    for (int i = 1; i <= std::min(_Points.Size(), _Kinds.Size()); ++i) {
+        if (_Kinds[i] >= 1 && _Kinds[i] <= symbols.Size())
+            bag->AddChild(ZOL3DPointRep::CreateRep(_Points[i], symbols[_Kinds[i]]));
+    }
+    Display(bag);
+    return kOk;
+}
+
+ZOLGuiCouplingSymbol::ZOLGuiCouplingSymbol(ZOLCommand* father) : ZOLGuiNumberedSymbol(father)
+{
+    CreateHandle();
+}
+
+ZOLGuiCouplingSymbol::~ZOLGuiCouplingSymbol()
+{
+    ZOLGuiCouplingSymbol::Destroy();
+}
+
+ZOLStatus ZOLGuiCouplingSymbol::CreateHandle()
+{
+    if (!_ISO || _Handle)
+        return kOk;
+    _Bag = ZOL3DBagRep::CreateRep();
+    _Bag->SetMatrix(ZOL4x4Matrix(ZOLFrmEditor::GetCurrentEditor()->GetModelMatrix()));
+    _Handle = MakeComponent<ZOL3DVisuHandle>(this, "handle", _Bag);
+    _ISO->AddElement(_Handle);
+    AddAnalyseNotificationCB(_Handle.Get(), ZOLManipulator::GetZOLContext(), &ZOLGuiCouplingSymbol::GetContext);
+    AddAnalyseNotificationCB(_Handle.Get(), ZOLManipulator::GetZOLActivate(), &ZOLGuiCouplingSymbol::GetActivate);
+    return kOk;
+}
+
+void ZOLGuiCouplingSymbol::Destroy()
+{
+    if (_Handle) {
+        RemoveCallbacksOn(_Handle.Get());
+        if (_ISO)
+            _ISO->RemoveElement(_Handle);
+        _Handle->SetFather(nullptr);
+        _Handle = nullptr;
+    }
+    RemoveTemporaryBody(_LineBody);
+    ZOLGuiFeedbackSymbol::Destroy();
+}
+
+ZOLStatus ZOLGuiCouplingSymbol::SetCouplingPoints(const ZOLListValZOLISpecObject_var& points)
+{
+    if (points.Size() >= 2) {
+        RemoveTemporaryBody(_LineBody);
+        _LineBody = BuildLineThrough(points);
+    }
+    if (_LineBody) {
+        ZOLMathDirection normal;
+        _TextAnchor = ZOLMathO;
+        ZOLGmoUtilitiesBody::GetFirstCellCenterAndNormal(_LineBody.Get(), _TextAnchor, normal);
+        _TextDirection = TurnedAcross(_TextDirection, normal);
+    }
+    return UpdateHandle();
+}
+
+ZOLStatus ZOLGuiCouplingSymbol::SetText(const ZOLUnicodeString& text)
+{
+    _Text = text;
+    return UpdateHandle();
+}
+
+void ZOLGuiCouplingSymbol::SetNoPick(ZOLPickMode mode)
+{
+    _PickMode = mode;
+    UpdateHandle();
+}
+
+ZOLStatus ZOLGuiCouplingSymbol::UpdateHandle()
+{
+    if (!_Handle || !_ISO)
+        return kOk;
+    _Bag->Empty();
+    if (_LineBody)
+        FillBag();
+    _ISO->UpdateElement(_Handle);
+    return kOk;
+}
+
+void ZOLGuiCouplingSymbol::FillBag()
+{
+    constexpr unsigned kThickness = 2;
+    constexpr int kLeaderLength = 6;
+    constexpr int kLedgeLength = 3;
+    _Bag->SetColor(ZOLColour::Green);
+    _Bag->SetPickMode(_PickMode);
+    _Bag->SetInheritanceMode(ZOLInheritance::Everything);
+
+    const ZOLListPtrZOLCell faces = _LineBody->GetAllCells(2);
+    for (ZOLCell* cell : faces.IsEmpty() ? _LineBody->GetAllCells(1) : faces)
+        _Bag->AddChild(DashedRepOf(cell, kThickness));
+
+    const auto label = MakeComponent<ZOLGuiTextSymbolGP>(_TextAnchor, _TextDirection, kLeaderLength, kLedgeLength);
+    label->AssociateText(_Text);
+    _Bag->AddChild(ZOL3DCustomRep::CreateRep(label, ZOLGraphicAttributeSet().SetThickness(kThickness)));
+}
+
+void ZOLGuiCouplingSymbol::GetContext(ZOLCommand*, ZOLNotification* notification, void*)
+{
+    const auto* context = ZOLSysDynamicCast<ZOLContext>(notification);
+    if (!context)
+        return;
+    if (!_ContextNotification)
+        _ContextNotification = MakeComponent<ZOLHUXUIContextNotification>();
+    _ContextNotification->SetContextualMenu(context->GetContextualMenu());
+    SendNotification(GetFather(), _ContextNotification.Get());
+}
+
+void ZOLGuiCouplingSymbol::GetActivate(ZOLCommand*, ZOLNotification* notification, void*)
+{
+    SendNotification(GetFather(), notification);
+}
+
+ZOLGuiDirectionSymbol::ZOLGuiDirectionSymbol(ZOLCommand* father, const ZOLMathDirection& direction,
+                                             const ZOLMathPoint& origin)
+    : ZOLGuiFeedbackSymbol(father)
+{
+    constexpr int kLength = 15;
+    constexpr int kHeadSize = 5;
+    _Arrow = MakeComponent<ZOL3DFixedArrowGP>(origin, direction, kLength, kHeadSize);
+    Display(ZOL3DCustomRep::CreateRep(_Arrow, ZOLGraphicAttributeSet().SetColour(ZOLColour::Red)));
+}
+
+void ZOLGuiDirectionSymbol::AssociateText(const ZOLUnicodeString& text)
+{
+    if (_Arrow)
+        _Arrow->AssociateText(text);
+}
+
+void ZOLGuiDirectionSymbol::Destroy()
+{
+    _Arrow = nullptr;
+    ZOLGuiFeedbackSymbol::Destroy();
+}

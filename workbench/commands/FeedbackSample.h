@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/dialog/ZOLDlgControls.h"
+#include "platform/dialog/ZOLDlgWindow.h"
+#include "platform/editor/ZOLPathElementAgent.h"
+#include "platform/shapedesign/commands/ZOLMMUIPanelStateCmd.h"
+
+/// What the samples of the library's feedback share: one state, and a panel whose texts are in the command's own
+/// catalogue. A derived class puts its feedback on the screen in `Start`; its symbols end with it.
+class FeedbackSample : public ZOLMMUIPanelStateCmd
+{
+public:
+    ZOLDlgDialog* GiveMyPanel() override { return _Panel.Get(); }
+
+    void BuildGraph() final
+    {
+        _Panel = new Panel(GetResourceFilename());
+        _State = GetInitialPanelState("Show");
+        Start();
+    }
+
+    StatusChange Cancel(ZOLCommand* from, ZOLNotification* why) override
+    {
+        for (ZOLCommand* symbol : std::exchange(_Symbols, {}))
+            symbol->RequestDelayedDestruction();
+        return ZOLMMUIPanelStateCmd::Cancel(from, why);
+    }
+
+protected:
+    explicit FeedbackSample(const ZOLString& name) : ZOLMMUIPanelStateCmd(name, 0, ZOLCommandMode::Normal, true) {}
+
+    virtual void Start() = 0;
+
+    /// Adds a check button to the panel, and calls the action with its state now and at each click.
+    void AddSwitch(const ZOLString& name, bool on, const std::function<void(bool)>& action)
+    {
+        auto* button = new ZOLDlgCheckButton(GiveMyPanel(), name);
+        button->SetState(CheckedIf(on));
+        AddAnalyseNotificationCB(button, button->GetModifyNotification(), [=](auto...) { action(button->IsChecked()); });
+        action(on);
+    }
+
+    /// Calls the action for each feature of that type that the user picks.
+    void OnPick(const char* type, std::function<void(const ZOLISpecObject_var&, const ZOLPathElement&)> action)
+    {
+        const auto agent = MakeComponent<ZOLPathElementAgent>("Pick", type);
+        _State->AddDialogAgent(agent);
+        const auto take = [agent = agent.Get(), action = std::move(action)] {
+            const ZOLPathElement_var path = agent->GetValue();
+            agent->InitializeAcquisition();
+            action(path->Find<ZOLISpecObject>(), *path);
+            return true;
+        };
+        AddTransition(_State, _State, IsOutputSetCondition(agent), {take});
+    }
+
+    /// Makes a symbol under this command.
+    template <class Symbol, class... Arguments>
+    Symbol* AddSymbol(Arguments&&... arguments)
+    {
+        auto* symbol = new Symbol(this, std::forward<Arguments>(arguments)...);
+        _Symbols.push_back(symbol);
+        return symbol;
+    }
+
+private:
+    class Panel : public ZOLFrmDialog
+    {
+    public:
+        explicit Panel(const char* catalogue) : ZOLFrmDialog(nullptr, catalogue), _Catalogue(catalogue) {}
+        const char* GetResourceFilename(int level) const override { return level <= 0 ? _Catalogue : nullptr; }
+
+    private:
+        const char* _Catalogue;
+    };
+
+    ZOLSysWeakRef<ZOLDlgDialog> _Panel;
+    ZOLDialogState* _State = nullptr;
+    std::vector<ZOLCommand*> _Symbols;
+};

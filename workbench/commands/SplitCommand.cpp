@@ -1,0 +1,116 @@
+// Cuts a line and keeps the side on which the user picked it.
+
+#include "workbench/commands/FeedbackSample.h"
+#include "workbench/commands/SampleCommand.h"
+
+#include "feedback/ZOLGuiBagRep.h"
+#include "feedback/ZOLGuiSplitTrim.h"
+
+#include "platform/model/ZOLIPrtPart.h"
+#include "platform/model/ZOLIUpdateError.h"
+#include "platform/shapedesign/selection/ZOLHUXUISelector.h"
+#include "platform/shapedesign/services/QuillonServices.h"
+#include "platform/shapedesign/split/ZOLIHUXSplit.h"
+
+namespace {
+
+class SplitCommand : public FeedbackSample
+{
+    ZOL_DECLARE_RESOURCE(SplitCommand, FeedbackSample);
+
+    SplitCommand() : FeedbackSample("Split") {}
+
+    ZOLISpecObject_var GiveMyFeature() override { return _Split; }
+
+    bool OkAction(void*) override
+    {
+        const ZOLISpecObject_var set = ZOLIPrtPart_var(QuillonServices::GetCurrentPart())->GetCurrentTool();
+        return Succeeded(GiveMyFeature()->Update()) && Succeeded(ZOLInsertInTool(_Split, set));
+    }
+
+private:
+    void Start() override
+    {
+        _Split = ZOLCreateSplit(ZOLIContainer::GetCurrent());
+        _Services.SetFeature(_Split);
+        _Result.SetColor(ZOLColour::Green);
+        _Result.SetThickness(4);
+
+        _Element = AddField("Element", 0);
+        _Cutter = AddField("Cutter", 1);
+        _Status = new ZOLDlgLabel(GiveMyPanel(), "Status");
+        _Status->SetGridConstraints({.row = 2, .columns = 2});
+        GiveMyPanel()->SetGridColumnResizable(1);
+        GiveMyPanel()->SetOKSensitivity(Sensitivity::Off);
+        Select(_Element);
+        OnPick("ZOLIMfGeom", [this](const ZOLISpecObject_var& feature, const auto& path) { Take(feature, path); });
+    }
+
+    ZOLHUXUISelector* AddField(const ZOLString& name, int row)
+    {
+        (new ZOLDlgLabel(GiveMyPanel(), name + "Label"))->SetGridConstraints({.row = row});
+        auto* field = new ZOLHUXUISelector(GiveMyPanel(), name);
+        field->SetGridConstraints({.row = row, .column = 1});
+        AddAnalyseNotificationCB(field->GetEditor(), field->GetEditor()->GetListSelectNotification(),
+                                 [=, this](auto...) { Select(field); });
+        return field;
+    }
+
+    void Select(ZOLHUXUISelector* field)
+    {
+        _Active = field;
+        (field == _Element ? _Cutter : _Element)->ClearSelect();
+        field->SetSelect();
+    }
+
+    void Take(const ZOLISpecObject_var& feature, const ZOLPathElement& path)
+    {
+        _Active->SetFeature(feature);
+        if (_Active == _Element) {
+            _Split->SetElementToCut(feature);
+            _Services.StorePickingInformation(feature, &path);
+            Select(_Cutter);
+        } else {
+            _Split->SetCuttingElement(feature);
+        }
+        if (_Element->GetFeature() && _Cutter->GetFeature())
+            Preview();
+    }
+
+    ZOLStatus BuildPickedSide()
+    {
+        _Split->SetKeptSide(ZOLKeptSide::Start);
+        const ZOLStatus status = GiveMyFeature()->Update();
+        bool picked = false;
+        if (Failed(status) || Failed(_Services.IsSpecUnderPickingSpec(_Split, _Element->GetFeature(), picked)) || picked)
+            return status;
+        _Split->SetKeptSide(ZOLKeptSide::End);
+        return GiveMyFeature()->Update();
+    }
+
+    void Preview()
+    {
+        _Services.CleanBuildDiagnosis();
+        const ZOLStatus status = BuildPickedSide();
+        _Services.VisualizeBuildDiagnosisData(status);
+
+        const ZOLMfErrUpdate_var error = ZOLIUpdateError_var(_Split)->GetUpdateError();
+        _Status->SetTitle(error ? error->GetDiagnostic() : FindResource("Kept"));
+        GiveMyPanel()->SetOKSensitivity(SensitiveIf(Succeeded(status)));
+        const bool isPlainSuccess = Succeeded(status) && !ZOLIHUXBuildDiagnosis_var(_Split)->GetDiagnosis();
+        _Result.Set(isPlainSuccess ? GiveMyFeature() : nullptr);
+    }
+
+    ZOLIHUXSplit_var _Split;
+    ZOLGuiSplitTrim _Services;
+    ZOLGuiBagRep _Result;
+    ZOLHUXUISelector* _Element = nullptr;
+    ZOLHUXUISelector* _Cutter = nullptr;
+    ZOLHUXUISelector* _Active = nullptr;
+    ZOLDialog* _Status = nullptr;
+};
+
+const SampleCommand split{"Split", SampleCommand::Group::Feedback, "Cut a line, and see why a cut fails",
+                          [] { new SplitCommand; }};
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+// What tests and journeys read from the picture in the part's viewer.
+
+#include "workbench/user/User.h"
+
+#include "platform/editor/viewer/host/ZOLViewerInput.h"
+
+/// The shapes of one kind that are drawn in an entry of the colour map.
+std::vector<ZOLShape> ShapesIn(const User& user, unsigned colour, ZOLShape::Kind kind);
+
+/// The filled shapes of the overlay that are picked under this id.
+std::vector<ZOLShape> OverlayShapes(const User& user, int pickId);
+/// A pixel inside the last of them; the journey or test fails when there is none.
+Pixel PixelOfOverlay(const User& user, int pickId);
+
+/// How many temporary representations and temporary bodies there are.
+long CountTemporaries();
+
+/// The pick ids in the legend of a value cloud.
+namespace Legend {
+inline constexpr int kMinus = -11, kPlus = -12, kSwap = -13, kOk = -14, kCancel = -15, kClose = -17;
+constexpr int Domain(int index)
+{
+    return index + 1;
+}
+constexpr int Sector(int paletteEntry)
+{
+    return paletteEntry + 101;
+}
+} // namespace Legend
