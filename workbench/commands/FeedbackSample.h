@@ -36,7 +36,8 @@ protected:
     {
         auto* button = new ZOLDlgCheckButton(GiveMyPanel(), name);
         button->SetState(CheckedIf(on));
-        AddAnalyseNotificationCB(button, button->GetModifyNotification(), [=](auto...) { action(button->IsChecked()); });
+        AddAnalyseNotificationCB(button, button->GetModifyNotification(),
+                                 [=](auto...) { action(button->IsChecked()); });
         action(on);
     }
 

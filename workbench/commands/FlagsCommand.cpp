@@ -72,7 +72,7 @@ private:
     ZOLGuiCheckErrorViewer _Errors;
 };
 
-const SampleCommand flags{"Flags", SampleCommand::Group::Feedback, "Flag a feature, check errors and continuity defects",
-                          [] { new FlagsCommand; }};
+const SampleCommand flags{"Flags", SampleCommand::Group::Feedback,
+                          "Flag a feature, check errors and continuity defects", [] { new FlagsCommand; }};
 
 } // namespace

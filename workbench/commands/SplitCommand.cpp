@@ -82,7 +82,8 @@ private:
         _Split->SetKeptSide(ZOLKeptSide::Start);
         const ZOLStatus status = GiveMyFeature()->Update();
         bool picked = false;
-        if (Failed(status) || Failed(_Services.IsSpecUnderPickingSpec(_Split, _Element->GetFeature(), picked)) || picked)
+        if (Failed(status) || Failed(_Services.IsSpecUnderPickingSpec(_Split, _Element->GetFeature(), picked)) ||
+            picked)
             return status;
         _Split->SetKeptSide(ZOLKeptSide::End);
         return GiveMyFeature()->Update();

@@ -69,7 +69,7 @@ private:
     bool _Selected = false;
 };
 
-const SampleCommand symbols{"Symbols", SampleCommand::Group::Feedback, "Show coupling points, a coupling and a direction",
-                            [] { new SymbolsCommand; }};
+const SampleCommand symbols{"Symbols", SampleCommand::Group::Feedback,
+                            "Show coupling points, a coupling and a direction", [] { new SymbolsCommand; }};
 
 } // namespace

@@ -46,7 +46,7 @@ private:
     }
 };
 
-const SampleCommand valueCloud{"Value Cloud", SampleCommand::Group::Feedback, "Colour a cloud of points by their values",
-                               [] { new ValueCloudCommand; }};
+const SampleCommand valueCloud{"Value Cloud", SampleCommand::Group::Feedback,
+                               "Colour a cloud of points by their values", [] { new ValueCloudCommand; }};
 
 } // namespace

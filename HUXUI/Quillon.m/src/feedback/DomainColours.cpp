@@ -12,7 +12,8 @@ ZOLRgba UnusedColourFrom(int firstEntry, const DomainColours& used)
 {
     for (int entry = firstEntry; entry < firstEntry + kPaletteSize; ++entry) {
         const ZOLRgba candidate = GetPaletteColor(entry % kPaletteSize);
-        if (std::none_of(used.begin(), used.end(), [&](const DomainColour& other) { return other.colour == candidate; }))
+        if (std::none_of(used.begin(), used.end(),
+                         [&](const DomainColour& other) { return other.colour == candidate; }))
             return candidate;
     }
     return GetPaletteColor(firstEntry);

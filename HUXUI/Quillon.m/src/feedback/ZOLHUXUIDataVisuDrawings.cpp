@@ -190,8 +190,9 @@ void ZOLHUXUIDataVisuColorMapRep::AddDomainBoxes(float y)
     constexpr unsigned kOpacity = 200;
     const float w = BoxWidth(), h = BoxHeight();
     const auto addPointer = [&](float base, float tip) {
-        AddPolygon({{Left() + base * w, y - 0.25F * h}, {Left() + tip * w, y - 0.5F * h}, {Left() + base * w, y - 0.75F * h}},
-                   {Raised(4)});
+        AddPolygon(
+            {{Left() + base * w, y - 0.25F * h}, {Left() + tip * w, y - 0.5F * h}, {Left() + base * w, y - 0.75F * h}},
+            {Raised(4)});
     };
 
     for (int domain = _Owner.GetNbDomains() - 1; domain >= 0; --domain, y -= kRowPitch * h) {

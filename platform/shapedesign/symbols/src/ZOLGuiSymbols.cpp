@@ -81,7 +81,8 @@ void ZOLGuiTextSymbol::Show()
     GetBag().Empty();
     const ZOLBody* body = _Feature ? _Feature->GetBody() : nullptr;
     if (const ZOLCell* cell = body ? body->GetFirstCell() : nullptr) {
-        const auto label = MakeComponent<ZOLGuiTextSymbolGP>(cell->EstimateCenter(), ZOLMathK, kLeaderLength, kLedgeLength);
+        const auto label =
+            MakeComponent<ZOLGuiTextSymbolGP>(cell->EstimateCenter(), ZOLMathK, kLeaderLength, kLedgeLength);
         label->AssociateText(_Text);
         GetBag().AddChild(ZOL3DCustomRep::CreateRep(label, {}));
     }
