@@ -125,9 +125,9 @@ private:
 void DrawAsBackdrop(const ZOLIVisProperties_var& grid)
 {
     ZOLVisPropertiesValues values;
-    values.SetColor(110, 116, 128);
-    grid->SetPropertiesAtt(values, ZOLVisPropertyType::Color, ZOLVisGeomType::Line);
-    grid->SetPropertiesAtt(values, ZOLVisPropertyType::Width, ZOLVisGeomType::Line);
+    values.Set(ZOLVisPropertyType::Opacity, 45);
+    for (const auto type : {ZOLVisPropertyType::Color, ZOLVisPropertyType::Opacity, ZOLVisPropertyType::Width})
+        grid->SetPropertiesAtt(values, type, ZOLVisGeomType::Line);
     grid->SetNoPick(true);
     grid->SetHidden(true);
 }

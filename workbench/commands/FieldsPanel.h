@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/dialog/ZOLDlgControls.h"
+#include "platform/dialog/ZOLDlgWindow.h"
+#include "platform/shapedesign/selection/ZOLHUXUISelector.h"
+
+/// A panel of captioned fields and plain controls, one under the other. Its texts are in the catalogue of its name,
+/// where the caption of the field X is XLabel.Title.
+class FieldsPanel : public ZOLDlgDialog
+{
+public:
+    explicit FieldsPanel(const char* name) : ZOLDlgDialog(nullptr, name) { SetGridColumnResizable(1); }
+
+    const char* GetResourceFilename(int level = 0) const override
+    {
+        return level <= 0 ? GetName().Std().c_str() : ZOLDlgDialog::GetResourceFilename(level - 1);
+    }
+
+    ZOLHUXUISelector* AddField(const std::string& name)
+    {
+        (new ZOLDlgLabel(this, name + "Label"))->SetGridConstraints({.row = _Rows, .column = 0});
+        auto* field = new ZOLHUXUISelector(this, name);
+        field->SetGridConstraints({.row = _Rows++, .column = 1});
+        return field;
+    }
+
+    template <class Control>
+    Control* AddControl(const char* name)
+    {
+        auto* control = new Control(this, name);
+        control->SetGridConstraints({.row = _Rows++, .column = 0, .columns = 2});
+        return control;
+    }
+
+private:
+    int _Rows = 0;
+};

@@ -1,0 +1,88 @@
+#include "workbench/commands/FieldsPanel.h"
+#include "workbench/commands/SampleCommand.h"
+
+#include "agents/ZOLGuiWorkingSupportServices.h"
+
+#include "platform/model/ZOLIContainer.h"
+#include "platform/model/ZOLIMfResults.h"
+#include "platform/shapedesign/commands/ZOLMMUIPanelStateCmd.h"
+#include "platform/shapedesign/selection/ZOLHUXUIFeatureAgent.h"
+#include "platform/shapedesign/support/ZOLIHUXWorkingSupport.h"
+
+namespace {
+
+/// Makes a plane or a surface the current working support. With the support field left empty, OK ends the work on the
+/// present one.
+class WorkOnSupportCommand : public ZOLMMUIPanelStateCmd
+{
+    ZOL_DECLARE_RESOURCE(WorkOnSupportCommand, ZOLMMUIPanelStateCmd);
+
+    WorkOnSupportCommand() : ZOLMMUIPanelStateCmd("Work on Support") {}
+
+    ZOLDlgDialog* GiveMyPanel() override { return _Panel; }
+
+    void BuildGraph() override
+    {
+        _Panel = new FieldsPanel("WorkOnSupportCommand");
+        _Support = _Panel->AddField("Support");
+        _Origin = _Panel->AddField("Origin");
+        _Grid = _Panel->AddControl<ZOLDlgCheckButton>("Grid");
+        _Grid->SetState(CheckState::On);
+
+        // The two inputs are of different kinds, so both agents can listen at once.
+        ZOLDialogState* state = GetInitialPanelState("Inputs");
+        AddInput(state, _Origin)->SetOrderedPointAcq();
+        AddInput(state, _Support)->SetOrderedSurfAcq();
+    }
+
+    bool OkAction(void*) override
+    {
+        const ZOLISpecObject_var& element = _Support->GetFeature();
+        const ZOLIHUXWorkingSupportFactory_var factory = ZOLIContainer::GetCurrent();
+        const ZOLIHUXWorkingSupportSet_var set = factory->GetWorkingSupportSet(/*create=*/element != nullptr);
+        if (set)
+            set->SetCurrent(element ? CreateSupport(*set) : nullptr);
+        return true;
+    }
+
+private:
+    ZOLHUXUIFeatureAgent_var AddInput(ZOLDialogState* state, ZOLHUXUISelector* field)
+    {
+        const auto agent = MakeComponent<ZOLHUXUIFeatureAgent>(field->GetName() + "Agent");
+        state->AddDialogAgent(agent);
+        AddTransition(state, state, IsOutputSetCondition(agent), {[=, this] {
+                          field->SetFeature(agent->GetFeature());
+                          agent->InitializeAcquisition();
+                          _Grid->SetSensitivity(SensitiveIf(!_Support->GetFeature() || IsPlanar()));
+                          return true;
+                      }});
+        return agent;
+    }
+
+    bool IsPlanar() const { return ZOLIMfPlane_var(_Support->GetFeature()) != nullptr; }
+
+    ZOLIHUXWorkingSupport_var CreateSupport(ZOLIHUXWorkingSupportSet& set) const
+    {
+        const ZOLIHUXWorkingSupport_var support =
+            set.CreateWorkingSupport(_Support->GetFeature(), _Origin->GetFeature());
+        if (_Grid->IsChecked() && IsPlanar()) {
+            const ZOLIHUXCartesianGrid_var grid = support->CreateCartesianGrid();
+            grid->SetSpacing(ZOLIHUXCartesianGrid::Axis::H, 10.0, 2);
+            grid->SetSpacing(ZOLIHUXCartesianGrid::Axis::V, 10.0, 2);
+        }
+        ZOLISpecObject_var(support)->Update();
+        ZOLHUXGridVisuModify(support, support);
+        return support;
+    }
+
+    FieldsPanel* _Panel = nullptr;
+    ZOLHUXUISelector* _Support = nullptr;
+    ZOLHUXUISelector* _Origin = nullptr;
+    ZOLDlgCheckButton* _Grid = nullptr;
+};
+
+const SampleCommand workOnSupport{"Work on Support", SampleCommand::Group::Pick,
+                                  "Choose the plane or surface on which points are picked",
+                                  [] { new WorkOnSupportCommand; }};
+
+} // namespace
