@@ -175,10 +175,10 @@ private:
         if (field >= Widget::kStartUpTo)
             return kPoints | kCurves | kSupports;
 
-        unsigned kinds = kInputs.at(GetType())[field - 1];
-        if (GetType() == Type::PointPoint && !_Widget->GetComboLock() && !InputOf(field))
-            kinds |= field == Widget::kFirst ? kSupports : field == Widget::kSecond ? kDirections : 0;
-        return kinds;
+        // The panel does not tell when its lock changes, so the lock is only asked once such an element is picked.
+        if (GetType() == Type::PointPoint && field <= Widget::kSecond && !InputOf(field))
+            return kPoints | (field == Widget::kFirst ? kSupports : kDirections);
+        return kInputs.at(GetType())[field - 1];
     }
 
     void SetInput(int field, const ZOLISpecObject_var& element) override
