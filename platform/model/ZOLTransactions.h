@@ -37,6 +37,7 @@ public:
     /// Neither is possible while a transaction is open.
     bool CanUndo() const { return !IsOpen() && !_Done.empty(); }
     bool CanRedo() const { return !IsOpen() && !_Undone.empty(); }
+    int GetUndoDepth() const { return static_cast<int>(_Done.size()); }
     bool Undo();
     bool Redo();
     ZOLUnicodeString GetUndoTitle() const { return CanUndo() ? _Done.back().title : ZOLUnicodeString(); }

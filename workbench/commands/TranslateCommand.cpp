@@ -1,0 +1,294 @@
+// Translate: a transformation command that always works through a multi-selection, be it of one element.
+
+#include "workbench/commands/SampleCommand.h"
+#include "workbench/commands/TranslateFeature.h"
+#include "workbench/commands/TranslatePanel.h"
+
+#include "multiselection/ZOLHUXMSManager.h"
+#include "multiselection/ZOLHUXUIMultiSelFeatureAgent.h"
+#include "transform/ZOLHUXUITransform.h"
+#include "transform/ZOLHUXUITransformEdit.h"
+#include "transform/ZOLHUXUITransformRunCmd.h"
+
+#include "platform/model/ZOLIDescendants.h"
+#include "platform/shapedesign/commands/ZOLHuxJournaling.h"
+#include "platform/shapedesign/commands/ZOLIHUXUIFactory.h"
+#include "platform/shapedesign/multiselection/ZOLHUXUIMultiSelector.h"
+#include "platform/shapedesign/selection/ZOLHUXUIMultiList.h"
+#include "platform/shapedesign/services/QuillonServices.h"
+
+namespace {
+
+class TranslateCommand : public ZOLHUXUITransform
+{
+    ZOL_DECLARE_RESOURCE(TranslateCommand, ZOLHUXUITransform);
+
+    using ZOLHUXUITransform::ZOLHUXUITransform;
+
+    void BuildGraph() override
+    {
+        initMultiSelMode(_TransformManager, CreateMatrix(), _InputFeature);
+        _MultiSelMode = true;
+        _SelectedSet = GetCSO();
+        _HighlightSet = GetHSO();
+
+        const ZOLICkeParm_var distance = TranslateFeature::DistanceOf(Matrix());
+        _Panel = new TranslatePanel(distance);
+        const ZOLIParmEvents_var events = distance;
+        AddCallback(events->GetPublisher(), events->GetValueChangeEvent(), [this](auto) { RedrawAll(); });
+
+        BuildAgents();
+        _ElementsState = GetInitialPanelState("Elements");
+        _DirectionState = AddPanelState("Direction");
+        _ElementsState->AddDialogAgent(_ToTransformAgent);
+        _DirectionState->AddDialogAgent(_DirectionAgent);
+        AddPickTransitions();
+        PlugCommonTransitions(_ElementsState);
+        PlugCommonTransitions(_DirectionState);
+        UpdateResultFrame();
+    }
+
+    ZOLDlgDialog* GiveMyPanel() override { return _Panel; }
+    ZOLIHUXUITransformPanel* GetPanel() override { return _Panel; }
+    const char* GiveMyClassName() override { return "Translate"; }
+    ZOLList<ZOLCommand*> GiveMyManipulators() override { return {}; }
+
+    /// Also after the update-error command, which may have changed the list.
+    void UpdateFeat() override
+    {
+        ShowInputs();
+        RedrawAll();
+    }
+
+    ZOLStatus CreationJournal(const ZOLISpecObject_var& feature, const ZOLISpecObject_var&) override
+    {
+        return ZOLHuxJournaling::WriteCreation(feature, "AddNewTranslate",
+                                               {Direction()->GetDirectionElement(), TranslateFeature::DistanceOf(Matrix())});
+    }
+
+private:
+    ZOLISpecObject_var Matrix() const { return _TransformManager->GetMatrixFeature(); }
+    ZOLIHUXDirection_var Direction() const { return TranslateFeature::DirectionOf(Matrix()); }
+
+    /// In an edition the matrix shares its direction and distance with the results that are there.
+    ZOLISpecObject_var CreateMatrix() const
+    {
+        if (!_InputFeature)
+            return TranslateFeature::Create(ZOLGuiBasicUtilitiesServices::GetCurrentContainer());
+        const ZOLIDescendants_var group = _InputFeature;
+        const ZOLISpecObject_var model = group ? group->GetChildAtPosition(1) : _InputFeature;
+        return ZOLFeature::Of(model)->Duplicate(/*shareInternalElements=*/true);
+    }
+
+    void BuildAgents()
+    {
+        _ToTransformAgent = MakeComponent<ZOLHUXUIMultiSelFeatureAgent>(GiveMyFeature(), "ElementAgent");
+        _ToTransformAgent->SetOrderedElementType("ZOLIMechanicalFeature");
+        _ToTransformAgent->SetFilter([this](ZOLDialogAgent* agent) {
+            const ZOLISpecObject_var element = _ToTransformAgent->GetElementValue();
+            return element && element->GetBody() && IsAValidGeometricalElement(agent, nullptr);
+        });
+        _DirectionAgent = MakeComponent<ZOLHUXUIFeatureAgent>("DirectionAgent");
+        _DirectionAgent->SetOrderedLineAcq();
+        _DirectionAgent->AddOrderedPlaneAcq();
+        _DirectionAgent->SetFilter(Filter(&TranslateCommand::IsAFeatureInCurrentMObis));
+
+        const auto listenTo = [](ZOLCommand* sender, ZOLNotificationClass notification) {
+            auto agent = MakeComponent<ZOLDialogAgent>(ZOLString(notification.name), kNotificationAgentBehavior);
+            agent->AcceptOnNotify(sender, notification);
+            return agent;
+        };
+        _ListToTransformAgent = listenTo(_Panel, ZOLHUXUIToTransformNotification::ClassName());
+        _PushBagAgent = listenTo(_Panel, ZOLHUXUITransformPushBagButtonNotification::ClassName());
+        _PushCloseAgent = listenTo(_Panel, ZOLHUXUITransformPushCloseButtonNotification::ClassName());
+        _ShowAgent = listenTo(_Panel, ZOLHUXUITransformShowNotification::ClassName());
+        _VolumeResultAgent = listenTo(_Panel, ZOLHUXUIVolumeResultNotification::ClassName());
+        _RemoveAgent = listenTo(&_Panel->Elements(), ZOLHUXUISelectorRemoveNotification::ClassName());
+        _RemoveAllAgent = listenTo(&_Panel->Elements(), ZOLHUXUISelectorRemoveAllNotification::ClassName());
+        _DirectionFieldAgent = listenTo(_Panel->Direction().GetEditor(), ZOLDlgSelectorList::GetListSelectNotification());
+    }
+
+    void AddPickTransitions()
+    {
+        using Self = TranslateCommand;
+        const auto markField = [this](std::intptr_t field) {
+            return Action(&Self::SetHighlight, nullptr, nullptr, reinterpret_cast<void*>(field));
+        };
+        _ElementsState->SetEnterAction(AndAction(_ElementsState->GetEnterAction(), markField(TranslatePanel::kElementsField)));
+        _DirectionState->SetEnterAction(markField(TranslatePanel::kDirectionField));
+
+        const auto wantsDirection = [this] { return !_ListPanelOpen && !Direction()->IsDirectionDefined(); };
+        AddTransition(_ElementsState, _DirectionState, AndCondition(IsOutputSetCondition(_ToTransformAgent), wantsDirection),
+                      Action(&Self::TakeElements));
+        AddTransition(_ElementsState, _ElementsState, IsOutputSetCondition(_ToTransformAgent), Action(&Self::TakeElements));
+        AddTransition(_DirectionState, _ElementsState, IsOutputSetCondition(_DirectionAgent), Action(&Self::TakeDirection));
+    }
+
+    void AddSpecificAgents(ZOLDialogState* state) override
+    {
+        for (const auto& agent : {_ListToTransformAgent, _PushBagAgent, _PushCloseAgent, _DirectionFieldAgent})
+            state->AddDialogAgent(agent);
+    }
+
+    void AddSpecificTransitions(ZOLDialogState* state) override
+    {
+        using Self = TranslateCommand;
+        AddTransition(state, _ElementsState, IsOutputSetCondition(_ListToTransformAgent), Action(&Self::ManageIndToTransform));
+        AddTransition(state, _ElementsState, IsOutputSetCondition(_PushBagAgent), Action(&Self::StartMultiSelAgent));
+        AddTransition(state, state, IsOutputSetCondition(_PushCloseAgent), Action(&Self::ExitMultiSelAgent));
+        AddTransition(state, _DirectionState, IsOutputSetCondition(_DirectionFieldAgent), {[this] {
+                          _DirectionFieldAgent->InitializeAcquisition();
+                          return CloseLittlePanel(nullptr);
+                      }});
+    }
+
+    bool TakeElements(void*)
+    {
+        const bool onlyOne = IsMultiSelAgent(nullptr);
+        const ZOLSO_var picked = _ToTransformAgent->GetListOfValues();
+        _ToTransformAgent->InitializeAcquisition();
+        if (!picked)
+            return false;
+
+        if (_Panel->IsReplaceModeOn()) {
+            ZOLListValZOLISpecObject_var elements;
+            _Panel->GetFeatureList(elements);
+            AnalyseListForReplacement(picked.Get(), elements);
+        } else {
+            for (const ZOLPathElement_var& path : *picked)
+                _TransformManager->Declare(path->GetLeaf(), /*replaceMode=*/onlyOne);
+            ShowInputs();
+        }
+        UpdatePreview();
+        return true;
+    }
+
+    bool TakeDirection(void*)
+    {
+        Direction()->SetDirectionElement(_DirectionAgent->GetFeature());
+        _DirectionAgent->InitializeAcquisition();
+        ShowInputs();
+        RedrawAll();
+        return true;
+    }
+
+    void ShowInputs()
+    {
+        ZOLListValZOLISpecObject_var elements;
+        _TransformManager->GetMSList(elements, kFirstList);
+        _Panel->SetTransformedFeature(nullptr);
+        for (const ZOLISpecObject_var& element : elements)
+            _Panel->SetTransformedFeature(element);
+        _Panel->Direction().SetFeature(Direction()->GetDirectionElement());
+        _VolumeResult = ZOLIHUXTransfo_var(Matrix())->IsVolumeResult();
+        _Panel->SetVolumeResult(_VolumeResult);
+        UpdatePanelButtons();
+    }
+
+    void RedrawAll()
+    {
+        _TransformManager->RefElementChanged();
+        UpdatePreview();
+    }
+
+    void UpdateOwnPreview() override
+    {
+        ZOLListValZOLISpecObject_var realFeatures, elements;
+        _TransformManager->GetImpactedFeatures(realFeatures, elements);
+        for (const ZOLISpecObject_var& feature : realFeatures)
+            feature->Update();
+        ZOLListPtrZOLBody bodies;
+        for (const ZOLISpecObject_var& element : elements)
+            bodies.Append(PreviewOf(element));
+        _TransformManager->ValidateTempManipulations(bodies, true);
+    }
+
+    /// Null for an element that cannot be translated; OK will say why.
+    ZOLBody* PreviewOf(const ZOLISpecObject_var& element) const
+    {
+        try {
+            const ZOLBody* body = element->GetBody();
+            return body ? QuillonServices::GetCurrentGeoFactory()->Add(TranslateFeature::Compute(Matrix(), *body)) : nullptr;
+        } catch (const ZOLError&) {
+            return nullptr;
+        }
+    }
+
+    void RemovePreview() override { _TransformManager->SetVirtFeatsPreviewsToNull(); }
+
+    bool UndoRedoCommonAction(void*) override
+    {
+        _TransformManager->Synchronize();
+        UpdateFeat();
+        return true;
+    }
+
+    void GetFeaturesToRemove(ZOLNotification*, ZOLListValZOLISpecObject_var& features) override
+    {
+        features = _Panel->GetHUXSelectorList()->GetSelectedFeatures();
+        for (const ZOLISpecObject_var& feature : features)
+            _Panel->Elements().RemoveFeature(feature);
+    }
+
+    void AfterListRemoveAll() override { _Panel->SetTransformedFeature(nullptr); }
+
+    bool CheckFeatureInputs(const ZOLISpecObject_var& feature) override
+    {
+        return TranslateFeature::DirectionOf(feature)->IsDirectionDefined();
+    }
+
+    void AfterPreviewDone() override { DisplayDimensions(); }
+
+    // It has no single mode, no shape-feature mode and no companion, and nothing to add to these steps.
+    bool GiveFeatureToCheck(ZOLISpecObject_var&) override { return false; }
+    void ClearSingleInput() override {}
+    void BuildPreviewBody() override {}
+    void ValidateCompanion() override {}
+    void BeforePreviewDone() override {}
+    void ReactivateTransform() override {}
+    void AddDimensionFeatures(ZOLListValZOLISpecObject_var&) override {}
+    void AfterListRemove() override {}
+    void PrepareResultFeature(const ZOLISpecObject_var&) override {}
+    void BeginCancel() override {}
+    void ReleaseSpecificAgents() override {}
+    void EndCancel() override {}
+
+    TranslatePanel* _Panel = nullptr;
+    ZOLDialogState* _ElementsState = nullptr;
+    ZOLDialogState* _DirectionState = nullptr;
+    ZOLHUXUIFeatureAgent_var _DirectionAgent;
+    ZOLDialogAgent_var _DirectionFieldAgent;
+};
+
+class TranslateRunCommand : public ZOLHUXUITransformRunCmd
+{
+    ZOLCommand* CreateCreationCommand(ZOLHUXUIStateCmdInfo* info, const ZOLString& name, ZOLDlgEngBehavior behavior,
+                                      ZOLCommandMode mode) override
+    {
+        return new TranslateCommand(info, name, behavior, mode);
+    }
+
+    ZOLCommand* CreateEditCommand(const ZOLISpecObject_var& feature, const ZOLString& name, ZOLDlgEngBehavior behavior,
+                                  ZOLCommandMode mode) override
+    {
+        const ZOLIHUXMultiSel_var group = feature->GetFather();
+        return new TranslateCommand(group ? ZOLISpecObject_var(group) : feature, name, behavior, mode);
+    }
+};
+const ZOLExtensionRow<TranslateRunCommand> runCommandRow{TranslateFeature::kType};
+
+class TranslateEdit : public ZOLHUXUITransformEdit
+{
+    const char* GiveEditName() override { return "Translate"; }
+
+    ZOLCommand* GiveEditCommand(const ZOLISpecObject_var& feature) override
+    {
+        return new TranslateCommand(feature, GiveEditName(), 0, ZOLCommandMode::Normal);
+    }
+};
+const ZOLExtensionRow<TranslateEdit> editRow{TranslateFeature::kType};
+
+const SampleCommand translate{"Translate", SampleCommand::Group::Create, "Move copies of one or many elements",
+                              [] { ZOLStartCreationCommand(ZOLHUXUICmdInfo(TranslateFeature::kType)); }};
+
+} // namespace
