@@ -62,8 +62,8 @@ class TranslateCommand : public ZOLHUXUITransform
 
     ZOLStatus CreationJournal(const ZOLISpecObject_var& feature, const ZOLISpecObject_var&) override
     {
-        return ZOLHuxJournaling::WriteCreation(feature, "AddNewTranslate",
-                                               {Direction()->GetDirectionElement(), TranslateFeature::DistanceOf(Matrix())});
+        return ZOLHuxJournaling::WriteCreation(
+            feature, "AddNewTranslate", {Direction()->GetDirectionElement(), TranslateFeature::DistanceOf(Matrix())});
     }
 
 private:
@@ -105,7 +105,8 @@ private:
         _VolumeResultAgent = listenTo(_Panel, ZOLHUXUIVolumeResultNotification::ClassName());
         _RemoveAgent = listenTo(&_Panel->Elements(), ZOLHUXUISelectorRemoveNotification::ClassName());
         _RemoveAllAgent = listenTo(&_Panel->Elements(), ZOLHUXUISelectorRemoveAllNotification::ClassName());
-        _DirectionFieldAgent = listenTo(_Panel->Direction().GetEditor(), ZOLDlgSelectorList::GetListSelectNotification());
+        _DirectionFieldAgent =
+            listenTo(_Panel->Direction().GetEditor(), ZOLDlgSelectorList::GetListSelectNotification());
     }
 
     void AddPickTransitions()
@@ -114,14 +115,18 @@ private:
         const auto markField = [this](std::intptr_t field) {
             return Action(&Self::SetHighlight, nullptr, nullptr, reinterpret_cast<void*>(field));
         };
-        _ElementsState->SetEnterAction(AndAction(_ElementsState->GetEnterAction(), markField(TranslatePanel::kElementsField)));
+        _ElementsState->SetEnterAction(
+            AndAction(_ElementsState->GetEnterAction(), markField(TranslatePanel::kElementsField)));
         _DirectionState->SetEnterAction(markField(TranslatePanel::kDirectionField));
 
         const auto wantsDirection = [this] { return !_ListPanelOpen && !Direction()->IsDirectionDefined(); };
-        AddTransition(_ElementsState, _DirectionState, AndCondition(IsOutputSetCondition(_ToTransformAgent), wantsDirection),
+        AddTransition(_ElementsState, _DirectionState,
+                      AndCondition(IsOutputSetCondition(_ToTransformAgent), wantsDirection),
                       Action(&Self::TakeElements));
-        AddTransition(_ElementsState, _ElementsState, IsOutputSetCondition(_ToTransformAgent), Action(&Self::TakeElements));
-        AddTransition(_DirectionState, _ElementsState, IsOutputSetCondition(_DirectionAgent), Action(&Self::TakeDirection));
+        AddTransition(_ElementsState, _ElementsState, IsOutputSetCondition(_ToTransformAgent),
+                      Action(&Self::TakeElements));
+        AddTransition(_DirectionState, _ElementsState, IsOutputSetCondition(_DirectionAgent),
+                      Action(&Self::TakeDirection));
     }
 
     void AddSpecificAgents(ZOLDialogState* state) override
@@ -133,7 +138,8 @@ private:
     void AddSpecificTransitions(ZOLDialogState* state) override
     {
         using Self = TranslateCommand;
-        AddTransition(state, _ElementsState, IsOutputSetCondition(_ListToTransformAgent), Action(&Self::ManageIndToTransform));
+        AddTransition(state, _ElementsState, IsOutputSetCondition(_ListToTransformAgent),
+                      Action(&Self::ManageIndToTransform));
         AddTransition(state, _ElementsState, IsOutputSetCondition(_PushBagAgent), Action(&Self::StartMultiSelAgent));
         AddTransition(state, state, IsOutputSetCondition(_PushCloseAgent), Action(&Self::ExitMultiSelAgent));
         AddTransition(state, _DirectionState, IsOutputSetCondition(_DirectionFieldAgent), {[this] {
@@ -208,7 +214,8 @@ private:
     {
         try {
             const ZOLBody* body = element->GetBody();
-            return body ? QuillonServices::GetCurrentGeoFactory()->Add(TranslateFeature::Compute(Matrix(), *body)) : nullptr;
+            return body ? QuillonServices::GetCurrentGeoFactory()->Add(TranslateFeature::Compute(Matrix(), *body))
+                        : nullptr;
         } catch (const ZOLError&) {
             return nullptr;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/geometry/ZOLShapes.h"
 #include "platform/math/ZOLMathTransformation.h"
+#include "platform/model/ZOLIContainer.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/multiselection/ZOLIHUXMultiSel.h"
 

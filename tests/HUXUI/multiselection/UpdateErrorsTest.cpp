@@ -15,7 +15,8 @@ protected:
     void Open(ZOLCommandMode mode, bool deleteAtOnce = false)
     {
         user.Do("open the update errors", [&] {
-            auto* command = new ZOLHUXUIUpdateErrorMS("Errors", ZOLIDescendants_var(group)->GetDirectChildren(), group, mode);
+            auto* command =
+                new ZOLHUXUIUpdateErrorMS("Errors", ZOLIDescendants_var(group)->GetDirectChildren(), group, mode);
             command->SetNoDeactivateOnDelete(deleteAtOnce);
         });
     }

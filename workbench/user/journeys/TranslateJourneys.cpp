@@ -102,7 +102,8 @@ const Journey translateEdit{"translate-edit", TranslateEdit};
 
 void AddBlock(User& user, double x)
 {
-    const ZOLBody_var square = ZOLShapes::Polyline({{x, 70, 0}, {x + 15, 70, 0}, {x + 15, 85, 0}, {x, 85, 0}, {x, 70, 0}});
+    const ZOLBody_var square =
+        ZOLShapes::Polyline({{x, 70, 0}, {x + 15, 70, 0}, {x + 15, 85, 0}, {x, 85, 0}, {x, 70, 0}});
     const ZOLBody_var block = ZOLShapes::SolidExtrusion(*square, ZOLMathK, 0, 10);
     user.GetWorkbench().Add(QuillonServices::GetCurrentHUXFactory()->CreateDatum(*block));
 }

@@ -12,8 +12,9 @@ namespace {
 using enum ZOLControlKind;
 
 constexpr const char* kSoundTexts[] = {"1", "2", "5", "12.5", "30", "-20", "0.5", "0.05", "45", "10mm", "90deg"};
-constexpr const char* kOddTexts[] = {"",       " ",      "0",    "-0",   "abc", "1,5",   "12 parsecs",  "nan", "inf",
-                                     "1e-300", "1e-7",   "1e9",  "1e308", "-1e308", "1e999", "99999999999", "%s%n", "é{1}"};
+constexpr const char* kOddTexts[] = {"",           " ",      "0",     "-0",          "abc",  "1,5",
+                                     "12 parsecs", "nan",    "inf",   "1e-300",      "1e-7", "1e9",
+                                     "1e308",      "-1e308", "1e999", "99999999999", "%s%n", "é{1}"};
 
 void CollectControls(const User& user, ZOLDialog& control, std::vector<ZOLDialog*>& found)
 {
@@ -172,8 +173,8 @@ void RandomUser::UseControl()
         const std::string text = OneIn(4) ? AnyOf(kOddTexts) : AnyOf(kSoundTexts);
         Act(control, ZOLUserAction::Type(text), "Type \"" + text + "\" in");
     } else if (kind == Combo || kind == List || kind == Tabs) {
-        const ZOLUserAction action = kind == Tabs ? ZOLUserAction::Select({Below(control.GetChildCount())})
-                                                  : AnySelection(control.Describe());
+        const ZOLUserAction action =
+            kind == Tabs ? ZOLUserAction::Select({Below(control.GetChildCount())}) : AnySelection(control.Describe());
         std::string verb = action.kind == ZOLUserAction::Kind::Activate ? "Double-click line" : "Select line";
         for (const int line : action.lines)
             verb += " " + std::to_string(line);
@@ -198,7 +199,9 @@ void RandomUser::ChooseInMenu()
     std::vector<ZOLDialog*> items = ListMenuItems();
     // Most creation items have no command in the workbench; those that do are what stacks commands.
     std::vector<ZOLDialog*> stacking = items;
-    std::erase_if(stacking, [](ZOLDialog* item) { return item->GetName() != "ItemPtCreate" && item->GetName() != "ItemLnCreate"; });
+    std::erase_if(stacking, [](ZOLDialog* item) {
+        return item->GetName() != "ItemPtCreate" && item->GetName() != "ItemLnCreate";
+    });
     Act(*AnyOf(!stacking.empty() && OneIn(3) ? stacking : items), ZOLUserAction::Click(), "Choose");
 }
 
@@ -249,7 +252,7 @@ Pixel RandomUser::AnyPixel(ZOLViewer& viewer)
     // Handles, symbols and overlays are drawn last, and a cloud must not drown them.
     constexpr std::size_t kTopmost = 60;
     const ZOLDrawing drawing = ZOLViewerInput::Draw(viewer);
-    const std::span shapes(drawing.GetShapes());
+    const std::span shapes(drawing.shapes);
     const ZOLPixel centre = AnyOf(OneIn(2) ? shapes : shapes.last(std::min(kTopmost, shapes.size()))).GetCentre();
     return {centre.x, centre.y};
 }
@@ -280,8 +283,11 @@ void RandomUser::ClickInViewer()
 void RandomUser::UseMouseButton()
 {
     using enum ZOLPointerAction;
-    constexpr std::pair<ZOLPointerAction, const char*> kActions[] = {
-        {Press, "Press"}, {Release, "Release"}, {DoubleClick, "Double-click"}, {Context, "Right-click"}, {Leave, "Leave"}};
+    constexpr std::pair<ZOLPointerAction, const char*> kActions[] = {{Press, "Press"},
+                                                                     {Release, "Release"},
+                                                                     {DoubleClick, "Double-click"},
+                                                                     {Context, "Right-click"},
+                                                                     {Leave, "Leave"}};
     const auto [action, verb] = AnyOf(kActions);
     ZOLViewer& viewer = AnyViewer();
     Point(viewer, action, AnyPixel(viewer), verb);

@@ -67,8 +67,8 @@ void Referee::WatchNewCommands(const std::string& step)
                                     : command->GetName().Std() + (stacked ? " (stacked)" : " (edition)")];
         ++tally.started;
         _Listener.AddCallback(command, ZOLCommand::EndEvent(), [this, &tally, stacked](ZOLNotification* why) {
-            const bool validated = ZOLSysDynamicCast<ZOLStateCancelNotification>(why)->GetType() ==
-                                   ZOLStateCancelNotification::Type::End;
+            const bool validated =
+                ZOLSysDynamicCast<ZOLStateCancelNotification>(why)->GetType() == ZOLStateCancelNotification::Type::End;
             ++(validated ? tally.validated : tally.cancelled);
             _MayHaveKept |= validated && !stacked;
         });

@@ -181,8 +181,9 @@ bool ZOLHUXUITransform::IsMultiSelAgent(void*)
 
     ZOLIHUXUITransformPanel* panel = GetPanel();
     ZOLISpecObject_var result;
-    if (_TransformManager && _TransformManager->IsAnInternalOfMO(_ToTransformAgent.Get(), result,
-                                                                 panel ? panel->GetHUXSelectorList() : nullptr, nullptr)) {
+    if (_TransformManager &&
+        _TransformManager->IsAnInternalOfMO(_ToTransformAgent.Get(), result,
+                                            panel ? panel->GetHUXSelectorList() : nullptr, nullptr)) {
         ZOLHUXUINoHighlight(result);
         Reinitialise(_ToTransformAgent);
     }

@@ -1,0 +1,156 @@
+#include "tests/support/WorkbenchTest.h"
+#include "workbench/commands/TranslateFeature.h"
+#include "workbench/commands/TranslatePanel.h"
+
+#include "transform/ZOLHUXUITransform.h"
+
+#include "platform/editor/ZOLFrmEditor.h"
+#include "platform/model/ZOLIContainer.h"
+#include "platform/model/ZOLIPrtPart.h"
+#include "platform/model/ZOLIVisProperties.h"
+#include "platform/shapedesign/multiselection/ZOLHUXUIMultiSelector.h"
+#include "platform/shapedesign/multiselection/ZOLIHUXMultiSel.h"
+
+namespace {
+
+using Steps = std::vector<std::string>;
+
+/// Moves Point.4 along Line.1 without a multi-selection, and notes the steps that its base calls.
+class SingleTranslate : public ZOLHUXUITransform
+{
+public:
+    template <class Start>
+    SingleTranslate(Start start, Steps& steps)
+        : ZOLHUXUITransform(start, "Single", 0, ZOLCommandMode::Normal), _Steps(steps)
+    {}
+
+    void BuildGraph() override
+    {
+        const ZOLIContainer_var container = ZOLIContainer::GetCurrent();
+        _TransformFeature = _EditMode ? _InputFeature : TranslateFeature::Create(container);
+        _ElementToTransform = container->FindFeature("Point.4");
+        ZOLIHUXMultiSelAccess_var(_TransformFeature)->SetInput(_ElementToTransform, kFirstList);
+        TranslateFeature::DirectionOf(_TransformFeature)->SetDirectionElement(container->FindFeature("Line.1"));
+        InsertInCurrentContext(nullptr, nullptr, false);
+        _HighlightSet = GetHSO();
+        _CompanionObject = MakeComponent<ZOLNotification>();
+
+        _Panel = new TranslatePanel(TranslateFeature::DistanceOf(_TransformFeature));
+        _ShowAgent = ListenTo(ZOLHUXUITransformShowNotification::ClassName());
+        _VolumeResultAgent = ListenTo(ZOLHUXUIVolumeResultNotification::ClassName());
+        _RemoveAllAgent = ListenTo(ZOLHUXUISelectorRemoveAllNotification::ClassName());
+        PlugCommonTransitions(GetInitialPanelState("Only"));
+        UpdateResultFrame();
+        UpdatePreview();
+    }
+
+    ZOLDlgDialog* GiveMyPanel() override { return _Panel; }
+    ZOLIHUXUITransformPanel* GetPanel() override { return _Panel; }
+
+private:
+    static ZOLDialogAgent_var ListenTo(const char* notification)
+    {
+        auto agent = MakeComponent<ZOLDialogAgent>(notification);
+        agent->AcceptOnNotify(nullptr, notification);
+        return agent;
+    }
+
+    bool GiveFeatureToCheck(ZOLISpecObject_var& feature) override { return bool(feature = _TransformFeature); }
+    bool CheckFeatureInputs(const ZOLISpecObject_var&) override { return bool(_ElementToTransform); }
+    void ClearSingleInput() override { _ElementToTransform = nullptr; }
+
+    void BuildPreviewBody() override
+    {
+        _PreviewFactory = ZOLIContainer::GetCurrent()->GetGeoFactory();
+        _PreviewBody =
+            _PreviewFactory->Add(TranslateFeature::Compute(_TransformFeature, *_ElementToTransform->GetBody()));
+    }
+
+    void BeforePreviewDone() override { _Steps.push_back(_PreviewDone ? "previewed again" : "first preview"); }
+    void AfterPreviewDone() override { UpdateDimension(_TransformFeature); }
+    void ReactivateTransform() override { _Steps.push_back("reactivate"); }
+    void PrepareResultFeature(const ZOLISpecObject_var&) override { _Steps.push_back("prepare"); }
+    void RemovePreview() override { _Steps.push_back("remove preview"); }
+    void ValidateCompanion() override { _Steps.push_back("companion"); }
+    void BeginCancel() override { _Steps.push_back("begin"); }
+    void ReleaseSpecificAgents() override { _Steps.push_back(_ShowAgent ? "too early" : "agents"); }
+    void EndCancel() override { _Steps.push_back("end"); }
+
+    ZOLStatus CreationJournal(const ZOLISpecObject_var&, const ZOLISpecObject_var&) override { return kOk; }
+    const char* GiveMyClassName() override { return "Single"; }
+    ZOLList<ZOLCommand*> GiveMyManipulators() override { return {}; }
+    bool UndoRedoCommonAction(void*) override { return true; }
+    void UpdateFeat() override {}
+    void AddSpecificAgents(ZOLDialogState*) override {}
+    void AddSpecificTransitions(ZOLDialogState*) override {}
+    void UpdateOwnPreview() override {}
+    void AddDimensionFeatures(ZOLListValZOLISpecObject_var&) override {}
+    void GetFeaturesToRemove(ZOLNotification*, ZOLListValZOLISpecObject_var&) override {}
+    void AfterListRemove() override {}
+    void AfterListRemoveAll() override {}
+
+    Steps& _Steps;
+    TranslatePanel* _Panel = nullptr;
+};
+
+class SingleTransform : public WorkbenchTest
+{
+protected:
+    void Start()
+    {
+        user.Do("start", [&] { new SingleTranslate(&info, steps); });
+    }
+
+    ZOLHUXUIStateCmdInfo info;
+    Steps steps;
+};
+
+TEST_F(SingleTransform, CallsTheDerivedCommandsStepsInTheirOrder)
+{
+    Start();
+    user.Preview();
+    user.Ok();
+    EXPECT_EQ(steps, (Steps{"first preview", "prepare", "remove preview", "companion", "begin", "agents",
+                            "remove preview", "end"}));
+    EXPECT_TRUE(IsNear(PositionOf(Feature("Translate.1")), {20, 40, 30}));
+
+    user.Do("edit", [&] { new SingleTranslate(Feature("Translate.1"), steps); });
+    EXPECT_FALSE(user.IsEnabled("VolumeRadio")) << "an edition keeps the kind of result";
+    user.Type("Distance", "5mm");
+    user.Ok();
+    EXPECT_TRUE(IsNear(PositionOf(Feature("Translate.1")), {5, 40, 30}));
+}
+
+TEST_F(SingleTransform, AnswersTheCommonControls)
+{
+    Start();
+    user.Click("ShowButton");
+    EXPECT_TRUE(ZOLIVisProperties_var(Feature("Point.4"))->IsHidden());
+    user.Click("VolumeRadio");
+    EXPECT_TRUE(ZOLIHUXTransfo_var(Feature("Translate.1"))->IsVolumeResult());
+    user.Click("Bag");
+    user.Click("RemoveAll");
+    EXPECT_FALSE(user.IsEnabled("TranslatePanel/OK"));
+    user.Click("TranslatePanel/Cancel");
+}
+
+TEST_F(SingleTransform, InShapeFeatureModeItsPreviewIsOneHighlightedBody)
+{
+    ZOLIPrtPart_var(workbench.Part())->SetCurrentFeature(ZOLCreateTool(workbench.Part(), ZOLToolKind::Body));
+    info.SetShapeFeatureMode(ShapeFeatureMode::On);
+    const ZOLGeoFactory& factory = *ZOLIContainer::GetCurrent()->GetGeoFactory();
+    Start();
+    EXPECT_FALSE(user.IsEnabled("VolumeRadio")) << "a hybrid body decides the kind of result";
+
+    user.Do("run a command over it", [] { new ZOLStateCommand("Over", 0, ZOLCommandMode::FromSelection); });
+    if (user.CommandCount() > 1)
+        user.Escape();
+    EXPECT_EQ(steps, (Steps{"remove preview", "reactivate"}));
+    EXPECT_EQ(factory.GetObjectCount(), 1);
+
+    user.Cancel();
+    EXPECT_EQ(factory.GetObjectCount(), 0);
+    EXPECT_EQ(workbench.Editor().GetHSO()->GetSize(), 0);
+}
+
+} // namespace
