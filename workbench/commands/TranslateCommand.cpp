@@ -221,6 +221,12 @@ private:
         }
     }
 
+    void DesactivateCommand() override
+    {
+        CloseLittlePanel(nullptr);
+        ZOLHUXUITransform::DesactivateCommand();
+    }
+
     void RemovePreview() override { _TransformManager->SetVirtFeatsPreviewsToNull(); }
 
     bool UndoRedoCommonAction(void*) override

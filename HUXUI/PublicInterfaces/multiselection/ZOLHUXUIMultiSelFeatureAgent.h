@@ -19,7 +19,7 @@ class QUILLON_API ZOLHUXUIMultiSelFeatureAgent : public ZOLHUXUIPrivateFeatureAg
     /// show which inputs it comes from.
     ZOLSO* GetListOfValues() override;
 
-    /// Refuses the multi-selection itself, and an ordered set that holds it.
+    /// Refuses the multi-selection itself, and a set that holds it.
     ZOLPathElement_var PrecheckPath(ZOLPathElement* path) override;
 
 private:

@@ -116,6 +116,8 @@ class ZOL_API ZOLIMmiSetServices : public ZOLBaseUnknown
 
     /// kOk when the feature's tool is a shape body or a body of solids, kFalse otherwise.
     virtual ZOLStatus IsInOrderedSet(const ZOLISpecObject_var& feature) const = 0;
+    /// kOk when the feature is itself a set or a body, kFalse otherwise.
+    virtual ZOLStatus IsASet(const ZOLISpecObject_var& feature) const = 0;
 };
 ZOL_HANDLE(ZOLIMmiSetServices);
 

@@ -5,7 +5,6 @@
 
 #include "platform/core/ZOLHUXSettings.h"
 #include "platform/dialog/ZOLDlgControls.h"
-#include "platform/model/ZOLIPrtPart.h"
 
 namespace {
 
@@ -15,8 +14,6 @@ using CreationPanel = WorkbenchTest;
 TEST_F(InputAgent, RefusesTheCommandsOwnOutputAndOnRequestPoints)
 {
     const ZOLISpecObject_var group = AddGroup({{"Point.1", "Point.2"}, {"Point.2", "Point.3"}});
-    const ZOLISpecObject_var orderedSet = ZOLCreateTool(workbench.Part(), ZOLToolKind::ShapeBody);
-    ZOLIDescendants_var(orderedSet)->Append(group);
 
     const auto taken = [&](const ZOLISpecObject_var& multiSel, bool excludePoints, const Features& picked) {
         ZOLHUXUIMultiSelFeatureAgent agent(multiSel, "Inputs", excludePoints);
@@ -30,7 +27,7 @@ TEST_F(InputAgent, RefusesTheCommandsOwnOutputAndOnRequestPoints)
         return values;
     };
     const ZOLISpecObject_var result = Feature("Link.1"), point = Feature("Point.4"), line = Feature("Line.1");
-    EXPECT_EQ(taken(group, false, {group, orderedSet, result, point}), Features{point});
+    EXPECT_EQ(taken(group, false, {group, group->GetFather(), result, point}), Features{point});
     EXPECT_EQ(taken(group, false, {result}), Features{result});
     EXPECT_EQ(taken(group, true, {point, line}), Features{line});
     EXPECT_EQ(taken(nullptr, true, {group, point}), (Features{group, point}));

@@ -143,8 +143,7 @@ TEST_F(SingleTransform, InShapeFeatureModeItsPreviewIsOneHighlightedBody)
     EXPECT_FALSE(user.IsEnabled("VolumeRadio")) << "a hybrid body decides the kind of result";
 
     user.Do("run a command over it", [] { new ZOLStateCommand("Over", 0, ZOLCommandMode::FromSelection); });
-    if (user.CommandCount() > 1)
-        user.Escape();
+    user.Escape();
     EXPECT_EQ(steps, (Steps{"remove preview", "reactivate"}));
     EXPECT_EQ(factory.GetObjectCount(), 1);
 

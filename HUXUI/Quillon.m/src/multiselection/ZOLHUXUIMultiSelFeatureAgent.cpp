@@ -61,7 +61,7 @@ bool ZOLHUXUIMultiSelFeatureAgent::IsOrHoldsMultiSel(ZOLBaseUnknown* element) co
     ZOLIMmiSetServices_var sets;
     return builder && workingPath && Succeeded(builder->ExtractPathElement(workingPath.Get(), path)) && path &&
            path->FindElement(element) && Succeeded(ZOLMmiImplementServicesAccess::CreateMmiSetServices(sets)) &&
-           sets->IsInOrderedSet(element) == kOk;
+           sets->IsASet(element) == kOk;
 }
 
 ZOLPathElement_var ZOLHUXUIMultiSelFeatureAgent::RemovePathOfPointElements(const ZOLPathElement_var& path,

@@ -67,6 +67,11 @@ class SetServices : public ZOLIMmiSetServices
     {
         return feature && ZOLGetOrderedTool(feature->GetFather()) ? kOk : kFalse;
     }
+
+    ZOLStatus IsASet(const ZOLISpecObject_var& feature) const override
+    {
+        return ZOLIBasicTool_var(feature) ? kOk : kFalse;
+    }
 };
 
 /// Each document has its own, which goes with it.
