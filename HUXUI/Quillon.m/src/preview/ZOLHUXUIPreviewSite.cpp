@@ -1,5 +1,6 @@
 #include "ZOLHUXUIPreviewSite.h"
 
+#include "LabelDirection.h"
 #include "preview/ZOLHUXUIActivateSiteNotification.h"
 
 #include "platform/dialog/ZOLDlgMenu.h"
@@ -10,31 +11,6 @@
 
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIPreviewSite, ZOLHUXUIObjectAgent);
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIActivateSiteNotification, ZOLNotification);
-
-namespace {
-
-/// Upwards, unless the normal leans. Each assignment normalises the direction anew, so their order matters.
-ZOLMathDirection LabelDirection(const ZOLMathDirection& normal)
-{
-    const double x = normal.GetX();
-    const double y = normal.GetY();
-    const double z = normal.GetZ();
-    ZOLMathDirection direction = ZOLMathK;
-    if (y != 0.0 && z != 0.0) {
-        direction.SetY(-z);
-        direction.SetZ(y);
-    } else if (x != 0.0 && y != 0.0) {
-        direction.SetX(-y);
-        direction.SetY(x);
-        direction.SetZ(0.0);
-    } else if (x != 0.0 && z != 0.0) {
-        direction.SetX(-z);
-        direction.SetZ(x);
-    }
-    return direction;
-}
-
-} // namespace
 
 ZOLHUXUIPreviewSite::ZOLHUXUIPreviewSite(const ZOLString& name, ManipulationStyle first, ManipulationStyle second)
     : ZOLHUXUIObjectAgent(first, second, name)
@@ -102,7 +78,7 @@ void ZOLHUXUIPreviewSite::AddLabel()
     ZOLMathPoint centre;
     ZOLMathDirection normal;
     ZOLGmoUtilitiesBody::GetFirstCellCenterAndNormal(_Body.Get(), centre, normal);
-    _Label = MakeComponent<ZOLGuiTextSymbolGP>(centre, LabelDirection(normal), kLeaderLength, kLedgeLength);
+    _Label = MakeComponent<ZOLGuiTextSymbolGP>(centre, TurnedAcross(ZOLMathK, normal), kLeaderLength, kLedgeLength);
     RefreshLabel(false);
     _SiteRep->AddChild(ZOL3DCustomRep::CreateRep(_Label, ZOLGraphicAttributeSet()));
 }
