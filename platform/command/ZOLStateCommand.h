@@ -82,6 +82,8 @@ class ZOL_API ZOLStateCommand : public ZOLDialogAgent
     bool CanRedoStep() const;
     void UndoStep();
     void RedoStep();
+    /// Adds a step without a transition: undoing it takes back what changes in the model from now on.
+    void AddUndoStep();
 
 protected:
     virtual bool EnterFirstStateAction(void* data);

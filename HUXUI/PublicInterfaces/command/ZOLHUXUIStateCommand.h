@@ -132,7 +132,7 @@ class QUILLON_API ZOLHUXUIStateCommand : public ZOLSurfacicUIStateCommand
 
     // Undo and help
 
-    /// Makes the present state of the panel a step that the user can undo.
+    /// Lets the user return, with Undo, to the panel's values as they now are.
     ZOLStatus RegisterUndo();
     /// Has the sketches among the feature's inputs drawn as they are after the command is undone or redone.
     ZOLCommandGlobalUndo_var GetGlobalUndo() override;

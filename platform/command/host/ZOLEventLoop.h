@@ -3,6 +3,7 @@
 #include "platform/core/ZOLPlatform.h"
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 class ZOLCommand;
@@ -22,6 +23,9 @@ ZOL_API void Settle();
 ZOL_API void AdvanceClock(int milliseconds);
 /// Whether anything waits for the clock.
 ZOL_API bool HasTimeOuts();
+
+/// Starts the command that a library has registered for creation by that name; false when there is none.
+ZOL_API bool StartCommandByName(std::string_view name);
 
 /// Escape: gives up the active command, if any, at the end of the event. The one under it resumes.
 ZOL_API void CancelActiveCommand();

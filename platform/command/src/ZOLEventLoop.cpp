@@ -3,6 +3,7 @@
 #include "platform/command/ZOLApplication.h"
 #include "platform/command/ZOLCleaner.h"
 #include "platform/command/src/RunningCommands.h"
+#include "platform/core/ZOLDictionary.h"
 
 #include <exception>
 #include <map>
@@ -118,6 +119,17 @@ void ZOLEventLoop::AdvanceClock(int milliseconds)
 bool ZOLEventLoop::HasTimeOuts()
 {
     return !TheLoop().timeOuts.empty();
+}
+
+bool ZOLEventLoop::StartCommandByName(std::string_view name)
+{
+    bool started = false;
+    Dispatch([&] {
+        ZOLCommand_var command = ZOLCreateByName(name);
+        // A command that runs gives up its first reference by itself, when it ends.
+        started = command && command->GetStartMode() != ZOLCommandMode::Undefined && command.Detach();
+    });
+    return started;
 }
 
 void ZOLEventLoop::CancelActiveCommand()

@@ -297,6 +297,12 @@ std::size_t ZOLStateCommand::GetMark() const
     return _Container ? _Container->GetTransactions().GetMark() : 0;
 }
 
+void ZOLStateCommand::AddUndoStep()
+{
+    _Steps.resize(_StepsDone++);
+    _Steps.push_back({nullptr, nullptr, GetMark()});
+}
+
 void ZOLStateCommand::ForgetSteps()
 {
     _Steps.clear();
@@ -317,6 +323,8 @@ void ZOLStateCommand::UndoStep()
         Step& step = _Steps[--_StepsDone];
         if (_Container)
             step.takenBack = _Container->GetTransactions().TakeBack(step.mark);
+        if (!step.transition)
+            return;
         step.agent->UndoValue();
         step.transition->GetAction().undo();
         GoTo(step.transition->GetInitialState());
@@ -331,6 +339,8 @@ void ZOLStateCommand::RedoStep()
         Step& step = _Steps[_StepsDone++];
         if (_Container)
             _Container->GetTransactions().Reapply(std::move(step.takenBack));
+        if (!step.transition)
+            return;
         step.agent->RedoValue();
         if (const auto& redo = step.transition->GetAction().redo)
             redo();

@@ -55,7 +55,7 @@ private:
     std::vector<ZOLSysWeakRef<ZOLCommand>> _PanelsToEnd;
 };
 
-/// Offered by a dialog that takes part in the undo history of its command.
+/// Offered by every dialog, which through it takes part in the undo history of the command that is its father.
 class ZOL_API ZOLDialogAgentExt : public ZOLBaseUnknown
 {
     ZOL_INTERFACE(ZOLDialogAgentExt, ZOLBaseUnknown);
@@ -64,7 +64,8 @@ class ZOL_API ZOLDialogAgentExt : public ZOLBaseUnknown
     static constexpr ZOLDlgEngBehavior kWithUndo = 32;
 
     virtual void SetBehavior(ZOLDlgEngBehavior behavior) = 0;
-    /// Records the dialog as it now is, as a step of its command. The stand-in has no use for the argument.
+    /// With that behaviour, lets the user return to the values as they now are. The stand-in has no use for the
+    /// argument.
     virtual void RegisterUndoStep(int) = 0;
 };
 ZOL_HANDLE(ZOLDialogAgentExt);

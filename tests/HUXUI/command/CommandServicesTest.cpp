@@ -3,6 +3,7 @@
 #include "command/ZOLGuiNLSMessage.h"
 #include "command/ZOLHUXUIEditAdapter.h"
 
+#include "platform/command/host/ZOLEventLoop.h"
 #include "platform/core/ZOLError.h"
 #include "platform/dialog/ZOLDlgNotify.h"
 #include "platform/editor/ZOLIBuildPath.h"
@@ -97,6 +98,19 @@ TEST_F(CommandServices, PickAndColourRefuseWhatTheyCannotDo)
     EXPECT_EQ(catalogue + ":" + key, "ZOLPlenformCommands:ProbeCommand.LongHelpId");
 }
 
+TEST_F(CommandServices, UndoReturnsToTheValuesOfARegisteredStep)
+{
+    workbench.Add(NewOffset("Point.1"));
+    user.Edit("Offset.1");
+    user.Type("Length", "15mm");
+    EXPECT_EQ(static_cast<ZOLHUXUIStateCommand*>(ZOLCommand::GetActiveCommand())->RegisterUndo(), kOk);
+    user.Type("Length", "25mm");
+    user.Undo();
+    EXPECT_EQ(user.Text("Length"), "15mm");
+    user.Redo();
+    EXPECT_EQ(user.Text("Length"), "25mm");
+}
+
 TEST_F(CommandServices, SketchAmongTheInputsIsRedrawnAfterUndoAndRedo)
 {
     const ZOLIHUXFactory_var factory = QuillonServices::GetCurrentHUXFactory();
@@ -115,8 +129,7 @@ TEST_F(CommandServices, SketchAmongTheInputsIsRedrawnAfterUndoAndRedo)
 TEST_F(CommandServices, OldContextualFeaturesAreConvertedByACommandThatEndsAtOnce)
 {
     ZOLIHUXFeatureType_var(Feature("Point.1"))->SetContextualFeature(true);
-    // The host owns a running command, so the reference is not ours to release.
-    user.Do("convert", [] { (void)ZOLCreateByName("ZOLGuiConvertOldContextualFeat").Detach(); });
+    EXPECT_TRUE(ZOLEventLoop::StartCommandByName("ZOLGuiConvertOldContextualFeat"));
 
     EXPECT_EQ(user.CommandCount(), 0);
     EXPECT_TRUE(ZOLIMmiContextualManager_var(Feature("Point.1"))->IsContextual());

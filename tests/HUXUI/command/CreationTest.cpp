@@ -1,6 +1,7 @@
 #include "tests/HUXUI/command/ProbeCommand.h"
 
 #include "platform/core/ZOLHUXSettings.h"
+#include "platform/editor/host/ZOLEditorHost.h"
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLICkeParm.h"
 #include "platform/shapedesign/commands/ZOLIHUXRunCommand.h"
@@ -8,6 +9,7 @@
 #include "platform/shapedesign/commands/host/ZOLRecording.h"
 #include "platform/shapedesign/features/ZOLHUXFeatureTypes.h"
 #include "platform/shapedesign/features/ZOLIHUXFeature.h"
+#include "platform/shapedesign/features/ZOLIHUXPoint.h"
 #include "platform/shapedesign/selection/ZOLGuiCommandStackNotification.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
@@ -181,6 +183,42 @@ TEST_F(Creation, FromAnotherWorkbenchItGivesBackTheCurrentFeature)
     Build(Create(), NewOffset("Point.1"));
     user.Ok();
     EXPECT_EQ(part->GetCurrentFeature(), Feature("PartBody"));
+}
+
+TEST_F(Creation, InShapeFeatureModeItJoinsTheBodyAndStaysPickable)
+{
+    const ZOLIPrtPart_var part = workbench.Part();
+    part->SetCurrentFeature(Feature("PartBody"));
+    info.SetShapeFeatureMode(ShapeFeatureMode::On);
+    const ZOLISpecObject_var offset = NewOffset("Plane.1");
+    EXPECT_EQ(Build(Create(), offset), kOk);
+    EXPECT_FALSE(Look(offset)->IsNoPick());
+    user.Ok();
+    EXPECT_EQ(offset->GetFather(), Feature("PartBody"));
+    EXPECT_EQ(part->GetCurrentFeature(), offset);
+}
+
+TEST_F(Creation, PointOnACurveIsRepeatedAlongIt)
+{
+    const ZOLVar<ZOLIHUXPointOnCurve> point =
+        QuillonServices::GetCurrentHUXFactory()->CreatePoint(ZOLHUXPointType::OnCurve);
+    point->SetInput(ZOLHUXPointInput::kMain, Feature("Line.1"));
+    point->SetParameter(1, ZOLCreateParameter(nullptr, ZOLCke::Magnitude::Length, "Length", 12));
+    Build(Create(), point);
+    user.Click("CheckRepeat");
+    user.Ok();
+    EXPECT_EQ(ZOLCommand::GetActiveCommand()->GetName(), "ZOLHUXUIMultiplePoint");
+    user.Ok();
+    EXPECT_TRUE(IsNear(PositionOf(Feature("Point.6")), {24, 0, 0}));
+}
+
+TEST_F(Creation, DoubleClickOnTheFeatureBeingCreatedEditsNoGhost)
+{
+    const std::string before = workbench.Print();
+    user.Start("Offset");
+    user.Pick("Point.2");
+    ZOLEditorHost::DoubleClickInTree(Feature("Offset.1"));
+    EXPECT_EQ(workbench.Print() == before, user.CommandCount() == 0);
 }
 
 TEST_F(Creation, InDatumModeADatumTakesThePlaceOfTheFeature)

@@ -1,11 +1,19 @@
 #include "tests/HUXUI/command/ProbeCommand.h"
 
+#include "command/ZOLIHUXNoTemporaryProperties.h"
+
 #include "platform/editor/ZOLFrmEditor.h"
+#include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLICkeParm.h"
 #include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/shapedesign/features/ZOLIHUXFeature.h"
 
 namespace {
+
+const ZOLFeatureType plainType({.name = "FeatureWithoutOverrides"});
+struct NoOverrides : ZOLIHUXNoTemporaryProperties
+{};
+const ZOLExtensionRow<NoOverrides> noOverridesRow{"FeatureWithoutOverrides"};
 
 using Edition = ProbeTest;
 
@@ -44,6 +52,16 @@ TEST_F(Edition, InputsDisplayOverridesPickAndShowWithoutTouchingThePart)
     EXPECT_FALSE(look->IsShownInViewer());
     look->SetHidden(false);
     EXPECT_TRUE(look->IsPickableInViewer());
+}
+
+TEST_F(Edition, FeatureWithoutTemporaryPropertiesIsPickableAgainUnderTheInputsDisplay)
+{
+    SetEnvironment("YAR_INPUTSDISPLAY", "1");
+    const ZOLIVisProperties_var look = workbench.Add(plainType.Create(ZOLIContainer::GetCurrent()));
+    Edit(look);
+    EXPECT_TRUE(look->IsNoPick());
+    user.Ok();
+    EXPECT_FALSE(look->IsNoPick());
 }
 
 TEST_F(Edition, ContextualInputsAreShownOnlyMeanwhile)
@@ -87,7 +105,7 @@ TEST_F(Edition, FeatureIsTheActiveObjectUntilTheEnd)
 
 TEST_F(Edition, OkUpdatesWhatDependsOnTheFeatureEvenAfterAPreview)
 {
-    const ZOLIHUXOffset_var first = workbench.Add(NewOffset("Point.1"));
+    workbench.Add(NewOffset("Point.1"));
     const ZOLISpecObject_var second = workbench.Add(NewOffset("Offset.1"));
     user.Edit("Offset.1");
     user.Type("Length", "30mm");

@@ -2,8 +2,11 @@
 
 #include "command/ZOLHUXUIDialog.h"
 #include "command/ZOLHUXUIStateCommand.h"
+#include "multiselection/ZOLHUXMSManager.h"
 
 #include "platform/dialog/ZOLApplicationFrame.h"
+#include "platform/model/ZOLFeature.h"
+#include "platform/model/ZOLIDescendants.h"
 #include "platform/model/ZOLIModelEvents.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/features/ZOLIHUXSurfaces.h"
@@ -25,6 +28,8 @@ class ProbeCommand : public ZOLHUXUIStateCommand
     {
         _Panel = new ZOLHUXUIDialog(ZOLApplicationFrame::FindMainWindow(), "ProbePanel", 0);
         _Panel->BuildElements(_Panel);
+        if (ZOLIHUXMultiSel_var(feature))
+            TakeMany(ZOLFeature::Of(ZOLIDescendants_var(feature)->GetChildAtPosition(1))->Duplicate(true), feature);
         agent->SetOrderedPointAcq();
         GetInitialPanelState("Only")->AddDialogAgent(agent);
     }
@@ -35,7 +40,14 @@ class ProbeCommand : public ZOLHUXUIStateCommand
         return ZOLHUXUIStateCommand::UpdateOKAction(data);
     }
 
-    ZOLISpecObject_var GiveMyFeature() override { return feature; }
+    ZOLHUXMSManager& TakeMany(const ZOLISpecObject_var& matrix, const ZOLISpecObject_var& group = nullptr)
+    {
+        ZOLHUXMSManager* manager = nullptr;
+        initMultiSelMode(manager, matrix, group);
+        return *manager;
+    }
+
+    ZOLISpecObject_var GiveMyFeature() override { return GetManager() ? GetManager()->GetMultiSel() : feature; }
     ZOLDlgDialog* GiveMyPanel() override { return _Panel; }
     ZOLStatus CreationJournal(const ZOLISpecObject_var&, const ZOLISpecObject_var&) override { return kOk; }
     void RefreshMultiList() override { ++resumptions; }

@@ -1,8 +1,27 @@
 #include "platform/shapedesign/commands/ZOLMMUIPanelStateCmd.h"
 
+#include "platform/core/ZOLDictionary.h"
 #include "platform/dialog/ZOLDlgWindow.h"
 
 ZOL_IMPLEMENT_CLASS(ZOLMMUIPanelStateCmd, ZOLMMUIStateCommand);
+
+namespace {
+
+class UndoOfDialog : public ZOLExtension<ZOLDialogAgentExt, ZOLDlgDialog>
+{
+    void SetBehavior(ZOLDlgEngBehavior behavior) override { _WithUndo = (behavior & kWithUndo) != 0; }
+
+    void RegisterUndoStep(int) override
+    {
+        if (auto* command = ZOLSysDynamicCast<ZOLStateCommand>(Self().GetFather()); command && _WithUndo)
+            command->AddUndoStep();
+    }
+
+    bool _WithUndo = false;
+};
+const ZOLExtensionRow<UndoOfDialog> undoRow{"ZOLDlgDialog"};
+
+} // namespace
 
 /// Hears one button of the command's panels, whenever those are made, and of no other dialog.
 class ZOLMMUIPanelStateCmd::ButtonAgent : public ZOLDialogAgent
