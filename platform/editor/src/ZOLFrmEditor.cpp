@@ -11,6 +11,7 @@
 #include "platform/editor/viewer/ZOLISO.h"
 #include "platform/editor/viewer/ZOLPartView.h"
 #include "platform/geometry/ZOLBody.h"
+#include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLIMf3DAxisSystem.h"
 
 ZOL_IMPLEMENT_CLASS(ZOLFrmEditor, ZOLCommand);
@@ -38,10 +39,36 @@ ZOLPathElement_var PickedPath(const ZOLVueNotification& event)
     return path;
 }
 
-bool StartEdition(const ZOLISpecObject_var& feature)
+bool StartEditionNow(const ZOLISpecObject_var& feature)
 {
     const ZOLIEdit_var edit = feature;
-    return edit && edit->Activate(ZOLPathTo(feature.Get()).Get());
+    return edit && ZOLFeature::Of(feature)->IsInPart() && edit->Activate(ZOLPathTo(feature.Get()).Get());
+}
+
+/// Takes the place of the running commands, and only then starts the edition: cancelling them may remove the feature.
+class DeferredEdition : public ZOLCommand
+{
+public:
+    explicit DeferredEdition(ZOLISpecObject_var feature)
+        : ZOLCommand("DeferredEdition", ZOLCommandMode::Normal), _Feature(std::move(feature))
+    {}
+
+    StatusChange Activate(ZOLCommand*, ZOLNotification*) override
+    {
+        RequestDelayedDestruction();
+        StartEditionNow(_Feature);
+        return StatusChange::Completed;
+    }
+
+private:
+    ZOLISpecObject_var _Feature;
+};
+
+bool StartEdition(const ZOLISpecObject_var& feature)
+{
+    if (ZOLCommand::GetActiveCommand() && ZOLIEdit_var(feature))
+        return new DeferredEdition(feature);
+    return StartEditionNow(feature);
 }
 
 class PartEditor final : public ZOLFrmEditor

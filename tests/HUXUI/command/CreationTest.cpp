@@ -1,7 +1,6 @@
 #include "tests/HUXUI/command/ProbeCommand.h"
 
 #include "platform/core/ZOLHUXSettings.h"
-#include "platform/editor/host/ZOLEditorHost.h"
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLICkeParm.h"
 #include "platform/shapedesign/commands/ZOLIHUXRunCommand.h"
@@ -212,13 +211,19 @@ TEST_F(Creation, PointOnACurveIsRepeatedAlongIt)
     EXPECT_TRUE(IsNear(PositionOf(Feature("Point.6")), {24, 0, 0}));
 }
 
-TEST_F(Creation, DoubleClickOnTheFeatureBeingCreatedEditsNoGhost)
+TEST_F(Creation, DoubleClickCancelsItAndEditsOnlyWhatIsLeft)
 {
     const std::string before = workbench.Print();
     user.Start("Offset");
     user.Pick("Point.2");
-    ZOLEditorHost::DoubleClickInTree(Feature("Offset.1"));
-    EXPECT_EQ(workbench.Print() == before, user.CommandCount() == 0);
+    user.Edit("Offset.1");
+    EXPECT_EQ(user.CommandCount(), 0);
+    EXPECT_EQ(workbench.Print(), before);
+
+    workbench.Add(NewOffset("Point.3"));
+    user.Start("Offset");
+    user.Edit("Offset.1");
+    EXPECT_EQ(user.Text("Element"), "Point.3");
 }
 
 TEST_F(Creation, InDatumModeADatumTakesThePlaceOfTheFeature)
