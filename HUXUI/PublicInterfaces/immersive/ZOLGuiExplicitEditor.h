@@ -44,6 +44,7 @@ private:
     };
 
     void SwitchTo(int group);
+    void SetButton(int group);
 
     ZOLMathPoint _Point;
     std::array<Group, 3> _Groups;

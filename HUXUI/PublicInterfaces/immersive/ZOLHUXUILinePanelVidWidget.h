@@ -163,13 +163,13 @@ class QUILLON_API ZOLHUXUILinePanelVidWidget : public ZOLVidCtl
     static ZOLSYPEvent* ZOLHUXUILineBisectingSelected();
 
     // Handlers that the template names.
-    void OnPointPointTypeClick(ZOLBaseUnknown*, ZOLSYPEventArgs*) { AskForType(ZOLHUXLineType::PointPoint); }
-    void OnPointDirClick(ZOLBaseUnknown*, ZOLSYPEventArgs*) { AskForType(ZOLHUXLineType::PointDirection); }
-    void OnLineAngleClick(ZOLBaseUnknown*, ZOLSYPEventArgs*) { AskForType(ZOLHUXLineType::Angle); }
-    void OnTangentToCurveClick(ZOLBaseUnknown*, ZOLSYPEventArgs*) { AskForType(ZOLHUXLineType::Tangent); }
-    void OnNormalToSurfaceTClick(ZOLBaseUnknown*, ZOLSYPEventArgs*) { AskForType(ZOLHUXLineType::Normal); }
-    void OnBisectingClick(ZOLBaseUnknown*, ZOLSYPEventArgs*) { AskForType(ZOLHUXLineType::Bisecting); }
-    void OnExplitcitClick(ZOLBaseUnknown*, ZOLSYPEventArgs*) { AskForType(ZOLHUXLineType::Explicit); }
+    void OnPointPointTypeClick(ZOLBaseUnknown*, ZOLSYPEventArgs*) { ChangeType(ZOLHUXLineType::PointPoint); }
+    void OnPointDirClick(ZOLBaseUnknown*, ZOLSYPEventArgs*) { ChangeType(ZOLHUXLineType::PointDirection); }
+    void OnLineAngleClick(ZOLBaseUnknown*, ZOLSYPEventArgs*) { ChangeType(ZOLHUXLineType::Angle); }
+    void OnTangentToCurveClick(ZOLBaseUnknown*, ZOLSYPEventArgs*) { ChangeType(ZOLHUXLineType::Tangent); }
+    void OnNormalToSurfaceTClick(ZOLBaseUnknown*, ZOLSYPEventArgs*) { ChangeType(ZOLHUXLineType::Normal); }
+    void OnBisectingClick(ZOLBaseUnknown*, ZOLSYPEventArgs*) { ChangeType(ZOLHUXLineType::Bisecting); }
+    void OnExplitcitClick(ZOLBaseUnknown*, ZOLSYPEventArgs*) { ChangeType(ZOLHUXLineType::Explicit); }
     void OnSelectTangentCurveCombo(ZOLBaseUnknown*, ZOLSYPEventArgs*);
     void OnSymmetriClick(ZOLBaseUnknown*, ZOLSYPEventArgs*);
     void ReverseDirectionClick(ZOLBaseUnknown*, ZOLSYPEventArgs*);
@@ -230,23 +230,26 @@ private:
     static constexpr int kFrameCount = kTypes.size() - 1;
 
     int GetSelectedIndex() const;
-    int IndexOf(ZOLHUXLineType type) const;
+    /// The position of the type's button; 0 for a type that the panel does not offer.
+    int GetType(ZOLHUXLineType type) const;
     const Frame& FrameOf(ZOLHUXLineType type) const;
     void SetLineTypeIcon(int index);
-    void AskForType(ZOLHUXLineType type);
+    /// Only asks the command for that type.
+    void ChangeType(ZOLHUXLineType type);
     void ImposeType(int index);
     void ChangeFeatureType(ZOLHUXLineType type, const ZOLListValZOLISpecObject_var& inputs);
     ZOLIHUXLine_var LineIfOfType(ZOLHUXLineType type) const;
 
     void BindFrame(int index);
     void ClearFrame();
-    void BuildLayout(ZOLHUXLineType type);
+    void BuildFrameLayout(ZOLHUXLineType type);
     void TakeRoles(ZOLHUXLineType type);
     void BuildLengths(ZOLHUXLineType type);
-    void BuildDirection();
-    void BuildAngle();
-    void BuildExplicitLayout();
+    void BuildPtDirFrameLayout();
+    void BuildAngleFrameLayout();
+    void BuildExplicitFrameLayout();
     ZOLBvkVidSelector* SelectorOf(int field) const;
+    void RemoveLabels();
     void ApplyPendingHighlight();
 
     void ChooseLengthType(ZOLHUXLineLengthType type);

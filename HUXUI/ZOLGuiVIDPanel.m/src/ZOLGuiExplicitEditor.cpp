@@ -54,7 +54,11 @@ void ZOLGuiExplicitEditor::SwitchTo(int group)
     if (group != _EditedGroup && _Coordinates->IsCreated())
         _Point = _Coordinates->UpdateFrom(PointCoordinates::kSystems[_EditedGroup]);
     _EditedGroup = group;
+    SetButton(group);
+}
 
+void ZOLGuiExplicitEditor::SetButton(int group)
+{
     if (!std::ranges::all_of(_Groups, &Group::button))
         return;
     for (const Group& each : _Groups)

@@ -69,7 +69,7 @@ int ZOLHUXUILinePanelVidWidget::GetSelectedIndex() const
     return checked == _TypeButtons.end() ? 0 : static_cast<int>(checked - _TypeButtons.begin());
 }
 
-int ZOLHUXUILinePanelVidWidget::IndexOf(ZOLHUXLineType type) const
+int ZOLHUXUILinePanelVidWidget::GetType(ZOLHUXLineType type) const
 {
     const auto index = static_cast<int>(std::ranges::find(kTypes, type) - kTypes.begin());
     return index < _TypeCount ? index : 0;
@@ -91,9 +91,9 @@ void ZOLHUXUILinePanelVidWidget::SetLineTypeIcon(int index)
     Vid::SetChecked(_TypeButtons[index], true);
 }
 
-void ZOLHUXUILinePanelVidWidget::AskForType(ZOLHUXLineType type)
+void ZOLHUXUILinePanelVidWidget::ChangeType(ZOLHUXLineType type)
 {
-    const int index = IndexOf(type);
+    const int index = GetType(type);
     if (index == _CurrentIndex)
         SetLineTypeIcon(index);
     else
@@ -103,7 +103,7 @@ void ZOLHUXUILinePanelVidWidget::AskForType(ZOLHUXLineType type)
 void ZOLHUXUILinePanelVidWidget::SetCurrentLine(ZOLHUXLineType type, int highlight, int)
 {
     const int selected = GetSelectedIndex();
-    if (const int target = IndexOf(type); target != selected) {
+    if (const int target = GetType(type); target != selected) {
         _CurrentIndex = selected;
         ImposeType(target);
     }
@@ -136,8 +136,7 @@ void ZOLHUXUILinePanelVidWidget::ChangeType()
     _Mirrored = false;
     ChangeFeatureType(type, {_Inputs[0], _Inputs[1], _SupportElement ? _SupportElement : _Inputs[2], _Inputs[3]});
 
-    for (ZOLBvkVidSelector* selector : _Selectors)
-        Vid::ShowElement(selector, nullptr);
+    RemoveLabels();
     BuildFrame(type);
     ApplyPendingHighlight();
 
@@ -187,7 +186,7 @@ void ZOLHUXUILinePanelVidWidget::BuildPanel(ZOLHUXLineType type)
         _LengthType = static_cast<ZOLHUXLineLengthType>(_DefaultValues->GetLineLengthType());
 
     const ZOLHUXLineType first = type == kLastUsedType ? PointPoint : type;
-    SetLineTypeIcon(IndexOf(ShownAs(first)));
+    SetLineTypeIcon(GetType(ShownAs(first)));
     BuildFrame(first);
     ApplyPendingHighlight();
 
@@ -203,15 +202,15 @@ void ZOLHUXUILinePanelVidWidget::BuildPanel(ZOLHUXLineType type)
 
 void ZOLHUXUILinePanelVidWidget::BuildFrame(ZOLHUXLineType type, int)
 {
-    _CurrentIndex = IndexOf(ShownAs(type));
+    _CurrentIndex = GetType(ShownAs(type));
     ClearFrame();
     SetCurrentLine(ShownAs(type), _PendingHighlight);
 
     _Roles.startUpTo = FrameOf(type == PointPoint ? PointPoint : PointDirection).startUpTo;
     if (type == Explicit)
-        BuildExplicitLayout();
+        BuildExplicitFrameLayout();
     else if (std::ranges::count(kTypes, ShownAs(type)) > 0)
-        BuildLayout(type);
+        BuildFrameLayout(type);
 
     Vid::SetChecked(_Roles.symmetry, false);
     Vid::SetEnabled(_Roles.nextSolution, true);
@@ -230,14 +229,14 @@ void ZOLHUXUILinePanelVidWidget::ClearFrame()
     _SupportElement = nullptr;
 }
 
-void ZOLHUXUILinePanelVidWidget::BuildLayout(ZOLHUXLineType type)
+void ZOLHUXUILinePanelVidWidget::BuildFrameLayout(ZOLHUXLineType type)
 {
     TakeRoles(type);
     BuildLengths(type);
     if (type == PointDirection)
-        BuildDirection();
+        BuildPtDirFrameLayout();
     if (type == Angle)
-        BuildAngle();
+        BuildAngleFrameLayout();
     else
         _Angle = nullptr;
     AddCallBacks();
@@ -275,7 +274,7 @@ void ZOLHUXUILinePanelVidWidget::BuildLengths(ZOLHUXLineType type)
         line->SetLengths(_Start, _End);
 }
 
-void ZOLHUXUILinePanelVidWidget::BuildDirection()
+void ZOLHUXUILinePanelVidWidget::BuildPtDirFrameLayout()
 {
     const ZOLIHUXLinePtDir_var line = _Line;
     const ZOLIHUXFactory_var factory = QuillonServices::GetCurrentHUXFactory();
@@ -290,7 +289,7 @@ void ZOLHUXUILinePanelVidWidget::BuildDirection()
     Vid::ShowDirection(_DirectionSelector, _Direction);
 }
 
-void ZOLHUXUILinePanelVidWidget::BuildAngle()
+void ZOLHUXUILinePanelVidWidget::BuildAngleFrameLayout()
 {
     if (!_Angle) {
         _Angle = NewLiteral("Angle", "Angle", _AngleValue);
@@ -312,7 +311,7 @@ void ZOLHUXUILinePanelVidWidget::SetExplicitMath(const ZOLMathPoint& point, cons
     _ExplicitDirection = direction;
 }
 
-void ZOLHUXUILinePanelVidWidget::BuildExplicitLayout()
+void ZOLHUXUILinePanelVidWidget::BuildExplicitFrameLayout()
 {
     if (_ExplicitEditor) {
         _ExplicitEditor->SetMath(_ExplicitPoint);
@@ -359,6 +358,12 @@ void ZOLHUXUILinePanelVidWidget::SetElemFeature(const ZOLISpecObject_var& elemen
     if (field == kThird && type != Angle && type != Normal && type != Explicit)
         _SupportElement = element;
     Vid::ShowElement(SelectorOf(field), element);
+}
+
+void ZOLHUXUILinePanelVidWidget::RemoveLabels()
+{
+    for (ZOLBvkVidSelector* selector : _Selectors)
+        Vid::ShowElement(selector, nullptr);
 }
 
 void ZOLHUXUILinePanelVidWidget::SetGeodesicFeature(const ZOLISpecObject_var& support)

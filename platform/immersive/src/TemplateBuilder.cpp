@@ -288,7 +288,7 @@ private:
         const auto found = _Parts.find(name);
         const Control* part = found == _Parts.end() ? nullptr : ZOLSysDynamicCast<Control>(found->second);
         if (!part)
-            Report(element, std::string("no ") + Control::ClassName() + " named " + std::string(name));
+            Report(element, std::string("no ").append(Control::ClassName()).append(" named ").append(name));
         return part;
     }
 

@@ -274,6 +274,27 @@ TEST_F(LinePanel, ALineThatComesBackToPointAndDirectionHasADirectionAgain)
     EXPECT_TRUE(ZOLIHUXLinePtDir_var(line)->GetDirection() == direction);
 }
 
+TEST_F(LinePanel, TheCommandCanSetTheSupportItsEmptyTextAndTheReverseButton)
+{
+    Open(Type::PointPoint);
+    widget->SetAppropriateText(Type::Normal, false);
+    EXPECT_EQ(user.Text("PointSupportSelector"), "Default (None)");
+    widget->SetAppropriateText(Type::Angle, false);
+    EXPECT_EQ(user.Text("PointSupportSelector"), "Default (Plane)");
+
+    widget->SetGeodesicFeature(Feature("Plane.1"));
+    widget->SetCurrentLine(Type::Bisecting, 0);
+    EXPECT_TRUE(line->GetInput(3) == Feature("Plane.1"));
+
+    widget->SetLengthType(ZOLHUXLineLengthType::Infinite);
+    widget->SetReverseDirectionStatus();
+    EXPECT_TRUE(user.IsEnabled("BisectingRevDir"));
+
+    ZOLUnicodeString title;
+    widget->GetResourceValueFromKey("Title", title);
+    EXPECT_EQ(title, "Line Definition");
+}
+
 TEST_F(LinePanel, AWidgetWithoutPartsOrFeatureCanStillBeDriven)
 {
     const auto bare = MakeComponent<Widget>();
