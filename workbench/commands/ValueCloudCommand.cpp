@@ -12,14 +12,14 @@ constexpr double kAmplitude = 10;
 void AddRipples(ZOLHUXUIDataVisualization& cloud)
 {
     constexpr int kHalfSide = 27;
-    constexpr double kSpacing = 2;
+    constexpr double kSpacing = 1.8;
     constexpr double kWavelength = 55;
     ZOLListValZOLMathPoint points;
     ZOLRawColldouble heights;
     for (int i = -kHalfSide; i <= kHalfSide; ++i) {
         for (int j = -kHalfSide; j <= kHalfSide; ++j) {
             const double height = kAmplitude * std::cos(2 * kPi * kSpacing * std::hypot(i, j) / kWavelength);
-            points.Append({20 + kSpacing * i, kSpacing * j, height});
+            points.Append({15 + kSpacing * i, 5 + kSpacing * j, height});
             heights.Append(height);
         }
     }

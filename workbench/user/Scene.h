@@ -19,7 +19,7 @@ long CountTemporaries();
 
 /// The pick ids in the legend of a value cloud.
 namespace Legend {
-inline constexpr int kMinus = -11, kPlus = -12, kSwap = -13, kOk = -14, kCancel = -15, kClose = -17;
+inline constexpr int kMinus = -11, kPlus = -12, kSwap = -13, kConfirm = -14, kCancel = -15, kClose = -17;
 constexpr int Domain(int index)
 {
     return index + 1;

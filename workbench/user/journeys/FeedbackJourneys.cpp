@@ -89,13 +89,13 @@ void ValueCloud(User& user)
 
     user.ClickAt(PixelOfOverlay(user, Legend::Domain(5)));
     user.ClickAt(PixelOfOverlay(user, Legend::Sector(25)));
-    user.ClickAt(PixelOfOverlay(user, Legend::kOk));
+    user.ClickAt(PixelOfOverlay(user, Legend::kConfirm));
     CHECK(OverlayShapes(user, Legend::Domain(5)).back().colour == ZOLRgba{33, 255, 255, 200});
     CheckCloud(user, 6);
 
     user.ClickAt(PixelOfOverlay(user, Legend::Domain(0)));
     user.ClickAt(PixelOfOverlay(user, Legend::kSwap));
-    user.ClickAt(PixelOfOverlay(user, Legend::kOk));
+    user.ClickAt(PixelOfOverlay(user, Legend::kConfirm));
     CheckCloud(user, 6, 0);
 
     user.Ok();

@@ -26,8 +26,9 @@ void ZOLGuiFlagGP::ImmediateDraw(ZOLRender& render, const ZOLViewpoint* viewpoin
     const ZOLMathVector gap = _LeaderLength / 10.0 * rise;
     render.Draw3DPolyline(std::array{neck, _Texts.Size() == 2 ? top - gap : top + gap});
 
+    // The texts start to the right of the leader.
     if (_Texts.Size() >= 2)
-        render.Draw3DText(top - halfWidth, _Texts[2], ZOLAnchorPoint::TopLeft);
+        render.Draw3DText(top + halfWidth, _Texts[2], ZOLAnchorPoint::TopLeft);
     if (_Texts.Size() >= 1)
-        render.Draw3DText(top - halfWidth, _Texts[1], ZOLAnchorPoint::BaseLeft);
+        render.Draw3DText(top + halfWidth, _Texts[1], ZOLAnchorPoint::BaseLeft);
 }

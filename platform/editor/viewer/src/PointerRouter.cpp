@@ -142,9 +142,6 @@ PointerRouter::Target PointerRouter::Pick(const ZOLPixel& pixel) const
     target.manipulator = ManipulatorOf(drawing, *best);
     if (const ZOLViewerLayer* layer = LayerSelecting(model))
         layer->CompletePick(*target.pointer.pick, pixel);
-    if (model)
-        target.bounds =
-            BoundsOf(drawing.Select([&](auto& shape) { return drawing.GetModel(shape) == model; }), viewpoint);
     return target;
 }
 
@@ -210,12 +207,13 @@ void PointerRouter::AddReframingEntries(const Target& target)
     const auto addReframing = [&](const char* name, const ZOLMathBox& box) {
         add(name, !box.IsEmpty(), [this, box] { _Viewer.GetSceneViewpoint().ReframeOn(box, kReframedShare); });
     };
-    const auto isHighlighted = [](const ZOLShape& shape) {
-        return shape.attributes.GetColour() == ZOLColour::Highlight;
-    };
+    const ZOLDrawing scene = _Viewer.DrawScene();
+    const ZOLBaseUnknown* picked = target.pointer.pick ? target.pointer.pick->GetModel() : nullptr;
+    const auto isPicked = [&](const ZOLShape& shape) { return picked && scene.GetModel(shape) == picked; };
+    const auto isLit = [](const ZOLShape& shape) { return shape.attributes.GetColour() == ZOLColour::Highlight; };
 
-    addReframing("ZOLAfrReframeOnPSOHdr", target.bounds);
-    addReframing("ReframeOnHSO", BoundsOf(_Viewer.DrawScene().Select(isHighlighted), _Viewer.GetSceneViewpoint()));
+    addReframing("ZOLAfrReframeOnPSOHdr", BoundsOf(scene.Select(isPicked), _Viewer.GetSceneViewpoint()));
+    addReframing("ReframeOnHSO", BoundsOf(scene.Select(isLit), _Viewer.GetSceneViewpoint()));
     add("FitAllIn", true, [this] { _Viewer.Reframe(); });
 }
 

@@ -18,7 +18,6 @@ private:
     {
         ZOLPointer pointer;
         ZOLVar<ZOLManipulator> manipulator;
-        ZOLMathBox bounds; ///< of the whole object
     };
 
     ZOLPointer PointerAt(const ZOLPixel& pixel) const;

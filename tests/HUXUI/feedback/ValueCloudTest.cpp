@@ -1,0 +1,276 @@
+#include "FeedbackTest.h"
+
+#include "feedback/ZOLHUXUIDataVisualization.h"
+
+#include <limits>
+
+namespace {
+
+using namespace Legend;
+using Numbers = std::vector<int>;
+
+/// Entries of the palette, as colours.
+std::vector<ZOLRgba> Palette(const Numbers& entries)
+{
+    const auto ramp = [](int step) { return static_cast<std::uint8_t>(33 + 222 * step / 5); };
+    std::vector<ZOLRgba> colours;
+    for (int entry : entries) {
+        const std::uint8_t up = ramp(entry % 5), down = ramp(5 - entry % 5);
+        const ZOLRgba ramps[] = {{up, 255, 33},   {255, down, 33}, {255, 33, up},
+                                 {down, 33, 255}, {33, up, 255},   {33, 255, down}};
+        colours.push_back(ramps[entry / 5]);
+    }
+    return colours;
+}
+
+class ValueCloud : public FeedbackTest
+{
+protected:
+    ValueCloud()
+    {
+        cloud->SetScale(0, 10);
+        cloud->SetTitle("Title");
+    }
+
+    void TearDown() override
+    {
+        cloud = nullptr;
+        FeedbackTest::TearDown();
+    }
+
+    void Show(short domains)
+    {
+        cloud->SetNbDomains(domains);
+        cloud->Show();
+    }
+
+    /// The points stand along the X axis in the order given.
+    void Add(const ZOLRawColldouble& values, int points = 0)
+    {
+        ZOLListValZOLMathPoint positions;
+        while (positions.Size() < std::max(points, values.Size()))
+            positions.Append({static_cast<double>(added++), 0, 0});
+        cloud->AddPoints(positions, values);
+    }
+
+    std::vector<ZOLRgba> ColoursOfPoints() const
+    {
+        std::vector<ZOLShape> markers = Shown(Kind::Marker);
+        std::ranges::sort(markers, [](auto& a, auto& b) { return a.points[0].x > b.points[0].x; });
+        std::vector<ZOLRgba> colours;
+        for (const ZOLShape& marker : markers)
+            colours.push_back(marker.colour);
+        return colours;
+    }
+
+    std::vector<ZOLRgba> ColoursOfLegend() const
+    {
+        std::vector<ZOLRgba> colours;
+        for (int domain = 0; Offers(Domain(domain)); ++domain) {
+            colours.push_back(OverlayShapes(user, Domain(domain)).back().colour);
+            colours.back().alpha = 255;
+        }
+        return colours;
+    }
+
+    bool Offers(int pickId) const { return !OverlayShapes(user, pickId).empty(); }
+
+    void Click(const Numbers& pickIds)
+    {
+        for (int pickId : pickIds)
+            user.ClickAt(PixelOfOverlay(user, pickId));
+    }
+
+    ZOLPixel CornerOfLegend() const { return ZOLViewerInput::Draw(user.Viewer()).FindText("Title")->points[0]; }
+
+    ZOLVar<ZOLHUXUIDataVisualization> cloud = MakeComponent<ZOLHUXUIDataVisualization>(nullptr);
+    int added = 0;
+};
+
+TEST_F(ValueCloud, AnyValueFindsADomainOnAnyScale)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    Add({-1, 2.4, 2.5, 7.4, 10});
+    Add({NAN, kInfinity, -kInfinity, 1e300});
+    Add({9, 9}, 3);
+    Show(4);
+    EXPECT_EQ(ColoursOfPoints(), Palette({0, 0, 5, 10, 15, 0, 15, 0, 15, 0, 0, 0}));
+
+    cloud->SetScale(10, 0);
+    cloud->Update();
+    EXPECT_EQ(ColoursOfPoints(), Palette({15, 15, 15, 5, 0, 0, 0, 15, 0, 15, 15, 15}));
+
+    for (const double maximum : {3.0, double(NAN), kInfinity}) {
+        cloud->SetScale(3, maximum);
+        cloud->Update();
+        EXPECT_EQ(ColoursOfPoints(), Palette(Numbers(12, 0))) << maximum;
+    }
+
+    cloud->ClearPoints();
+    EXPECT_EQ(Count(Kind::Marker), 0);
+}
+
+TEST_F(ValueCloud, WithoutADomainCountThereAreColoursButNoLegend)
+{
+    Add({1, 9});
+    cloud->SetNbDomains(0);
+    cloud->Show();
+    EXPECT_EQ(ColoursOfPoints(), Palette({0, 15}));
+    EXPECT_EQ(user.ViewerTexts(), Texts{});
+}
+
+TEST_F(ValueCloud, TheBoundsAreWrittenShortlyFromTheTopDown)
+{
+    Show(4);
+    cloud->SetSuffix(" mm ");
+    EXPECT_EQ(user.ViewerTexts(), (Texts{"Title", "10 mm", "7.5 mm", "5 mm", "2.5 mm", "0 mm"}));
+
+    cloud->SetScale(1.0 / 3, 1e6);
+    Show(1);
+    EXPECT_EQ(user.ViewerTexts(), (Texts{"Title", "1e+06 mm", "0.333 mm"}));
+}
+
+TEST_F(ValueCloud, ColoursFollowTheCountUntilTheUserHasChosenOne)
+{
+    Show(7);
+    EXPECT_EQ(ColoursOfLegend(), Palette({0, 2, 5, 8, 11, 14, 17}));
+    Show(4);
+    Click({Domain(1), Sector(16), kConfirm, kPlus});
+    EXPECT_EQ(ColoursOfLegend(), Palette({0, 16, 10, 15, 17}));
+    Click({kMinus, kMinus});
+    EXPECT_EQ(ColoursOfLegend(), Palette({0, 16, 10}));
+}
+
+TEST_F(ValueCloud, AHeldButtonRepeatsUpToItsLimit)
+{
+    Show(8);
+    user.MoveTo(PixelOfOverlay(user, kPlus));
+    user.Press();
+    user.Wait(399);
+    EXPECT_EQ(cloud->GetNbDomains(), 9);
+    user.Wait(2000);
+    user.Release();
+    EXPECT_EQ(cloud->GetNbDomains(), 10);
+    EXPECT_FALSE(Offers(kPlus));
+
+    user.MoveTo(PixelOfOverlay(user, kMinus));
+    user.Press();
+    user.Wait(9000);
+    user.Release();
+    EXPECT_EQ(cloud->GetNbDomains(), 1);
+    EXPECT_TRUE(Offers(kPlus) && !Offers(kMinus));
+
+    user.MoveTo(PixelOfOverlay(user, kPlus));
+    user.Press();
+    cloud->SetFreezeNbDomains(true);
+    user.Wait(1000);
+    EXPECT_EQ(cloud->GetNbDomains(), 2);
+    EXPECT_FALSE(Offers(kPlus) || Offers(kMinus));
+    user.Do("End it with the button down", [&] { cloud = nullptr; });
+    user.Wait(1000);
+    user.Release();
+}
+
+TEST_F(ValueCloud, TheChooserChangesThePointsOnlyWhenItIsConfirmed)
+{
+    Add({1, 9});
+    Show(2);
+    Click({Domain(0), Sector(3), Domain(1), Sector(4), kSwap});
+    EXPECT_FALSE(Offers(kPlus) || Offers(kMinus) || Offers(kClose));
+    EXPECT_EQ(ColoursOfPoints(), Palette({0, 10}));
+    Click({kCancel});
+    EXPECT_EQ(ColoursOfLegend(), Palette({0, 10}));
+
+    Click({Domain(0), Sector(20)});
+    user.Point(user.Viewer(), ZOLPointerAction::DoubleClick, PixelOfOverlay(user, Sector(20)));
+    EXPECT_FALSE(Offers(kConfirm));
+    EXPECT_EQ(ColoursOfPoints(), Palette({20, 10}));
+
+    Click({Domain(1), kSwap});
+    cloud->SetNbDomains(3);
+    cloud->Update();
+    EXPECT_FALSE(Offers(kConfirm));
+    EXPECT_EQ(Count(Kind::Marker), 2);
+    cloud->SetScale(0, 20);
+    cloud->Update();
+    EXPECT_EQ(ColoursOfPoints(), Palette({20}));
+}
+
+TEST_F(ValueCloud, HidingTakesEverythingAwayAndClosingOnlyTheLegend)
+{
+    Add({1, 9});
+    Show(2);
+    Click({Domain(0), Sector(7)});
+    cloud->SetScale(0, 12);
+    cloud->Hide();
+    cloud->Update();
+    EXPECT_EQ(Count(Kind::Marker) + Count(Kind::Text), 0);
+
+    cloud->Show();
+    Click({kClose});
+    cloud->Update();
+    EXPECT_EQ(ColoursOfPoints(), Palette({7, 10}));
+    EXPECT_EQ(Count(Kind::Text), 0);
+}
+
+TEST_F(ValueCloud, TheLegendStaysAtItsPixelAndWithinTheViewer)
+{
+    const auto expectCornerAt = [this](double x, double y) {
+        EXPECT_NEAR(CornerOfLegend().x, x, 0.01);
+        EXPECT_NEAR(CornerOfLegend().y, y, 0.01);
+    };
+    Show(2);
+    const double widthOfBox = 37.5;
+    user.Viewer().GetMain2DViewpoint().SetCamera({.target = {40, 9, 0}, .scale = 0.01});
+    expectCornerAt(0.65 * Workbench::kViewWidth, 0.5 * Workbench::kViewHeight);
+    EXPECT_NEAR(PixelOfOverlay(user, Domain(0)).x, CornerOfLegend().x + widthOfBox / 2, 0.01);
+
+    user.Drag(user.PixelOfText("Title"), Pixel{-500, 5000});
+    expectCornerAt(5, Workbench::kViewHeight - 10);
+    ZOLViewerInput::Resize(user.Viewer(), 400, 300);
+    expectCornerAt(5, 290);
+}
+
+TEST_F(ValueCloud, TheChooserOpensBesideTheLegendIsDraggedAloneAndHasNoMenu)
+{
+    Show(2);
+    Click({Domain(0)});
+    const ZOLPixel legend = CornerOfLegend();
+    const Pixel right = PixelOfOverlay(user, Sector(0));
+    const Pixel bottom = PixelOfOverlay(user, Sector(7));
+    EXPECT_TRUE(right.x > bottom.x && bottom.y > right.y && bottom.x > legend.x + 100);
+
+    user.Drag(right, Pixel{right.x - 400, right.y - 100});
+    Click({kCancel, Domain(1)});
+    EXPECT_NEAR(PixelOfOverlay(user, Sector(0)).x, right.x - 400, 0.01);
+    EXPECT_EQ(CornerOfLegend().x, legend.x);
+
+    user.OpenMenuAtPointer();
+    EXPECT_TRUE(ZOLDialogHost::GetMenuEntries().empty());
+}
+
+TEST_F(ValueCloud, WithTheNewRenderEngineOneRepresentationIsKeptOnTop)
+{
+    ZOLViewerInput::UseNewRenderEngine(user.Viewer(), true);
+    Show(2);
+    Click({kPlus, Domain(0), Sector(9), kConfirm});
+    EXPECT_EQ(ColoursOfLegend(), Palette({9, 6, 13}));
+    EXPECT_EQ(user.Viewer().GetMain2DViewpoint().GetReps().size(), 2u);
+    Click({kClose});
+    EXPECT_EQ(Count(Kind::Text), 0);
+}
+
+TEST_F(ValueCloud, ItWaitsForAnEditorAndMovesToTheNextOne)
+{
+    Add({1});
+    Show(2);
+    workbench.Close();
+    cloud->Hide();
+    cloud->Show();
+    workbench.Open();
+    cloud->Show();
+    EXPECT_EQ(Count(Kind::Marker), 1);
+    EXPECT_TRUE(Offers(kPlus));
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#include "tests/support/WorkbenchTest.h"
+#include "workbench/user/Scene.h"
+
+#include "platform/editor/ZOLFrmEditor.h"
+#include "platform/geometry/ZOLBody.h"
+#include "platform/model/ZOLIContainer.h"
+#include "platform/model/ZOLIModelEvents.h"
+#include "platform/shapedesign/features/ZOLIHUXFactory.h"
+
+namespace {
+
+class PartView : public WorkbenchTest
+{
+protected:
+    std::vector<ZOLShape> ShapesOf(const ZOLISpecObject_var& feature) const
+    {
+        const ZOLDrawing drawing = ZOLViewerInput::Draw(user.Viewer());
+        return drawing.Select([&](const ZOLShape& shape) { return feature == drawing.GetModel(shape); });
+    }
+
+    /// The dimension of the cell that a click there designates; -1 for none.
+    int DimensionPickedAt(const ZOLMathPoint& point)
+    {
+        int dimension = -1;
+        ZOLViewer& viewer = user.Viewer();
+        const ZOLCallback callback = viewer.AddAnalyseNotificationCB(&viewer, "ZOLActivate", [&](auto*, auto* sent) {
+            if (const ZOLPickPath* pick = ZOLSysDynamicCast<ZOLActivate>(sent)->GetPickPath())
+                dimension = pick->GetCell()->GetDimension();
+        });
+        user.ClickAt(point);
+        viewer.RemoveCallback(callback);
+        return dimension;
+    }
+};
+
+TEST_F(PartView, AFeatureIsDrawnAndPickedAsItsPropertiesSay)
+{
+    const ZOLISpecObject_var arc = Feature("Arc.1");
+    ZOLILineicGraphicProperties_var(arc)->SetColor(10, 20, 30);
+    EXPECT_EQ(ShapesOf(arc).at(0).colour, (ZOLRgba{10, 20, 30}));
+    EXPECT_EQ(DimensionPickedAt({30, -55, 0}), 1);
+    EXPECT_EQ(DimensionPickedAt({55, -30, 0}), 0);
+    EXPECT_EQ(DimensionPickedAt({-60, 80, 5}), 2);
+
+    workbench.Editor().GetHSO()->AddElement(arc.Get());
+    EXPECT_EQ(ShapesOf(arc).at(0).attributes.GetColour(), ZOLColour::Highlight);
+
+    ZOLIVisProperties_var(arc)->SetNoPick(true);
+    EXPECT_EQ(DimensionPickedAt({30, -55, 0}), -1);
+    ZOLIVisProperties_var(arc->GetFather())->SetHidden(true);
+    EXPECT_TRUE(ShapesOf(arc).empty());
+}
+
+TEST_F(PartView, AFeatureOutsideThePartShowsBetweenItsCreateAndDeleteEvents)
+{
+    const ZOLISpecObject_var point = ZOLIHUXFactory_var(ZOLIContainer::GetCurrent())->CreatePoint({1, 2, 3});
+    point->Update();
+    EXPECT_TRUE(ShapesOf(point).empty());
+
+    ZOLIModelEvents_var(point)->Dispatch(ZOLCreate(point, workbench.Part()));
+    EXPECT_EQ(ShapesOf(point).size(), 1u);
+    ZOLIModelEvents_var(point)->Dispatch(ZOLDelete(point));
+    EXPECT_TRUE(ShapesOf(point).empty());
+}
+
+TEST_F(PartView, TheViewersMenuReframesOnWhatIsUnderThePointer)
+{
+    user.MoveTo(ZOLMathPoint(60, 20, 0));
+    user.OpenMenuAtPointer();
+    user.ChooseItem("Reframe On");
+    EXPECT_NEAR(user.PixelOf({60, 20, 0}).x, Workbench::kViewWidth / 2.0, 1e-3);
+    EXPECT_GT(user.PixelOf({60, 40, 0}).x - user.PixelOf({60, 0, 0}).x, Workbench::kViewWidth / 2.0);
+}
+
+} // namespace
