@@ -3,7 +3,7 @@
 #include "workbench/commands/FeedbackSample.h"
 #include "workbench/commands/SampleCommand.h"
 
-#include "feedback/ZOLGuiCheckError.h"
+#include "feedback/ZOLGuiCheckErrorViewer.h"
 #include "feedback/ZOLGuiDiscontinuityLocation.h"
 
 #include "platform/geometry/ZOLShapes.h"

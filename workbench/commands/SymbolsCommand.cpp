@@ -4,7 +4,9 @@
 #include "workbench/commands/FeedbackSample.h"
 #include "workbench/commands/SampleCommand.h"
 
-#include "feedback/ZOLGuiFeedbackSymbols.h"
+#include "feedback/ZOLGuiCouplingPointSymbol.h"
+#include "feedback/ZOLGuiCouplingSymbol.h"
+#include "feedback/ZOLGuiDirectionSymbol.h"
 
 #include "platform/dialog/ZOLDlgMenu.h"
 #include "platform/editor/viewer/ZOLVueNotification.h"

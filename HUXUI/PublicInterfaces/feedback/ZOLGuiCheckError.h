@@ -1,8 +1,10 @@
 #pragma once
 
-#include "feedback/ZOLGuiBagRep.h"
+#include "Quillon.h"
 
 #include "platform/core/ZOLError.h"
+
+class ZOLBody;
 
 /// An input error that carries the body to show for it. The body is a temporary one, which the error owns: it leaves
 /// its factory when the error and all its copies are gone.
@@ -50,28 +52,6 @@ class QUILLON_API ZOLGuiChecksError : public ZOLGuiCheckError
 
 private:
     ZOLList<ZOLGuiCheckError_var> _Errors;
-};
-
-/// Shows check errors where they are: each domain of an error's body gets a flag with the request and the diagnostic,
-/// and is drawn as far as `SetTopology` asks. What has no place in the viewer goes to the error window.
-///
-/// Call `Initialize`, `Append` the errors, then `Update`. The errors stay the caller's.
-class QUILLON_API ZOLGuiCheckErrorViewer : public ZOLGuiBagRep
-{
-public:
-    using ZOLGuiBagRep::Append;
-
-    /// Takes the error for what its class says it is, and succeeds however it was shown.
-    ZOLStatus Append(ZOLError* error);
-    /// Fails for an error without a body.
-    ZOLStatus Append(ZOLGuiCheckError* error);
-    ZOLStatus Append(ZOLGuiChecksError* errors);
-
-    template <std::derived_from<ZOLError> Error>
-    ZOLStatus Append(const ZOLVar<Error>& error)
-    {
-        return Append(error.Get());
-    }
 };
 
 QUILLON_NOTIFICATION(ZOLGuiChangeIndustryTypeNotif);

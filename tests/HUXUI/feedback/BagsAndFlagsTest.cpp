@@ -1,6 +1,6 @@
 #include "FeedbackTest.h"
 
-#include "feedback/ZOLGuiCheckError.h"
+#include "feedback/ZOLGuiCheckErrorViewer.h"
 #include "feedback/ZOLGuiFlagGP.h"
 
 #include "platform/editor/host/ZOLEditorHost.h"
@@ -57,7 +57,7 @@ TEST_F(Bag, TheTopologyChoosesTheCellsOfABodyOrADomain)
         bool ofDomain;
         int facets, lines, markers;
     } cases[] = {
-        {WholeBody, false, 2, 7, 0}, {WholeBody, true, 0, 0, 0},         {Faces, false, 2, 0, 0},
+        {WholeBody, false, 2, 7, 0}, {WholeBody, true, 0, 0, 0},        {Faces, false, 2, 0, 0},
         {Border, false, 0, 6, 0},    {Edges | Vertices, true, 0, 7, 6}, {Volumes, false, 0, 0, 0},
         {Border, true, 0, 7, 0}, // without its body, a domain cannot tell its border
     };

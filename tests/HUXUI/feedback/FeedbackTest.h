@@ -20,9 +20,8 @@ protected:
     std::vector<ZOLShape> Shown(Kind kind) const
     {
         const ZOLDrawing drawing = ZOLViewerInput::Draw(user.Viewer());
-        return drawing.Select([&](const ZOLShape& shape) {
-            return shape.kind == kind && !ZOLISpecObject_var(drawing.GetModel(shape));
-        });
+        return drawing.Select(
+            [&](const ZOLShape& shape) { return shape.kind == kind && !ZOLISpecObject_var(drawing.GetModel(shape)); });
     }
 
     int Count(Kind kind) const { return static_cast<int>(Shown(kind).size()); }

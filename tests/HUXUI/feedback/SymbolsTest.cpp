@@ -1,7 +1,9 @@
 #include "FeedbackTest.h"
 
+#include "feedback/ZOLGuiCouplingPointSymbol.h"
+#include "feedback/ZOLGuiCouplingSymbol.h"
+#include "feedback/ZOLGuiDirectionSymbol.h"
 #include "feedback/ZOLGuiDiscontinuityLocation.h"
-#include "feedback/ZOLGuiFeedbackSymbols.h"
 
 #include "platform/command/host/ZOLEventLoop.h"
 #include "platform/dialog/ZOLDlgMenu.h"
@@ -26,10 +28,18 @@ TEST_F(Discontinuity, ColourAndTextsTellWhatBecameOfTheDefect)
         {Point, NotSet, 0, false, ZOLColour::Magenta, {"In: point continuous, tangent break "}},
         {NotSet, Suppressed, 1, true, ZOLColour::Magenta, {"Out: vertex removed "}},
         {Gap, Suppressed, 1, true, ZOLColour::Green, {"Out: vertex removed "}},
-        {Point, Curvature, 2.5, false, ZOLColour::Green,
+        {Point,
+         Curvature,
+         2.5,
+         false,
+         ZOLColour::Green,
          {"Out: curvature continuous ", "In: point continuous, tangent break ( 2.5deg ) "}},
         {Tangent, Tangent, 1e-5, true, ZOLColour::Red, {"Out: tangent continuous, curvature break ( 1e-05 ) "}},
-        {Gap, Point, 0.5, false, ZOLColour::Yellow,
+        {Gap,
+         Point,
+         0.5,
+         false,
+         ZOLColour::Yellow,
          {"Out: point continuous, tangent break ( 0.5deg ) ", "In: gap ( 0.5mm ) "}},
     };
     ZOLGuiDiscontinuityLocation location(nullptr, ZOLMathO, nullptr, false);

@@ -1,4 +1,4 @@
-#include "feedback/ZOLGuiFeedbackSymbols.h"
+#include "feedback/ZOLGuiCouplingSymbol.h"
 
 #include "LabelDirection.h"
 #include "TemporaryBody.h"
@@ -15,17 +15,6 @@
 
 namespace {
 
-ZOL3DRep_var DashedRepOf(ZOLCell* cell, unsigned thickness)
-{
-    const ZOLI3DGeoVisu_var visu = cell;
-    const ZOL3DRep_var rep = visu ? visu->BuildRep() : nullptr;
-    if (rep) {
-        rep->SetLineType(ZOLLineType::Dashed);
-        rep->SetThickness(thickness);
-    }
-    return rep;
-}
-
 ZOLBody* BuildLineThrough(const ZOLListValZOLISpecObject_var& points)
 {
     ZOLListPtrZOLBody bodies;
@@ -38,93 +27,6 @@ ZOLBody* BuildLineThrough(const ZOLListValZOLISpecObject_var& points)
 }
 
 } // namespace
-
-ZOLGuiFeedbackSymbol::ZOLGuiFeedbackSymbol(ZOLCommand* father) : ZOLCommand(father)
-{
-    if (const ZOLFrmEditor* editor = ZOLFrmEditor::GetCurrentEditor())
-        _ISO = editor->GetISO();
-}
-
-ZOLGuiFeedbackSymbol::~ZOLGuiFeedbackSymbol()
-{
-    ZOLGuiFeedbackSymbol::Destroy();
-}
-
-void ZOLGuiFeedbackSymbol::RequestDelayedDestruction()
-{
-    Destroy();
-    ZOLCommand::RequestDelayedDestruction();
-}
-
-void ZOLGuiFeedbackSymbol::Destroy()
-{
-    if (_ISO)
-        _ISO->RemoveElement(_Element);
-    _Element = nullptr;
-    _ISO = {};
-}
-
-void ZOLGuiFeedbackSymbol::Display(const ZOL3DRep_var& rep)
-{
-    if (!_ISO)
-        return;
-    if (_Element)
-        _Element->SetRep(rep);
-    else
-        _Element = MakeComponent<ZOLSt3DISO>(rep);
-    _ISO->AddElement(_Element);
-}
-
-ZOLStatus ZOLGuiNumberedSymbol::SetId(int id)
-{
-    _Id = id;
-    return kOk;
-}
-
-ZOLStatus ZOLGuiNumberedSymbol::GetId(int& id) const
-{
-    id = _Id.value_or(0);
-    return _Id ? kOk : kFail;
-}
-
-ZOLStatus ZOLGuiCouplingPointSymbol::SetPoints(const ZOLListValZOLMathPoint& points, const ZOLRawCollint& kinds)
-{
-    _Points = points;
-    _Kinds = kinds;
-    return UpdateRep();
-}
-
-ZOLStatus ZOLGuiCouplingPointSymbol::SetBody(const ZOLBody_var& body)
-{
-    _Body = body;
-    return UpdateRep();
-}
-
-void ZOLGuiCouplingPointSymbol::SetNoPick(ZOLPickMode mode)
-{
-    _PickMode = mode;
-    UpdateRep();
-}
-
-ZOLStatus ZOLGuiCouplingPointSymbol::UpdateRep()
-{
-    if (!_Body || !_ISO)
-        return kOk;
-    const ZOL3DBagRep_var bag = ZOL3DBagRep::CreateRep();
-    bag->SetInheritanceMode(ZOLInheritance::AllColours);
-    bag->SetColor(ZOLColour::Cyan);
-    bag->SetPickMode(_PickMode);
-    for (ZOLCell* edge : _Body->GetAllCells(1))
-        bag->AddChild(DashedRepOf(edge, 1));
-
-    const ZOLList<ZOLSymbolType> symbols{ZOLSymbolType::FullSquare, ZOLSymbolType::Coincident, ZOLSymbolType::Diamond};
-    for (int i = 1; i <= std::min(_Points.Size(), _Kinds.Size()); ++i) {
-        if (_Kinds[i] >= 1 && _Kinds[i] <= symbols.Size())
-            bag->AddChild(ZOL3DPointRep::CreateRep(_Points[i], symbols[_Kinds[i]]));
-    }
-    Display(bag);
-    return kOk;
-}
 
 ZOLGuiCouplingSymbol::ZOLGuiCouplingSymbol(ZOLCommand* father) : ZOLGuiNumberedSymbol(father)
 {
@@ -232,26 +134,4 @@ void ZOLGuiCouplingSymbol::GetContext(ZOLCommand*, ZOLNotification* notification
 void ZOLGuiCouplingSymbol::GetActivate(ZOLCommand*, ZOLNotification* notification, void*)
 {
     SendNotification(GetFather(), notification);
-}
-
-ZOLGuiDirectionSymbol::ZOLGuiDirectionSymbol(ZOLCommand* father, const ZOLMathDirection& direction,
-                                             const ZOLMathPoint& origin)
-    : ZOLGuiFeedbackSymbol(father)
-{
-    constexpr int kLength = 15;
-    constexpr int kHeadSize = 5;
-    _Arrow = MakeComponent<ZOL3DFixedArrowGP>(origin, direction, kLength, kHeadSize);
-    Display(ZOL3DCustomRep::CreateRep(_Arrow, ZOLGraphicAttributeSet().SetColour(ZOLColour::Red)));
-}
-
-void ZOLGuiDirectionSymbol::AssociateText(const ZOLUnicodeString& text)
-{
-    if (_Arrow)
-        _Arrow->AssociateText(text);
-}
-
-void ZOLGuiDirectionSymbol::Destroy()
-{
-    _Arrow = nullptr;
-    ZOLGuiFeedbackSymbol::Destroy();
 }
