@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/dialog/ZOLDlgControls.h"
-#include "platform/dialog/ZOLDlgWindow.h"
+#include "workbench/commands/FieldsPanel.h"
+
 #include "platform/editor/ZOLPathElementAgent.h"
 #include "platform/shapedesign/commands/ZOLMMUIPanelStateCmd.h"
 
@@ -10,11 +10,11 @@
 class FeedbackSample : public ZOLMMUIPanelStateCmd
 {
 public:
-    ZOLDlgDialog* GiveMyPanel() override { return _Panel.Get(); }
+    FieldsPanel* GiveMyPanel() override { return _Panel.Get(); }
 
     void BuildGraph() final
     {
-        _Panel = new Panel(GetResourceFilename());
+        _Panel = new FieldsPanel(GetResourceFilename());
         _State = GetInitialPanelState("Show");
         Start();
     }
@@ -32,9 +32,9 @@ protected:
     virtual void Start() = 0;
 
     /// Adds a check button to the panel, and calls the action with its state now and at each click.
-    void AddSwitch(const ZOLString& name, bool on, const std::function<void(bool)>& action)
+    void AddSwitch(const char* name, bool on, const std::function<void(bool)>& action)
     {
-        auto* button = new ZOLDlgCheckButton(GiveMyPanel(), name);
+        auto* button = _Panel->AddControl<ZOLDlgCheckButton>(name);
         button->SetState(CheckedIf(on));
         AddAnalyseNotificationCB(button, button->GetModifyNotification(),
                                  [=](auto...) { action(button->IsChecked()); });
@@ -65,17 +65,7 @@ protected:
     }
 
 private:
-    class Panel : public ZOLFrmDialog
-    {
-    public:
-        explicit Panel(const char* catalogue) : ZOLFrmDialog(nullptr, catalogue), _Catalogue(catalogue) {}
-        const char* GetResourceFilename(int level) const override { return level <= 0 ? _Catalogue : nullptr; }
-
-    private:
-        const char* _Catalogue;
-    };
-
-    ZOLSysWeakRef<ZOLDlgDialog> _Panel;
+    ZOLSysWeakRef<FieldsPanel> _Panel;
     ZOLDialogState* _State = nullptr;
     std::vector<ZOLCommand*> _Symbols;
 };

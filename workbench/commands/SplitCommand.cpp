@@ -8,7 +8,6 @@
 
 #include "platform/model/ZOLIPrtPart.h"
 #include "platform/model/ZOLIUpdateError.h"
-#include "platform/shapedesign/selection/ZOLHUXUISelector.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/split/ZOLIHUXSplit.h"
 
@@ -25,7 +24,10 @@ class SplitCommand : public FeedbackSample
     bool OkAction(void*) override
     {
         const ZOLISpecObject_var set = ZOLIPrtPart_var(QuillonServices::GetCurrentPart())->GetCurrentTool();
-        return Succeeded(GiveMyFeature()->Update()) && Succeeded(ZOLInsertInTool(_Split, set));
+        if (Failed(GiveMyFeature()->Update()) || Failed(ZOLInsertInTool(_Split, set)))
+            return false;
+        QuillonServices::ZOLHUXUINoShowParent(_Split->GetElementToCut());
+        return true;
     }
 
 private:
@@ -36,21 +38,17 @@ private:
         _Result.SetColor(ZOLColour::Green);
         _Result.SetThickness(4);
 
-        _Element = AddField("Element", 0);
-        _Cutter = AddField("Cutter", 1);
-        _Status = new ZOLDlgLabel(GiveMyPanel(), "Status");
-        _Status->SetGridConstraints({.row = 2, .columns = 2});
-        GiveMyPanel()->SetGridColumnResizable(1);
+        _Element = AddField("Element");
+        _Cutter = AddField("Cutter");
+        _Status = GiveMyPanel()->AddControl<ZOLDlgLabel>("Status");
         GiveMyPanel()->SetOKSensitivity(Sensitivity::Off);
         Select(_Element);
         OnPick("ZOLIMfGeom", [this](const ZOLISpecObject_var& feature, const auto& path) { Take(feature, path); });
     }
 
-    ZOLHUXUISelector* AddField(const ZOLString& name, int row)
+    ZOLHUXUISelector* AddField(const char* name)
     {
-        (new ZOLDlgLabel(GiveMyPanel(), name + "Label"))->SetGridConstraints({.row = row});
-        auto* field = new ZOLHUXUISelector(GiveMyPanel(), name);
-        field->SetGridConstraints({.row = row, .column = 1});
+        ZOLHUXUISelector* field = GiveMyPanel()->AddField(name);
         AddAnalyseNotificationCB(field->GetEditor(), field->GetEditor()->GetListSelectNotification(),
                                  [=, this](auto...) { Select(field); });
         return field;
@@ -95,10 +93,10 @@ private:
         const ZOLStatus status = BuildPickedSide();
         _Services.VisualizeBuildDiagnosisData(status);
 
-        const ZOLMfErrUpdate_var error = ZOLIUpdateError_var(_Split)->GetUpdateError();
-        _Status->SetTitle(error ? error->GetDiagnostic() : FindResource("Kept"));
-        GiveMyPanel()->SetOKSensitivity(SensitiveIf(Succeeded(status)));
         const bool isPlainSuccess = Succeeded(status) && !ZOLIHUXBuildDiagnosis_var(_Split)->GetDiagnosis();
+        const ZOLMfErrUpdate_var error = ZOLIUpdateError_var(_Split)->GetUpdateError();
+        _Status->SetTitle(error ? error->GetDiagnostic() : FindResource(isPlainSuccess ? "Kept" : "KeptWhole"));
+        GiveMyPanel()->SetOKSensitivity(SensitiveIf(Succeeded(status)));
         _Result.Set(isPlainSuccess ? GiveMyFeature() : nullptr);
     }
 
