@@ -59,6 +59,7 @@ static const ZOLFillDictionary introspectionRows[] = {
     {"ZOLHUXUICylinderPanelVidWidgetSYPMetaClassBuilder", fctCreateZOLHUXUICylinderPanelVidWidgetSYPMetaClassBuilder},
     {"ZOLHUXUIExtrudePanelVidWidgetSYPMetaClassBuilder", fctCreateZOLHUXUIExtrudePanelVidWidgetSYPMetaClassBuilder},
     {"ZOLHUXUILinePanelVidWidgetSYPMetaClassBuilder", fctCreateZOLHUXUILinePanelVidWidgetSYPMetaClassBuilder},
+    {"ZOLHUXUIPointPanelVidWidgetSYPMetaClassBuilder", fctCreateZOLHUXUIPointPanelVidWidgetSYPMetaClassBuilder},
     {"ZOLGuiExplicitEditorSYPMetaClassBuilder", fctCreateZOLGuiExplicitEditorSYPMetaClassBuilder},
 };
 
