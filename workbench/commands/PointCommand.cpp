@@ -34,8 +34,9 @@ class PointCommand : public ImmersiveCommand
 
     ZOLStatus CreationJournal(const ZOLISpecObject_var& feature, const ZOLISpecObject_var&) override
     {
-        ZOLList<ZOLBaseUnknown_var> arguments{InputOf(Widget::kFirst), InputOf(Widget::kSecond), _Point->GetParameter(1),
-                                              _Point->GetParameter(2), _Point->GetParameter(3)};
+        ZOLList<ZOLBaseUnknown_var> arguments{InputOf(Widget::kFirst), InputOf(Widget::kSecond),
+                                              _Point->GetParameter(1), _Point->GetParameter(2),
+                                              _Point->GetParameter(3)};
         arguments.RemoveIf(std::logical_not());
         return ZOLHuxJournaling::WriteCreation(feature, "AddNewPoint", arguments);
     }
@@ -84,9 +85,10 @@ private:
 
     void FollowTypes()
     {
-        for (ZOLSYPEvent* event : {Widget::OnPointCoordClick(), Widget::OnPointOnCrvClick(), Widget::OnPointPlanarClick(),
-                                   Widget::OnPointSpaceClick(), Widget::OnPointCenterClick(), Widget::OnPointTangentClick(),
-                                   Widget::OnPointBetweenClick(), Widget::OnPointCKEClick(), Widget::OnPointExplicitClick()})
+        for (ZOLSYPEvent* event :
+             {Widget::OnPointCoordClick(), Widget::OnPointOnCrvClick(), Widget::OnPointPlanarClick(),
+              Widget::OnPointSpaceClick(), Widget::OnPointCenterClick(), Widget::OnPointTangentClick(),
+              Widget::OnPointBetweenClick(), Widget::OnPointCKEClick(), Widget::OnPointExplicitClick()})
             On(*_Widget, event, [this] {
                 ChangeType();
                 FocusNextOr(Widget::kFirst);
@@ -241,7 +243,8 @@ private:
 
         Literals literals;
         _Widget->GetLitteraux(literals);
-        const ZOLICkeParm_var& value = literals[type == LengthType::Ratio ? Widget::kRatioLiteral : Widget::kLengthLiteral];
+        const ZOLICkeParm_var& value =
+            literals[type == LengthType::Ratio ? Widget::kRatioLiteral : Widget::kLengthLiteral];
         _Point->SetParameter(1, value);
         _Point->SetDirection(type == LengthType::AlongDirection ? _Widget->GetDirection() : nullptr);
         if (type == LengthType::Ratio)

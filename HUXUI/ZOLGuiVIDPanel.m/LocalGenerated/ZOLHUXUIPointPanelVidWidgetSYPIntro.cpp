@@ -5,24 +5,26 @@
 ZOLSYPMetaClassBuilder* fctCreateZOLHUXUIPointPanelVidWidgetSYPMetaClassBuilder()
 {
     using Widget = ZOLHUXUIPointPanelVidWidget;
-    return NewBuilder<Widget>({
-        HANDLER(OnCoordinatesTypeClick),
-        HANDLER(OnCurveTypeClick),
-        HANDLER(OnPlaneTypeClick),
-        HANDLER(OnSurfaceTypeClick),
-        HANDLER(CenterTypeClick),
-        HANDLER(TangentTypeClick),
-        HANDLER(BetweenTypeClick),
-        HANDLER(OnExplitcitClick),
-        HANDLER(OnPointCKEClick),
-        HANDLER(ZOLHUXRepeatObjectsSelected),
-        HANDLER(ManageAutochangeLock),
-        HANDLER(OnPointRevDirClick),
-        HANDLER(OnMiddleClick),
-        HANDLER(OnNearestClick),
-        HANDLER(OnPointChangeEucClick),
-        HANDLER(OnPointChangeLengthEditorClick),
-        HANDLER(OnPointCompassSelected),
-        HANDLER(ChangeBehaviourFineCoarse),
-    }, {PROPERTY(SelectIndex)});
+    return NewBuilder<Widget>(
+        {
+            HANDLER(OnCoordinatesTypeClick),
+            HANDLER(OnCurveTypeClick),
+            HANDLER(OnPlaneTypeClick),
+            HANDLER(OnSurfaceTypeClick),
+            HANDLER(CenterTypeClick),
+            HANDLER(TangentTypeClick),
+            HANDLER(BetweenTypeClick),
+            HANDLER(OnExplitcitClick),
+            HANDLER(OnPointCKEClick),
+            HANDLER(ZOLHUXRepeatObjectsSelected),
+            HANDLER(ManageAutochangeLock),
+            HANDLER(OnPointRevDirClick),
+            HANDLER(OnMiddleClick),
+            HANDLER(OnNearestClick),
+            HANDLER(OnPointChangeEucClick),
+            HANDLER(OnPointChangeLengthEditorClick),
+            HANDLER(OnPointCompassSelected),
+            HANDLER(ChangeBehaviourFineCoarse),
+        },
+        {PROPERTY(SelectIndex)});
 }

@@ -120,7 +120,8 @@ bool ZOLHUXUIPointPanelVidWidget::GetRadio1State() const
 
 Widget::Measure ZOLHUXUIPointPanelVidWidget::GetDistanceType() const
 {
-    return GetLengthType() != AlongDirection && Vid::IsChecked(_EuclideanRadio) ? Measure::Euclidean : Measure::Geodesic;
+    return GetLengthType() != AlongDirection && Vid::IsChecked(_EuclideanRadio) ? Measure::Euclidean
+                                                                                : Measure::Geodesic;
 }
 
 void ZOLHUXUIPointPanelVidWidget::SetLengthTypeInitialize(LengthType type)
@@ -257,7 +258,8 @@ ZOLStatus ZOLHUXUIPointPanelVidWidget::GetCurrentAxisSystemOrigin(ZOLISpecObject
 bool ZOLHUXUIPointPanelVidWidget::CompareRefPt(const ZOLISpecObject_var& first, const ZOLISpecObject_var& second) const
 {
     const ZOLGeoFactory* factory = QuillonServices::GetCurrentGeoFactory();
-    const double tolerance = (factory ? factory->GetToleranceObject() : ZOLGetDefaultTolerance()).ResolutionForLengthTest();
+    const double tolerance =
+        (factory ? factory->GetToleranceObject() : ZOLGetDefaultTolerance()).ResolutionForLengthTest();
     const ZOLMathVector gap = PositionOf(first) - PositionOf(second);
     return std::max({std::abs(gap.GetX()), std::abs(gap.GetY()), std::abs(gap.GetZ())}) < tolerance;
 }
@@ -278,7 +280,8 @@ void ZOLHUXUIPointPanelVidWidget::SetContextual()
             SetReferenceMenu(field, BothDefaultsAndRemove());
     } else if (along->GetReferenceKind() == ZOLHUXReferenceKind::Origin) {
         SetReferenceMenu(field, FieldMenus::DefaultExtremity());
-    } else if (bool swapped; ZOLLevelServices::IsAtEarlierReleaseLevel() && along->GetExtremitiesSwapped(swapped) == kFail) {
+    } else if (bool swapped;
+               ZOLLevelServices::IsAtEarlierReleaseLevel() && along->GetExtremitiesSwapped(swapped) == kFail) {
         SetReferenceMenu(field, FieldMenus::DefaultOrigin());
     } else {
         SetReferenceMenu(field, FieldMenus::SwapExtremities() | FieldMenus::DefaultOrigin());

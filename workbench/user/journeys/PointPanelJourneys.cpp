@@ -34,7 +34,7 @@ void TryCoordinates(User& user)
     CheckEqual(user.Text("XParmCtrl"), "35mm");
     CheckEqual(user.Text("YParmCtrl"), "-50mm");
     CHECK(PointIsAt(user, {20, 30, 10}));
-    user.ChooseFromMenu("AxisSystemRefSelector", "ItemRemove");
+    user.ChooseFromMenu("AxisSystemRefSelector", "RemoveSel");
     CheckEqual(user.Text("XParmCtrl"), "20mm");
     CHECK(PointIsAt(user, {20, 30, 10}));
 }
@@ -56,8 +56,8 @@ void TryOnCurve(User& user)
     user.Type("OffsetOnCrvParmCtrl", "10mm");
     CHECK(PointIsAt(user, {10, 0, 0}));
     CHECK(ReferenceMenuOffers(user, "xtremity") && !ReferenceMenuOffers(user, "Swap"));
-    user.ChooseFromMenu("PointRefSelector_onCurve", "ItemDefaultExtremity");
-    user.ChooseFromMenu("PointRefSelector_onCurve", "ItemSwapExtremities");
+    user.ChooseFromMenu("PointRefSelector_onCurve", "DefaultExtremity");
+    user.ChooseFromMenu("PointRefSelector_onCurve", "SwapExtremities");
     user.Click("ReverseDirection_onCurve");
     CHECK(PointIsAt(user, {50, 0, 0}));
 }
@@ -76,7 +76,7 @@ void TryOnPlaneAndSurface(User& user)
     CheckEqual(user.Text("PointRefSelector"), "Point.3");
     CheckEqual(user.Text("XParmCtrl"), "-15mm");
     CHECK(PointIsAt(user, {45, 40, 50}));
-    user.ChooseFromMenu("PointRefSelector", "ItemRemove");
+    user.ChooseFromMenu("PointRefSelector", "RemoveSel");
 
     user.Click("OnSurfaceType");
     user.Pick("Cylinder.1");
