@@ -25,6 +25,24 @@ ZOLISpecObject_var AddDatum(User& user, const ZOLBody_var& body)
     return user.GetWorkbench().Add(QuillonServices::GetCurrentHUXFactory()->CreateDatum(*body));
 }
 
+void LinePointPoint(User& user)
+{
+    user.Start("Line");
+    CHECK(!user.IsEnabled("OK"));
+    user.Pick("Point.4");
+    CheckEqual(user.Text("Point1Selector"), "Point.4");
+
+    user.ChooseFromMenu("Point2Selector", "ItemPtCreate");
+    user.Type("XParmCtrl", "40mm");
+    user.Type("YParmCtrl", "-20mm");
+    user.Type("ZParmCtrl", "3cm");
+    user.Ok();
+    CheckEqual(user.Text("Point2Selector"), "Point.5");
+
+    user.Ok();
+    CHECK(Runs(user.Feature("Line.4"), {0, 40, 30}, {40, -20, 30}));
+}
+
 void TryPointTypes(User& user)
 {
     user.Pick("Point.1");
@@ -177,6 +195,7 @@ void ExplicitCoordinates(User& user)
     CHECK(Runs(datum, {0, 30, 30}, {40, 30, 30}));
 }
 
+const Journey linePointPoint{"line-point-point", LinePointPoint};
 const Journey lineTypes{"line-types", LineTypes};
 const Journey extrudeAndCylinder{"extrude-and-cylinder", ExtrudeAndCylinder};
 const Journey explicitCoordinates{"explicit-coordinates", ExplicitCoordinates};
