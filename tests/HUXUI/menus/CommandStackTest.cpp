@@ -9,6 +9,7 @@
 #include "platform/model/ZOLIContainer.h"
 #include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/model/ZOLIMf3DAxisSystem.h"
+#include "platform/model/ZOLIPrtPart.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/selection/ZOLGuiCommandStack.h"
 #include "platform/shapedesign/selection/ZOLHUXUISelector.h"
@@ -97,6 +98,19 @@ TEST_F(CommandStack, AReferencePlaneIsMadeAtOnceInTheAbsoluteOrTheCurrentAxes)
         const ZOLMathPlane& plane = ZOLPlane_var(made->GetBody()->GetFirstCell()->GetGeometry())->GetMathPlane();
         EXPECT_TRUE(IsNear(plane.GetOrigin() + plane.GetNormal(), origin + normal)) << item;
         EXPECT_TRUE(ZOLIMmiContextualManager_var(made)->IsContextual());
+    }
+}
+
+TEST_F(CommandStack, InAnOrderedSetTheNewInputComesBeforeItsUser)
+{
+    user.Cancel();
+    const ZOLIDescendants_var ordered = ZOLCreateTool(workbench.Part(), ZOLToolKind::ShapeBody);
+    ZOLIPrtPart_var(workbench.Part())->SetCurrentFeature(ordered);
+    user.Start("Offset");
+    for (const bool byCommand : {false, true}) {
+        byCommand ? CreateInnerOffset() : Choose("ZOLHUXRefXYPlaneMenu");
+        ASSERT_EQ(user.Message(), "");
+        EXPECT_EQ(ordered->GetPosition(Field().GetFeature()) + 1, ordered->GetPosition(Feature("Offset.1")));
     }
 }
 

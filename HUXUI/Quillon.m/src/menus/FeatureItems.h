@@ -7,7 +7,7 @@
 
 #include "platform/model/ZOLIMfResults.h"
 
-/// Edits a contextual feature, which the user cannot reach in the tree while its command runs.
+/// Edits a contextual feature without leaving the command whose field holds it.
 class ZOLHUXEditMenu : public ZOLHUXCtxItemBase
 {
     ZOL_DECLARE_CLASS(ZOLHUXEditMenu);

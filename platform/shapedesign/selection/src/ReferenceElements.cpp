@@ -5,6 +5,7 @@
 #include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/model/ZOLIMf3DAxisSystem.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
+#include "platform/shapedesign/services/ZOLGmoServices.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ ZOLISpecObject_var Create(ZOLIHUXFactory& factory, const Reference& reference, c
 
 } // namespace
 
-ZOLISpecObject_var CreateReferenceElement(std::string_view itemId)
+ZOLISpecObject_var CreateReferenceElement(std::string_view itemId, const ZOLISpecObject_var& user)
 {
     const Reference* reference = std::find_if(std::begin(kReferences), std::end(kReferences),
                                               [itemId](const Reference& row) { return row.itemId == itemId; });
@@ -66,7 +67,9 @@ ZOLISpecObject_var CreateReferenceElement(std::string_view itemId)
         system = current->GetMathAxis();
     }
     const ZOLISpecObject_var element = Create(*factory, *reference, system);
-    ZOLIHUXProceduralView_var(element)->InsertInProceduralView(nullptr, false);
+    // In an ordered set a feature may only use what comes before it.
+    const bool ordered = user && ZOLMecModServices::IsShapeBody(user->GetFather());
+    ZOLIHUXProceduralView_var(element)->InsertInProceduralView(nullptr, false, ordered ? user : nullptr);
     ZOLIMmiContextualManager_var(element)->SetContextualMode(ZOLIMmiContextualManager::Mode::Contextual);
     return element;
 }

@@ -2,6 +2,6 @@
 
 #include "platform/model/ZOLISpecObject.h"
 
-/// Makes the axis or plane that a menu item stands for, as a contextual feature of the current set. Null for an id that
-/// names none, and for a local one while there is no current axis system.
-ZOLISpecObject_var CreateReferenceElement(std::string_view itemId);
+/// Makes the axis or plane that a menu item stands for, as a contextual feature for `user`, which may be null. Null for
+/// an id that names none, and for a local one while there is no current axis system.
+ZOLISpecObject_var CreateReferenceElement(std::string_view itemId, const ZOLISpecObject_var& user);

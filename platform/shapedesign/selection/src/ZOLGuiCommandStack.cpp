@@ -119,7 +119,7 @@ void FillWaitingField(Command& command, const ZOLISpecObject_var& result)
         group && group->GetNumberOfChildren() > 0 ? group->GetChildAtPosition(1) : result;
     const ZOLList<ZOLPathElementAgent*> agents = PathAgentsOf(command);
     if (agents.IsEmpty())
-        return;
+        return RemoveAtEndIfUnused(command, element);
 
     ZOLSO offer;
     offer.AddElement(element.Get(), false);
@@ -182,7 +182,7 @@ void Start(Command& command, const ZOLGuiCommandStackInfo& request)
     if (!creation && UndoInversion(request.GetFeature()))
         return;
     if (creation && request.GetFeatureType() == strHUXAxisExplicit)
-        if (const ZOLISpecObject_var element = CreateReferenceElement(request.GetItemId()))
+        if (const ZOLISpecObject_var element = CreateReferenceElement(request.GetItemId(), command.GiveMyFeature()))
             return FillWaitingField(command, element);
 
     // Pushed first, since the new command may look at the stack while it is being made.

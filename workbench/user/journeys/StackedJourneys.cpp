@@ -1,0 +1,89 @@
+// Creating a missing input from its field's menu, without leaving the command that needs it.
+
+#include "workbench/user/Journey.h"
+
+#include "platform/model/ZOLIMechanicalFeature.h"
+
+namespace {
+
+bool IsContextual(const ZOLISpecObject_var& feature)
+{
+    return ZOLIMmiContextualManager_var(feature)->IsContextual();
+}
+
+void StackedCreation(User& user)
+{
+    const std::string before = user.GetWorkbench().Print();
+    user.Start("Offset");
+    user.OpenMenu("Element");
+    user.ChooseItem("Create Point");
+    CheckEqual(user.CommandCount(), 2);
+    user.Type("XParmCtrl", "30mm");
+
+    // The point's own reference point is missing too.
+    user.ChooseFromMenu("PointRefSelector", "ItemPtCreate");
+    CheckEqual(user.CommandCount(), 3);
+    user.Type("YParmCtrl", "20mm");
+    user.Ok();
+    CheckEqual(user.Text("PointRefSelector"), "Point.6");
+
+    user.Ok();
+    CheckEqual(user.CommandCount(), 1);
+    CheckEqual(user.Text("Element"), "Point.5");
+    user.Ok();
+
+    CheckEqual(user.CommandCount(), 0);
+    CHECK(IsNear(PositionOf(user.Feature("Offset.1")), {30, 20, 10}));
+    CHECK(IsContextual(user.Feature("Point.5")) && IsContextual(user.Feature("Point.6")));
+    CHECK(!IsContextual(user.Feature("Offset.1")));
+
+    user.Undo();
+    CheckEqual(user.GetWorkbench().Print(), before);
+}
+const Journey stackedCreation{"stacked-creation", StackedCreation};
+
+void StackedCancel(User& user)
+{
+    const std::string before = user.GetWorkbench().Print();
+    user.Start("Offset");
+    user.Pick("Plane.1");
+    user.Type("Length", "25mm");
+    const std::string waiting = user.GetWorkbench().Print();
+
+    user.ChooseFromMenu("Element", "ItemPtCreate");
+    user.Type("XParmCtrl", "30mm");
+    user.Cancel();
+    CheckEqual(user.CommandCount(), 1);
+    CheckEqual(user.Text("Element"), "Plane.1");
+    CheckEqual(user.GetWorkbench().Print(), waiting);
+
+    // What an inner command has finished goes with the outer one.
+    user.ChooseFromMenu("Element", "ItemPtCreate");
+    user.Ok();
+    CheckEqual(user.Text("Element"), "Point.5");
+    user.Cancel();
+    CheckEqual(user.GetWorkbench().Print(), before);
+}
+const Journey stackedCancel{"stacked-cancel", StackedCancel};
+
+void StackedRefused(User& user)
+{
+    const std::string before = user.GetWorkbench().Print();
+    user.Start("Offset");
+    const std::string empty = user.Text("Element");
+    user.ChooseFromMenu("Element", "ItemLnCreate");
+    user.Pick("Point.1");
+    user.Pick("Point.4");
+    user.Ok();
+    CHECK(AnyContains({user.Message()}, "Line.4 is not of a kind that the waiting command takes"));
+    user.Answer("OK");
+
+    user.Cancel();
+    CheckEqual(user.CommandCount(), 1);
+    CheckEqual(user.Text("Element"), empty);
+    user.Cancel();
+    CheckEqual(user.GetWorkbench().Print(), before);
+}
+const Journey stackedRefused{"stacked-refused", StackedRefused};
+
+} // namespace
