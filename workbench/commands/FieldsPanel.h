@@ -25,9 +25,9 @@ public:
     }
 
     template <class Control>
-    Control* AddControl(const char* name)
+    Control* AddControl(const char* name, ZOLDlgStyle style = 0)
     {
-        auto* control = new Control(this, name);
+        auto* control = new Control(this, name, style);
         control->SetGridConstraints({.row = _Rows++, .column = 0, .columns = 2});
         return control;
     }

@@ -11,6 +11,12 @@
 
 namespace {
 
+bool IsSelectorField(const ZOLDialog& list)
+{
+    const ZOLControlDescription description = list.Describe();
+    return description.visibleLines == 1 && description.columnTitles.empty();
+}
+
 using enum ZOLControlKind;
 
 std::string Quoted(std::string_view text)
@@ -58,7 +64,7 @@ std::string InWords(const ZOLDialog& control, const ZOLUserAction& action)
     case ZOLUserAction::Kind::Step:
         return "Spin " + name + " by " + std::to_string(action.steps);
     case ZOLUserAction::Kind::Select:
-        return control.Describe().visibleLines == 1 ? "Click " + name : SelectionInWords(control, action.lines);
+        return IsSelectorField(control) ? "Click " + name : SelectionInWords(control, action.lines);
     case ZOLUserAction::Kind::Activate:
         return "Double-click in " + name;
     case ZOLUserAction::Kind::OpenMenu:
@@ -250,8 +256,7 @@ void User::SelectLines(std::string_view list, const std::vector<int>& lines)
 void User::OpenMenu(std::string_view control, int line, int column)
 {
     ZOLDialog& target = PlainPartOf(Control(control), {List, Editor, Spinner});
-    const bool isSelectorField = target.Describe().visibleLines == 1;
-    Act(target, ZOLUserAction::OpenMenu(isSelectorField ? 0 : line, column));
+    Act(target, ZOLUserAction::OpenMenu(IsSelectorField(target) ? 0 : line, column));
 }
 
 std::vector<std::string> User::MenuIds() const

@@ -1,0 +1,185 @@
+// Joins picked points by coupling lines, with the coupling frame and the coupling panel.
+
+#include "workbench/commands/FrameSample.h"
+#include "workbench/commands/SampleCommand.h"
+
+#include "frames/ZOLGuiCouplingFrame.h"
+#include "frames/ZOLGuiCouplingPanel.h"
+
+#include "platform/core/ZOLError.h"
+#include "platform/geometry/ZOLGeoQueries.h"
+#include "platform/geometry/ZOLShapes.h"
+#include "platform/model/ZOLFeature.h"
+#include "platform/model/ZOLIContainer.h"
+#include "platform/shapedesign/selection/ZOLHUXUIFeatureAgent.h"
+
+namespace {
+
+using Points = ZOLListValZOLISpecObject_var;
+
+std::string AttributeOf(int coupling)
+{
+    return "Coupling" + std::to_string(coupling);
+}
+
+ZOLBody_var BuildLines(ZOLFeature& feature)
+{
+    std::vector<ZOLBody_var> lines;
+    for (int coupling = 1; coupling <= feature.GetInteger("Count"); ++coupling) {
+        ZOLPolyline positions;
+        for (const ZOLISpecObject_var& point : feature.GetInputs(AttributeOf(coupling))) {
+            const auto position = point->GetBody() ? ZOLGeoQueries::AsPoint(*point->GetBody()) : std::nullopt;
+            if (!position)
+                ZOLError::Raise(point->GetDisplayName() + " is not a single point.");
+            positions.push_back(*position);
+        }
+        if (positions.size() >= 2)
+            lines.push_back(ZOLShapes::Polyline(positions));
+    }
+    return lines.empty() ? nullptr : ZOLShapes::Assembly(lines);
+}
+
+const ZOLFeatureType couplingsType({.name = "CouplingLines", .stem = "Couplings", .build = BuildLines});
+
+class CouplingsCommand : public FrameSample
+{
+    ZOL_DECLARE_RESOURCE(CouplingsCommand, FrameSample);
+
+    CouplingsCommand() : FrameSample("Couplings") {}
+
+    void BuildGraph() override
+    {
+        _Feature = couplingsType.Create(ZOLIContainer::GetCurrent());
+        _Frame = new ZOLGuiCouplingFrame(CreatePanel(), this);
+        ZOLSysDynamicCast<ZOLDlgMultiList>(_Frame->FindControl("CouplingList"))->SetVisibleLineCount(4);
+        _Frame->SetShowCouplingLines(_ShowsLines);
+        ListenToFrame();
+        BuildPointsPanel();
+
+        ZOLDialogState* state = GetInitialPanelState("Points");
+        const auto agent = MakeComponent<ZOLHUXUIFeatureAgent>("PointAgent");
+        agent->SetOrderedPointAcq();
+        agent->SetFilter([this](ZOLDialogAgent*) { return _Edited != 0; });
+        state->AddDialogAgent(agent);
+        AddTransition(state, state, IsOutputSetCondition(agent), {[this, agent] {
+                          AddPoint(agent->GetFeature());
+                          agent->InitializeAcquisition();
+                          return true;
+                      }});
+        Refresh();
+    }
+
+private:
+    void ListenToFrame()
+    {
+        const auto on = [this](const char* notification, std::function<void()> action) {
+            On(_Frame, notification, action);
+        };
+        on(ZOLGuiCouplingAddNotif::ClassName(), [this] { Insert(_Couplings.Size() + 1); });
+        on(ZOLGuiCouplingAddAfterNotif::ClassName(), [this] { Insert(Selected() + 1); });
+        on(ZOLGuiCouplingAddBeforeNotif::ClassName(), [this] { Insert(Selected()); });
+        on(ZOLGuiCouplingEditNotif::ClassName(), [this] { Edit(_Couplings.IsEmpty() ? 0 : Selected()); });
+        on(ZOLGuiCouplingSelNotif::ClassName(), [this] {
+            if (_Edited != 0)
+                Edit(Selected());
+        });
+        on(ZOLGuiCouplingRemoveNotif::ClassName(), [this] {
+            _Couplings.RemovePosition(Selected());
+            Edit(0);
+        });
+        on(ZOLGuiCouplingRemoveAllNotif::ClassName(), [this] {
+            _Couplings.RemoveAll();
+            Edit(0);
+        });
+        on(ZOLGuiCouplingShowLinesNotif::ClassName(), [this] {
+            _ShowsLines = !_ShowsLines;
+            SetTemporaryShowProperty(_Feature, _ShowsLines);
+        });
+    }
+
+    void BuildPointsPanel()
+    {
+        _PointsPanel = new ZOLGuiCouplingPanel(GiveMyPanel());
+        _PointsPanel->SetFather(this);
+        _PointsPanel->Build();
+        On(_PointsPanel, ZOLDlgDialog::GetDiaOKNotification(), [this] { Edit(0); });
+        On(_PointsPanel, ZOLDlgDialog::GetDiaCANCELNotification(), [this] {
+            _Couplings[_Edited] = _PointsBeforeEdit;
+            Edit(0);
+        });
+        On(_PointsPanel, ZOLGuiCouplingSelPointNotif::ClassName(), [this] { HighlightSelectedPoint(); });
+    }
+
+    // The points panel makes way for the command that creates a point.
+    void DesactivateCommand() override { _PointsPanel->SetVisibility(Visibility::Hidden); }
+    void ActivateCommand() override { _PointsPanel->SetVisibility(ShownIf(_Edited != 0)); }
+
+    int Selected() const
+    {
+        int index = 0;
+        _Frame->GetSelected(index);
+        return index;
+    }
+
+    void Insert(int index)
+    {
+        _Couplings.InsertAt(index, {});
+        Edit(index);
+    }
+
+    /// 0 edits none.
+    void Edit(int index)
+    {
+        _Edited = index;
+        _PointsBeforeEdit = index != 0 ? _Couplings[index] : Points();
+        Refresh();
+    }
+
+    void AddPoint(const ZOLISpecObject_var& point)
+    {
+        if (!_Couplings[_Edited].Contains(point))
+            _Couplings[_Edited].Append(point);
+        Refresh();
+    }
+
+    void HighlightSelectedPoint()
+    {
+        int index = 0;
+        _PointsPanel->GetSelected(index);
+        EmptySO();
+        if (index >= 1 && index <= _Couplings[_Edited].Size())
+            ZOLHUXUIHighlight(_Couplings[_Edited][index]);
+    }
+
+    void Refresh()
+    {
+        ZOLFeature& feature = *ZOLFeature::Of(_Feature);
+        for (int index = 1; index <= std::max(_Couplings.Size(), feature.GetInteger("Count")); ++index)
+            feature.Set(AttributeOf(index), index <= _Couplings.Size() ? _Couplings[index] : Points());
+        feature.Set("Count", _Couplings.Size());
+        Preview();
+        GiveMyPanel()->SetOKSensitivity(SensitiveIf(feature.GetBody()));
+
+        using Frame = ZOLGuiCouplingFrame;
+        constexpr int kOnACoupling = Frame::kAddAfter | Frame::kAddBefore | Frame::kEdit | Frame::kRemove;
+        _Frame->SetNumberOfCoupling(_Couplings.Size());
+        _Frame->SetObjectActions(Frame::kAdd | (_Couplings.IsEmpty() ? 0 : kOnACoupling));
+        _PointsPanel->SetVisibility(ShownIf(_Edited != 0));
+        if (_Edited != 0) {
+            _Frame->SetSelected(_Edited);
+            _PointsPanel->SetCouplingPoints(_Couplings[_Edited]);
+        }
+    }
+
+    ZOLGuiCouplingFrame* _Frame = nullptr;
+    ZOLGuiCouplingPanel* _PointsPanel = nullptr;
+    ZOLList<Points> _Couplings;
+    int _Edited = 0;
+    Points _PointsBeforeEdit;
+    bool _ShowsLines = true;
+};
+
+const SampleCommand couplings{"Couplings", SampleCommand::Group::Frames, "Join points by coupling lines",
+                              [] { new CouplingsCommand; }};
+
+} // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "workbench/commands/FieldsPanel.h"
+
+#include "command/ZOLHUXUIStateCommand.h"
+
+/// What the samples that embed the library's frames share: one feature, and a panel whose controls stand in a column
+/// and whose texts are in the command's own catalogue.
+class FrameSample : public ZOLHUXUIStateCommand
+{
+public:
+    ZOLISpecObject_var GiveMyFeature() override { return _Feature; }
+    ZOLDlgDialog* GiveMyPanel() override { return _Panel.Get(); }
+    ZOLStatus CreationJournal(const ZOLISpecObject_var&, const ZOLISpecObject_var&) override { return kNotImplemented; }
+
+    bool UpdateOKAction(void* data) override
+    {
+        return Succeeded(ValidateResult(_Feature, true)) && ZOLHUXUIStateCommand::UpdateOKAction(data);
+    }
+
+protected:
+    explicit FrameSample(const ZOLString& name) : ZOLHUXUIStateCommand(nullptr, name, 0, ZOLCommandMode::Normal) {}
+
+    FrameSample(const ZOLString& name, ZOLISpecObject_var edited)
+        : ZOLHUXUIStateCommand(name, 0, ZOLCommandMode::Normal), _Feature(std::move(edited))
+    {}
+
+    FieldsPanel* CreatePanel()
+    {
+        _Panel = new FieldsPanel(GetResourceFilename());
+        _Panel->SetFather(this);
+        return _Panel.Get();
+    }
+
+    /// Runs the action whenever that notification reaches the command, from the sender or, if that is null, from any.
+    void On(ZOLCommand* sender, ZOLNotificationClass notification, std::function<void()> action)
+    {
+        AddAnalyseNotificationCB(sender, notification, [action = std::move(action)](auto*, auto*) { action(); });
+    }
+
+    /// Shows the feature as it now is.
+    void Preview() { UpdateCurrentFeature(_Feature, false, true); }
+
+    ZOLISpecObject_var _Feature;
+
+private:
+    ZOLSysWeakRef<FieldsPanel> _Panel;
+};
