@@ -26,6 +26,8 @@ public:
                                   std::string_view framework);
     ZOLMetaClass* DefineLateType(std::string_view name, std::string_view parent);
 
+    /// Enters an interface under its identifier; of two entries the later holds.
+    void AddDictionary(const IID& id, const ZOLMetaClass* interface) { interfaces[id] = interface; }
     void AddRow(const Row& row);
     void AddExtension(const ZOLMetaClass* lateType, const ZOLMetaClass* extension);
 

@@ -63,7 +63,7 @@ ZOLMetaClass* ZOLDictionary::DefineInterface(const IID& id, std::string_view nam
 {
     ZOLMetaClass* metaClass = DefineClass(name, ENUMTypeOfClass::Interface, base, "ZOLNull", framework, 0);
     metaClass->_Id = id;
-    interfaces[id] = metaClass;
+    AddDictionary(id, metaClass);
     return metaClass;
 }
 
@@ -134,7 +134,7 @@ ZOLFillDictionary::ZOLFillDictionary(std::string_view name, ZOLCreationFunction 
 
 ZOLFillDictionary::ZOLFillDictionary(const IID& id, const CLSID&, const ZOLMetaClass* interface, const void*)
 {
-    ZOLDictionary::Get().interfaces[id] = interface;
+    ZOLDictionary::Get().AddDictionary(id, interface);
     ++ZOLDictionary::Get().counts.interfaceIdentifiers;
 }
 

@@ -14,8 +14,16 @@ ZOL_HANDLE(ZOL2DManipulator);
 ZOL_HANDLE(ZOLHUXUIDataVisuColorChooserRep);
 ZOL_HANDLE(ZOLHUXUIDataVisuColorMapRep);
 
-QUILLON_NOTIFICATION(ZOLHUXUIDataVisuAddDomainNotification);
-QUILLON_NOTIFICATION(ZOLHUXUIDataVisuRemDomainNotification);
+class ZOLHUXUIDataVisuAddDomainNotification : public ZOLNotification
+{
+    ZOL_INLINE_CLASS(ZOLHUXUIDataVisuAddDomainNotification, ZOLNotification);
+};
+
+class ZOLHUXUIDataVisuRemDomainNotification : public ZOLNotification
+{
+    ZOL_INLINE_CLASS(ZOLHUXUIDataVisuRemDomainNotification, ZOLNotification);
+};
+
 
 /// The user has confirmed the colour chooser.
 class ZOLHUXUIDataVisuChgColorNotification : public ZOLNotification
