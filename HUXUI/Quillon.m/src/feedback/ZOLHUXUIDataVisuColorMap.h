@@ -24,7 +24,6 @@ class ZOLHUXUIDataVisuRemDomainNotification : public ZOLNotification
     ZOL_INLINE_CLASS(ZOLHUXUIDataVisuRemDomainNotification, ZOLNotification);
 };
 
-
 /// The user has confirmed the colour chooser.
 class ZOLHUXUIDataVisuChgColorNotification : public ZOLNotification
 {
