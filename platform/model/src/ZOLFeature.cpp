@@ -274,6 +274,13 @@ ZOLFeature* ZOLFeature::GetFirstUser() const
 
 bool ZOLFeature::DependsOn(const ZOLFeature& other) const
 {
+    // The usual question is about a new feature that nothing uses yet, which needs no walk.
+    const Data* holder = other._Data.get();
+    while (holder && holder->users.empty() && (holder == other._Data.get() || holder != _Data.get()))
+        holder = holder->father;
+    if (!holder && !IsRemoved() && !other.GetFeatureType().GetDefinition().internal)
+        return false;
+
     std::vector<const Data*> open{_Data.get()};
     std::unordered_set<const Data*> seen;
     const auto reach = [&](const Data& feature) {

@@ -271,6 +271,27 @@ TEST_F(PointPanel, TheRatioControlsAreSwitchedTogether)
     }
 }
 
+TEST_F(PointPanel, AWidgetWithoutPartsStillDrivesItsFeature)
+{
+    const auto bare = MakeComponent<Widget>();
+    widget = bare.Get();
+    point = factory->CreatePoint(Type::Coordinates);
+    widget->SetFeature(point);
+    widget->InitializeWidget();
+    Type type = Widget::kLastUsedType, next = Widget::kNoType;
+    widget->BuildPanel(type, next);
+    widget->BuildOnCurveFrameLayoutInitialize(0, Widget::kCurrentMeasure, ZOLCommandMode::Normal);
+    widget->ChangeRadioFrameInitialize(ZOLCommandMode::FromSelection);
+    widget->SetElemFeature(Feature("Point.2"), Widget::kSecond);
+
+    widget->ChangeTypeInitialize(widget->GetType(Type::Between), type);
+    const auto literals = GiveLiterals({});
+    widget->BuildBetweenFrameLayoutFinalize();
+    widget->SetHighlight(Widget::kThird);
+    EXPECT_EQ(point->GetInput(1), Feature("Point.2"));
+    EXPECT_EQ(point->GetParameter(1), literals[Widget::kRatioLiteral]);
+}
+
 using PointCommand = WorkbenchTest;
 
 TEST_F(PointCommand, TheTypeFollowsThePickUnlessItIsLocked)
