@@ -1,0 +1,222 @@
+// Law: creates or edits a law of lengths, with the library's law panel as its only panel.
+
+#include "command/ZOLHUXUIStateCommand.h"
+#include "law/ZOLGuiBasicLawPanel.h"
+#include "platform/core/ZOLDictionary.h"
+#include "platform/geometry/ZOLGeoQueries.h"
+#include "platform/geometry/ZOLShapes.h"
+#include "platform/shapedesign/commands/ZOLHuxJournaling.h"
+#include "platform/shapedesign/commands/ZOLIHUXRunCommand.h"
+#include "platform/shapedesign/commands/ZOLIHUXUIFactory.h"
+#include "platform/shapedesign/features/ZOLHUXFeatureTypes.h"
+#include "platform/shapedesign/features/ZOLIHUXFactory.h"
+#include "platform/shapedesign/selection/ZOLHUXUIFeatureAgent.h"
+#include "platform/shapedesign/services/QuillonServices.h"
+#include "platform/shapedesign/services/ZOLGmoServices.h"
+#include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
+#include "workbench/commands/SampleCommand.h"
+
+namespace {
+
+using Type = ZOLHUXBasicLawType;
+
+class LawCommand : public ZOLHUXUIStateCommand
+{
+    ZOL_DECLARE_RESOURCE(LawCommand, ZOLHUXUIStateCommand);
+
+    using ZOLHUXUIStateCommand::ZOLHUXUIStateCommand;
+    LawCommand(const ZOLISpecObject_var& law, const ZOLString& name, ZOLDlgEngBehavior behavior, ZOLCommandMode mode)
+        : ZOLHUXUIStateCommand(name, behavior, mode), _Law(law)
+    {}
+
+    ZOLISpecObject_var GiveMyFeature() override { return _Law; }
+    ZOLDlgDialog* GiveMyPanel() override { return _Panel; }
+
+    void BuildGraph() override
+    {
+        if (!_Law) {
+            _Law = Factory()->CreateIntegratedLaw(ZOLCke::Magnitude::Length, 10, 30);
+            InsertInCurrentContext(_Law, nullptr, false);
+        }
+        BuildPanel();
+        BuildStates();
+    }
+
+    bool UpdateOKAction(void* data) override
+    {
+        return Succeeded(ValidateResult(_Law, true)) && ZOLHUXUIStateCommand::UpdateOKAction(data);
+    }
+
+    ZOLStatus CreationJournal(const ZOLISpecObject_var& law, const ZOLISpecObject_var&) override
+    {
+        return ZOLHuxJournaling::WriteCreation(law, "AddLaw", {_Law->GetStartParam(), _Law->GetEndParam()});
+    }
+
+private:
+    using Panel = ZOLGuiBasicLawPanel;
+
+    static ZOLIHUXLawFactory_var Factory() { return ZOLGuiBasicUtilitiesServices::GetCurrentContainer(); }
+
+    void BuildPanel()
+    {
+        _Panel = new Panel(nullptr, Panel::kOkButton | Panel::kCancelButton);
+        _Panel->SetWithImplicitLawCreationMode(true);
+        _Panel->BuildPanel(_Law->GetStartParam(), _Law->GetEndParam(), _Law->GetLawType(),
+                           Panel::kConstant | Panel::kLinear | Panel::kSType | Panel::kAdvanced);
+        ShowLaw();
+
+        const auto on = [this](ZOLNotification* event, std::function<void()> action) {
+            AddAnalyseNotificationCB(_Panel, event, [action](auto...) { action(); });
+        };
+        on(_Panel->GetBasicLawPanelInvertLawNotif(), [this] { _Law->SetInverted(_Panel->GetLawInversion()); });
+        on(_Panel->GetBasicLawPanelRemovePointFromListNotif(), [this] {
+            RemovePoint(_Panel->GetListSelectedLine());
+            ShowLaw();
+        });
+        on(_Panel->GetBasicLawPanelChangeInterpoModeNotif(), [this] {
+            _Law->SetInterpolationMode(_Panel->GetImplicitLawInterpoMode());
+            ShowLaw();
+        });
+        on(Panel::GetDiaCLOSENotification(), [this] { _Panel->SendNotification(this, Panel::GetDiaCANCELNotification()); });
+    }
+
+    /// What a pick means depends on the type, so the types that take picks have states of their own.
+    void BuildStates()
+    {
+        const std::pair<Type, const char*> names[] = {
+            {Type::None, "stateValues"}, {Type::Advanced, "stateAdvanced"}, {Type::Implicit, "stateImplicit"}};
+        std::map<Type, ZOLDialogState*> states;
+        for (const auto& [type, name] : names)
+            states[type] = type == StateType() ? GetInitialPanelState(name) : AddPanelState(name);
+
+        const auto typeAgent = MakeComponent<ZOLDialogAgent>("Type", kNotificationAgentBehavior);
+        typeAgent->AcceptOnNotify(_Panel, _Panel->GetBasicLawPanelChangeLawTypeNotif());
+        const auto changeType = [this, typeAgent] {
+            typeAgent->InitializeAcquisition();
+            _Law->SetLawType(_Panel->GetBasicLawType());
+            ShowLaw();
+            return true;
+        };
+        for (const auto& [unused, from] : states) {
+            from->AddDialogAgent(typeAgent);
+            for (const auto& [type, to] : states) {
+                const auto chosen = [this, type = type] { return StateType() == type; };
+                AddTransition(from, to, AndCondition(IsOutputSetCondition(typeAgent), chosen), {changeType});
+            }
+        }
+
+        ZOLHUXUIFeatureAgent& lawAgent = AddPick(states[Type::Advanced], "Law", &LawCommand::TakeLaw);
+        lawAgent.SetOrderedCurveAcq();
+        lawAgent.AddOrderedElementType(ZOLICkeLaw::ClassName());
+        lawAgent.SetFilter([this, &lawAgent](ZOLDialogAgent*) { return lawAgent.GetElementValue() != _Law; });
+        AddPick(states[Type::Implicit], "Point", &LawCommand::TakePoint).SetOrderedPointAcq();
+        AddPick(states[Type::Implicit], "Support", &LawCommand::TakeSupport).SetOrderedCurveAcq();
+    }
+
+    Type StateType() const
+    {
+        const Type type = _Panel->GetBasicLawType();
+        return type == Type::Advanced || type == Type::Implicit ? type : Type::None;
+    }
+
+    ZOLHUXUIFeatureAgent& AddPick(ZOLDialogState* state, const char* name, void (LawCommand::*take)(const ZOLISpecObject_var&))
+    {
+        const auto agent = MakeComponent<ZOLHUXUIFeatureAgent>(name);
+        const auto picked = [this, agent, take] {
+            const ZOLISpecObject_var element = agent->GetFeature();
+            agent->InitializeAcquisition();
+            element->Update();
+            (this->*take)(element);
+            ShowLaw();
+            return true;
+        };
+        state->AddDialogAgent(agent);
+        AddTransition(state, state, IsOutputSetCondition(agent), {picked});
+        return *agent;
+    }
+
+    void ShowLaw()
+    {
+        _Panel->RefreshPanel(_Law);
+        const bool closed = _Law->GetSupport() && ZOLGmoUtilitiesBody::IsAClosedWire(_Law->GetSupport());
+        _Panel->SetListElemToNotRemove(closed ? ZOLRawCollint{1} : ZOLRawCollint{1, 2});
+        // Left to draw the other types by itself, the panel shows an inversion without moving the view.
+        if (_Law->GetLawType() != Type::Implicit)
+            _Panel->RefreshPanel(nullptr);
+    }
+
+    void TakeLaw(const ZOLISpecObject_var& element)
+    {
+        const ZOLISpecObject_var former = _Law->GetAdvancedLaw();
+        _Law->SetAdvancedLaw(ZOLICkeLaw_var(element) ? element : InsertContextual(Factory()->CreateLaw(element)));
+        ZOLGmoUtilitiesServices::RemoveIfUnusedContextual(former);
+    }
+
+    /// A new support starts over, with a point at each of its ends.
+    void TakeSupport(const ZOLISpecObject_var& curve)
+    {
+        if (!curve->GetBody() || !ZOLWire::IsWire(*curve->GetBody()))
+            return;
+        while (!Points().IsEmpty())
+            RemovePoint(1);
+        _Law->SetSupport(curve);
+
+        const ZOLWire wire(*curve->GetBody());
+        const auto addEnd = [&](double abscissa, const ZOLICkeParm_var& value) {
+            const ZOLBody_var end = ZOLShapes::Point(wire.EvalPoint(abscissa));
+            _Law->AddPoint(InsertContextual(QuillonServices::GetCurrentHUXFactory()->CreateDatum(*end)), ZOLStoredValueOf(value));
+        };
+        addEnd(0, _Law->GetStartParam());
+        if (!wire.IsClosed())
+            addEnd(wire.GetLength(), _Law->GetEndParam());
+    }
+
+    void TakePoint(const ZOLISpecObject_var& point)
+    {
+        if (_Law->GetSupport() && !Points().Contains(point))
+            _Law->AddPoint(point, ZOLStoredValueOf(_Law->GetStartParam()));
+    }
+
+    void RemovePoint(int number)
+    {
+        const ZOLISpecObject_var point = Points()[number];
+        _Law->RemovePoint(number);
+        ZOLGmoUtilitiesServices::RemoveIfUnusedContextual(point);
+    }
+
+    ZOLListValZOLISpecObject_var Points() const
+    {
+        ZOLListValZOLISpecObject_var points, values;
+        _Law->GetPointsAndValues(points, values);
+        return points;
+    }
+
+    ZOLISpecObject_var InsertContextual(const ZOLISpecObject_var& input) const
+    {
+        ZOLIHUXProceduralView_var(input)->InsertInProceduralView(nullptr, false, _Law);
+        ZOLIMmiContextualManager_var(input)->SetContextualMode(ZOLIMmiContextualManager::Mode::Contextual);
+        return input;
+    }
+
+    ZOLIHUXIntegratedLaw_var _Law;
+    Panel* _Panel = nullptr;
+};
+
+class LawRunCommand : public ZOLExtension<ZOLIHUXRunCommand>
+{
+    ZOLCommand* Creation(ZOLHUXUIStateCmdInfo* info, const ZOLString& name, ZOLDlgEngBehavior behavior, ZOLCommandMode mode) override
+    {
+        return new LawCommand(info, name, behavior, mode);
+    }
+
+    ZOLCommand* Edit(const ZOLISpecObject_var& law, const ZOLString& name, ZOLDlgEngBehavior behavior, ZOLCommandMode mode) override
+    {
+        return new LawCommand(law, name, behavior, mode);
+    }
+};
+const ZOLExtensionRow<LawRunCommand> lawRunCommandRow{strHUXIntegratedLaw};
+
+const SampleCommand law{"Law", SampleCommand::Group::Frames, "Define a law and watch its curve",
+                        [] { ZOLStartCreationCommand(ZOLHUXUICmdInfo(strHUXIntegratedLaw)); }};
+
+} // namespace
