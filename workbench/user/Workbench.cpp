@@ -41,6 +41,8 @@ void Workbench::Open(Content content)
 
     ZOLEditorHost::Open(_Document->GetContainer(), ZOLApplicationFrame::FindMainWindow());
     ZOLViewerInput::Resize(Viewer(), kViewWidth, kViewHeight);
+    // Seen exactly along a diagonal, the corners of a part would hide one another.
+    Viewer().GetMain3DViewpoint().LookAlong({-1, -0.65, -0.7}, ZOLMathK);
     FitAll();
 }
 

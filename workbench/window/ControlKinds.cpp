@@ -327,6 +327,7 @@ class ListView : public ViewOn<QTreeWidget>
 public:
     ListView(ZOLDialog& control, Driver& driver, QWidget* parent) : ViewOn(control, driver, parent)
     {
+        ensurePolished();
         setRootIsDecorated(false);
         setUniformRowHeights(true);
         setAllColumnsShowFocus(true);
@@ -365,13 +366,14 @@ private:
 
     void Measure(const ZOLControlDescription& description)
     {
-        constexpr int kLeastCharacters = 7, kWidest = 720, kDefaultLines = 5;
+        constexpr int kLeastCharacters = 7, kAir = 16, kWidest = 720, kDefaultLines = 5;
         int width = 2 * frameWidth();
         for (int column = 0; column < columnCount(); ++column) {
             const int asked = column < std::ssize(description.columnWidths) ? description.columnWidths[column] : 0;
             const int least = WidthOfCharacters(*this, std::max(asked, kLeastCharacters));
-            setColumnWidth(column, std::max({least, sizeHintForColumn(column), header()->sectionSizeHint(column)}));
-            width += std::max({least, sizeHintForColumn(column), header()->sectionSizeHint(column)});
+            const int needed = std::max({least, sizeHintForColumn(column) + kAir, header()->sectionSizeHint(column)});
+            setColumnWidth(column, needed);
+            width += needed;
         }
         const int lines = description.visibleLines > 0 ? description.visibleLines : kDefaultLines;
         const int headerHeight = isHeaderHidden() ? 0 : header()->sizeHint().height();

@@ -243,7 +243,8 @@ std::optional<QPoint> MainWindow::PlaceOfHand() const
         return {};
     if (hand.pixel)
         return widget->mapTo(this, QPointF(hand.pixel->x, hand.pixel->y).toPoint());
-    return widget->mapTo(this, QPoint(widget->width() * 3 / 4, widget->height() * 2 / 3));
+    constexpr int kFirstLine = 36;
+    return widget->mapTo(this, QPoint(widget->width() * 3 / 5, std::min(widget->height() * 3 / 4, kFirstLine)));
 }
 
 QPixmap MainWindow::TakePicture(const QString& caption)

@@ -52,7 +52,9 @@ std::optional<QPoint> MenuView::Paint(QPainter& painter, QPoint place, const ZOL
     ensurePolished();
     adjustSize();
     const QRect room = painter.window();
-    place = {std::min(place.x(), room.width() - width()), std::clamp(room.height() - height(), 0, place.y())};
+    if (place.x() + width() > room.width())
+        place.rx() -= width();
+    place.setY(std::clamp(room.height() - height(), 0, place.y()));
     painter.drawPixmap(place, grab());
     if (active == _Entries.end())
         return {};

@@ -131,7 +131,7 @@ void PanelCard::FitInto(QSize room)
     const int bodyHeight = body.hasHeightForWidth() ? body.heightForWidth(bodyWidth) : body.sizeHint().height();
 
     QSize wanted(bodyWidth + 2 * frameWidth(), kTitleHeight + bodyHeight + buttons.height() + 2 * frameWidth());
-    if (wanted.height() > room.height())
+    if (wanted.height() - (bodyHeight - body.minimumSizeHint().height()) > room.height())
         wanted.rwidth() += _Scroller->verticalScrollBar()->sizeHint().width();
     setFixedSize(wanted.boundedTo(room));
 }

@@ -27,6 +27,11 @@ QLabel[role="refusal"] { color: #b3261e; font-weight: bold; }
 QLabel[role="hint"] { color: #7b8594; }
 QLabel[role="heading"] { color: #1d4f9c; font-weight: bold; }
 QLabel[role="heading"]:disabled { color: #969eaa; }
+QMenu { background: white; border: 1px solid #7f8da3; padding: 3px; }
+QMenu::item { padding: 4px 22px 4px 10px; }
+QMenu::item:selected { background: #d6e2f6; color: #2c3646; }
+QMenu::icon { padding-left: 8px; }
+QMenu::separator { height: 1px; background: #cfd5de; margin: 3px 6px; }
 QSplitter::handle { background: #cfd5de; }
 QTreeView { outline: none; }
 QTreeView::item { height: 22px; }

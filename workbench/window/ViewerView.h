@@ -11,7 +11,8 @@ public:
     ViewerView(ZOLDialog& viewer, Driver& driver, QWidget* parent);
 
     QSize sizeHint() const override { return _AskedSize; }
-    QSize minimumSizeHint() const override { return _AskedSize; }
+    /// It gives a little of its height before its panel has to scroll.
+    QSize minimumSizeHint() const override { return {_AskedSize.width(), _AskedSize.height() * 9 / 10}; }
 
 private:
     ZOLViewer* Viewer() const;

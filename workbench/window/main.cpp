@@ -61,6 +61,13 @@ TourRequest ReadTourRequest(std::span<const std::string> arguments)
     return request;
 }
 
+/// Qt complains of what an offscreen window has no need of.
+void ReportQtMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (!message.contains("propagateSizeHints") && !message.contains("XDG_RUNTIME_DIR"))
+        std::cerr << message.toStdString() << '\n';
+}
+
 int RunTour(const TourRequest& request, char* program)
 {
     if (request.listOnly) {
@@ -120,6 +127,7 @@ int Run(const std::vector<std::string>& arguments, char* program)
 
 int main(int count, char** arguments)
 {
+    qInstallMessageHandler(ReportQtMessage);
     try {
         return Run({arguments + 1, arguments + count}, arguments[0]);
     } catch (const fs::filesystem_error& error) {

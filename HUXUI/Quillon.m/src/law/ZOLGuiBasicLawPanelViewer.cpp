@@ -249,7 +249,7 @@ void ZOLGuiBasicLawPanel::CreateAxesAndTextsRep()
     texts.Text({0, low}, minimumText + " ", HalfRight);
     if (_Type != Type::Constant)
         texts.Text({0, high}, maximumText + " ", HalfRight);
-    texts.Text(top, GetResourceText("ChaineAmplitude", "Amplitude"), HalfCentre);
+    texts.Text(top, GetResourceText("ChaineAmplitude", "Amplitude"), BaseCentre);
 }
 
 std::pair<ZOLUnicodeString, ZOLUnicodeString> ZOLGuiBasicLawPanel::RangeTexts() const
