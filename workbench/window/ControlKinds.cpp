@@ -233,7 +233,7 @@ private:
     void Show(const ZOLControlDescription& description) override
     {
         TextView::Show(description);
-        Theme::SetRole(*this, description.highlighted ? "activeSelector" : description.readOnly ? "selector" : "");
+        Theme::SetRole(*this, description.highlighted ? "activeSelector" : description.readOnly ? "readOnly" : "");
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -256,7 +256,14 @@ public:
 
 private:
     QLineEdit& Field() override { return *lineEdit(); }
-    StepEnabled stepEnabled() const override { return isReadOnly() ? StepNone : StepUpEnabled | StepDownEnabled; }
+
+    void Show(const ZOLControlDescription& description) override
+    {
+        TextView::Show(description);
+        setEnabled(Control()->IsEnabled() && !description.readOnly);
+    }
+
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
 
     void stepBy(int steps) override
     {

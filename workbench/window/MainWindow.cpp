@@ -31,26 +31,27 @@ constexpr std::pair<SampleCommand::Group, const char*> kGroups[] = {
     {SampleCommand::Group::Feedback, "FEEDBACK"},
 };
 
-/// Two rows of buttons over a caption.
+/// Three rows of buttons over a caption.
 QWidget* MakeButtonGroup(const QString& caption, const QList<QAction*>& actions)
 {
+    constexpr int kRows = 3;
     auto* group = new QWidget;
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(4, 0, 4, 0);
-    grid->setSpacing(1);
+    grid->setSpacing(0);
     for (int index = 0; index < actions.size(); ++index) {
         auto* button = new QToolButton(group);
         button->setObjectName(actions[index]->text());
         button->setDefaultAction(actions[index]);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedHeight(Theme::kLineHeight + 2);
-        grid->addWidget(button, index % 2, index / 2);
+        button->setFixedHeight(Theme::kLineHeight);
+        grid->addWidget(button, index % kRows, index / kRows);
     }
     auto* label = new QLabel(caption, group);
     Theme::SetRole(*label, "group");
-    grid->setRowStretch(1, 1);
-    grid->addWidget(label, 2, 0, 1, -1, Qt::AlignCenter);
+    grid->setRowStretch(kRows - 1, 1);
+    grid->addWidget(label, kRows, 0, 1, -1, Qt::AlignCenter);
     return group;
 }
 
@@ -90,7 +91,7 @@ MainWindow::~MainWindow()
 
 QAction* MainWindow::MakeAction(const QString& text, std::function<void(User&)> action)
 {
-    auto* made = new QAction(Theme::Icon("I_" + QString(text).remove(' ').toStdString()), text, this);
+    auto* made = new QAction(Theme::Icon("I_" + text.toStdString()), text, this);
     connect(made, &QAction::triggered, this, [this, action = std::move(action)] { Post(action); });
     addAction(made);
     return made;

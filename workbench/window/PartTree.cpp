@@ -2,6 +2,7 @@
 
 #include "platform/editor/ZOLFrmEditor.h"
 #include "platform/model/ZOLFeature.h"
+#include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/model/ZOLIPrtPart.h"
 #include "platform/model/ZOLIVisProperties.h"
 #include "workbench/user/User.h"
@@ -31,9 +32,8 @@ QIcon IconOf(const ZOLFeature& feature)
 ZOLListValZOLISpecObject_var ListedChildren(const ZOLFeature& feature)
 {
     ZOLListValZOLISpecObject_var children = feature.GetInternalElements();
+    children.RemoveIf([](const ZOLIMmiContextualManager_var& element) { return !element || !element->IsContextual(); });
     children.AppendAll(feature.GetChildren());
-    children.RemoveIf(
-        [](const ZOLISpecObject_var& child) { return !child->IsSubTypeOf(ZOLBaseTypes::kMechanicalFeature); });
     return children;
 }
 

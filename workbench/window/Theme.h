@@ -9,6 +9,8 @@ namespace Theme {
 
 inline constexpr int kIconSize = 16;
 inline constexpr int kLineHeight = 22;
+inline constexpr QColor kInk{44, 54, 70};
+inline constexpr QColor kBlue{47, 111, 208};
 inline constexpr QColor kMenuTint{47, 111, 208, 50};
 inline constexpr QColor kHighlight{255, 226, 178};
 inline constexpr QColor kMuted{150, 158, 170};
@@ -18,7 +20,7 @@ void Apply(QApplication& application);
 /// Tells the style sheet what the widget is used as.
 void SetRole(QWidget& widget, const char* role);
 
-/// A null icon for a name that has no picture.
+/// The picture of that name, or else of its first word; a null icon when there is neither.
 QIcon Icon(std::string_view name);
 
 /// The mouse pointer, for pictures of the window.

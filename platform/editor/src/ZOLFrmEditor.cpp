@@ -42,7 +42,11 @@ ZOLPathElement_var PickedPath(const ZOLVueNotification& event)
 bool StartEditionNow(const ZOLISpecObject_var& feature)
 {
     const ZOLIEdit_var edit = feature;
-    return edit && ZOLFeature::Of(feature)->IsInPart() && edit->Activate(ZOLPathTo(feature.Get()).Get());
+    if (!edit || !ZOLFeature::Of(feature)->IsInPart() || !edit->Activate(ZOLPathTo(feature.Get()).Get()))
+        return false;
+    // The first click of the double click selected the feature, which is not meant as an input of its own command.
+    ZOLFrmEditor::GetCurrentEditor()->GetCSO()->Empty();
+    return true;
 }
 
 /// Takes the place of the running commands, and only then starts the edition: cancelling them may remove the feature.

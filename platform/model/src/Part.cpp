@@ -246,7 +246,7 @@ ZOLStatus ZOLMmrOrderingServices::CheckLink(const ZOLISpecObject_var& user, cons
     };
     if (int position = 0; ComparePosition(input, user, position) == kOk && position > 0)
         return refuse("LinkToLater");
-    if (ZOLFeature::Of(input)->DependsOn(*ZOLFeature::Of(user)))
+    if (input == user || ZOLFeature::Of(input)->DependsOn(*ZOLFeature::Of(user)))
         return refuse("LinkToDependent");
     return kOk;
 }

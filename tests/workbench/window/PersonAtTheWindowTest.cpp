@@ -141,7 +141,6 @@ TEST_F(PersonAtTheWindow, CreatesAnOffsetThenUndoesAndEditsIt)
     Settle();
     TypeOver("Length", "5mm");
     Key(Qt::Key_Return);
-    window.grab().save("/tmp/tw/dbg.png");
     EXPECT_EQ(user.CommandCount(), 0);
     EXPECT_TRUE(IsNear(PositionOf(Feature("Offset.1")).DistanceTo({0, 40, 30}), 5));
 }
