@@ -77,7 +77,8 @@ private:
             _Law->SetInterpolationMode(_Panel->GetImplicitLawInterpoMode());
             ShowLaw();
         });
-        on(Panel::GetDiaCLOSENotification(), [this] { _Panel->SendNotification(this, Panel::GetDiaCANCELNotification()); });
+        on(Panel::GetDiaCLOSENotification(),
+           [this] { _Panel->SendNotification(this, Panel::GetDiaCANCELNotification()); });
     }
 
     /// What a pick means depends on the type, so the types that take picks have states of their own.
@@ -119,7 +120,8 @@ private:
         return type == Type::Advanced || type == Type::Implicit ? type : Type::None;
     }
 
-    ZOLHUXUIFeatureAgent& AddPick(ZOLDialogState* state, const char* name, void (LawCommand::*take)(const ZOLISpecObject_var&))
+    ZOLHUXUIFeatureAgent& AddPick(ZOLDialogState* state, const char* name,
+                                  void (LawCommand::*take)(const ZOLISpecObject_var&))
     {
         const auto agent = MakeComponent<ZOLHUXUIFeatureAgent>(name);
         const auto picked = [this, agent, take] {
@@ -164,7 +166,8 @@ private:
         const ZOLWire wire(*curve->GetBody());
         const auto addEnd = [&](double abscissa, const ZOLICkeParm_var& value) {
             const ZOLBody_var end = ZOLShapes::Point(wire.EvalPoint(abscissa));
-            _Law->AddPoint(InsertContextual(QuillonServices::GetCurrentHUXFactory()->CreateDatum(*end)), ZOLStoredValueOf(value));
+            _Law->AddPoint(InsertContextual(QuillonServices::GetCurrentHUXFactory()->CreateDatum(*end)),
+                           ZOLStoredValueOf(value));
         };
         addEnd(0, _Law->GetStartParam());
         if (!wire.IsClosed())
@@ -204,12 +207,14 @@ private:
 
 class LawRunCommand : public ZOLExtension<ZOLIHUXRunCommand>
 {
-    ZOLCommand* Creation(ZOLHUXUIStateCmdInfo* info, const ZOLString& name, ZOLDlgEngBehavior behavior, ZOLCommandMode mode) override
+    ZOLCommand* Creation(ZOLHUXUIStateCmdInfo* info, const ZOLString& name, ZOLDlgEngBehavior behavior,
+                         ZOLCommandMode mode) override
     {
         return new LawCommand(info, name, behavior, mode);
     }
 
-    ZOLCommand* Edit(const ZOLISpecObject_var& law, const ZOLString& name, ZOLDlgEngBehavior behavior, ZOLCommandMode mode) override
+    ZOLCommand* Edit(const ZOLISpecObject_var& law, const ZOLString& name, ZOLDlgEngBehavior behavior,
+                     ZOLCommandMode mode) override
     {
         return new LawCommand(law, name, behavior, mode);
     }

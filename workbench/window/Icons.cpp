@@ -221,8 +221,14 @@ struct Picture
 
 const Picture kPictures[] = {
     {[](QPainter& painter) { DrawSymbol(painter, kBlue, "i"); }, {"I_Information"}},
-    {[](QPainter& painter) { DrawSymbol(painter, {226, 146, 20}, "!"); }, {"I_Warning"}},
-    {[](QPainter& painter) { DrawSymbol(painter, {200, 50, 45}, "✕"); }, {"I_Error"}},
+    {[](QPainter& painter) {
+         DrawSymbol(painter, {226, 146, 20}, "!");
+     },
+     {"I_Warning"}},
+    {[](QPainter& painter) {
+         DrawSymbol(painter, {200, 50, 45}, "✕");
+     },
+     {"I_Error"}},
     {[](QPainter& painter) { DrawLock(painter, 4); }, {"I_VidLocked"}},
     {[](QPainter& painter) { DrawLock(painter, 9); }, {"I_VidUnLocked"}},
     {DrawPoint, {"I_Point", "I_Endpoint", "I_Midpoint"}},
@@ -254,7 +260,8 @@ const Picture kPictures[] = {
 
 const Picture* FindPicture(std::string_view name)
 {
-    const auto found = std::ranges::find_if(kPictures, [&](const Picture& picture) { return std::ranges::count(picture.names, name) != 0; });
+    const auto found = std::ranges::find_if(
+        kPictures, [&](const Picture& picture) { return std::ranges::count(picture.names, name) != 0; });
     return found == std::end(kPictures) ? nullptr : found;
 }
 

@@ -6,7 +6,6 @@
 
 namespace {
 
-
 constexpr const char* kStyleSheet = R"(
 QToolBar { background: #f7f8fa; border: none; border-bottom: 1px solid #cfd5de; padding: 2px 6px; spacing: 1px; }
 QToolBar QToolButton { border: 1px solid transparent; border-radius: 4px; padding: 1px 4px; }

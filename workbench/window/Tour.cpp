@@ -10,6 +10,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kPictureSuffix = "-step.png";
+constexpr int kQuickCompression = 80;
 
 /// The pictures of an earlier, longer run would pass for the last steps of this one.
 void PrepareFolder(const fs::path& folder)
@@ -34,7 +35,8 @@ bool PlayJourney(const std::string& name, const fs::path& folder)
     user.afterStep = [&](const std::string& step) {
         const QString number = QString("%1").arg(++steps, 2, 10, QChar('0'));
         const fs::path file = folder / (number.toStdString() + std::string(kPictureSuffix));
-        if (!window.TakePicture(ToQt(name) + "  " + number + ": " + ToQt(step)).save(file.c_str()))
+        if (!window.TakePicture(ToQt(name) + "  " + number + ": " + ToQt(step))
+                 .save(file.c_str(), "PNG", kQuickCompression))
             unsaved = file;
     };
 

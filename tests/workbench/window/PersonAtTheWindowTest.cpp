@@ -94,13 +94,15 @@ protected:
     /// Clicks the entries in turn, each in the submenu that the one before has opened.
     static void ChooseInMenu(const QStringList& entries)
     {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         for (const QString& entry : entries) {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
             const QList<QAction*> actions = menu->actions();
             const auto action = std::ranges::find(actions, entry, &QAction::text);
             ASSERT_NE(action, actions.end()) << entry.toStdString();
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*action).center());
+            menu = (*action)->menu();
             Settle();
         }
     }
@@ -137,7 +139,8 @@ TEST_F(PersonAtTheWindow, CreatesAnOffsetThenUndoesAndEditsIt)
     Key(Qt::Key_Y, Qt::ControlModifier);
 
     auto& tree = *static_cast<PartTree*>(window.findChild<QTreeWidget*>());
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, InWindow(tree, *tree.PlaceOf(Feature("Offset.1").Get())));
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {},
+                       InWindow(tree, *tree.PlaceOf(Feature("Offset.1").Get())));
     Settle();
     TypeOver("Length", "5mm");
     Key(Qt::Key_Return);

@@ -118,7 +118,8 @@ void ImplicitLaw(User& user)
     user.Choose("ComboInterpoMode", "Cubic");
     CHECK(Shows(user, " 41.111mm"));
 
-    CheckEqual(std::vector{CountRemoveItems(user, 1), CountRemoveItems(user, 1), CountRemoveItems(user, 2)}, std::vector{1L, 1L, 0L});
+    CheckEqual(std::vector{CountRemoveItems(user, 1), CountRemoveItems(user, 1), CountRemoveItems(user, 2)},
+               std::vector{1L, 1L, 0L});
     user.ChooseFromMenu(kList, "RemoveItem", 1, kPointColumn);
     CheckEqual(user.Lines(kList, kValueColumn), Texts{"10mm", "30mm"});
     user.Ok();

@@ -182,7 +182,9 @@ void ZOLNavigation2DViewer::ReframeOn(float xMin, float xMax, float yMin, float 
     ZOLMathBox box;
     box.Add({xMin, yMin, 0});
     box.Add({xMax, yMax, 0});
-    GetMain2DViewpoint().ReframeOn(box, 1);
+    // The box knows only the points of its texts, so they are left some room.
+    constexpr double kShare = 0.88;
+    GetMain2DViewpoint().ReframeOn(box, kShare);
 }
 
 void ZOLViewerInput::Pointer(ZOLViewer& viewer, ZOLPointerAction action, double x, double y)
