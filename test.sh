@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 source cmake/packages.sh
 install_missing "${BUILD_PACKAGES[@]}" clang-format
 
-find HUXUI platform workbench tests \( -name '*.h' -o -name '*.cpp' \) -print0 |
+find HUXUI platform workbench tests benchmarks \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 40 -P "$(nproc)" clang-format --dry-run --Werror
 
 for preset in release asan; do

@@ -2,10 +2,13 @@
 
 #include "platform/core/ZOLString.h"
 
+#include <memory>
+#include <span>
+
 /// The declaration of a contextual menu: one entry, or several joined with `|` in the order they are offered.
 ///
 /// An entry names an item class and, optionally, a category class; the menu host creates both by name each time the
-/// menu opens. An entry without an item is the empty menu.
+/// menu opens. An entry without an item is the empty menu. Copies share their entries.
 class ZOL_API ZOLGuiContextualMenuData
 {
 public:
@@ -22,11 +25,10 @@ public:
     ZOLGuiContextualMenuData(const char* category, const char* item, ZOLString identifier = {},
                              ZOLUnicodeString title = {}, ZOLUnicodeString requirement = {});
 
-    ZOLGuiContextualMenuData operator|(const ZOLGuiContextualMenuData& tail) const&;
-    ZOLGuiContextualMenuData operator|(const ZOLGuiContextualMenuData& tail) &&;
+    ZOLGuiContextualMenuData operator|(const ZOLGuiContextualMenuData& tail) const;
 
-    const std::vector<Entry>& GetEntries() const { return _Entries; }
+    std::span<const Entry> GetEntries() const { return _Entries ? *_Entries : std::span<const Entry>(); }
 
 private:
-    std::vector<Entry> _Entries;
+    std::shared_ptr<const std::vector<Entry>> _Entries;
 };

@@ -1,3 +1,5 @@
+// A panel asks for its menus each time it opens, several times over, so the long ones are put together only once.
+
 #include "FieldMenus.h"
 
 namespace FieldMenus {
@@ -92,36 +94,41 @@ Menu Plane()
 
 Menu PointGroup()
 {
-    return Wireframe("ZOLHUXEndpointMenu") | Operation("ZOLHUXExtractMenu") | Tesselate() |
+    static const Menu menu = Wireframe("ZOLHUXEndpointMenu") | Operation("ZOLHUXExtractMenu") | Tesselate() |
            Wireframe("ZOLHUXExtremumMenu") | Wireframe("ZOLHUXIntersectMenu") | Wireframe("ZOLHUXMidpointMenu") |
            Point() | Wireframe("ZOLHUXProjectMenu") | Wireframe("ZOLHUXSRSPointMenu");
+    return menu;
 }
 
 Menu LineGroup()
 {
-    return Wireframe("ZOLHUXLineMenu") | Wireframe("ZOLHUXIntersectMenu") | Axes();
+    static const Menu menu = Wireframe("ZOLHUXLineMenu") | Wireframe("ZOLHUXIntersectMenu") | Axes();
+    return menu;
 }
 
 Menu CurveGroup()
 {
-    return Wireframe("ZOLHUXLineMenu") | Wireframe("ZOLHUXIntersectMenu") | Operation("ZOLHUXAssembleMenu") |
+    static const Menu menu = Wireframe("ZOLHUXLineMenu") | Wireframe("ZOLHUXIntersectMenu") | Operation("ZOLHUXAssembleMenu") |
            Operation("ZOLHUXBoundaryMenu") | Wireframe("ZOLHUXCurveMenu") | Wireframe("ZOLHUXCurveParMenu") |
            Extractions() | Wireframe("ZOLHUXProjectMenu") | Wireframe("ZOLHUXIsoparMenu") | Sketches() | Axes();
+    return menu;
 }
 
 Menu SurfaceGroup()
 {
-    return Extractions() | Operation("ZOLHUXAssembleMenu") | Operation("ZOLHUXExtrapolMenu") |
+    static const Menu menu = Extractions() | Operation("ZOLHUXAssembleMenu") | Operation("ZOLHUXExtrapolMenu") |
            Surfaces("ZOLHUXExtrudeMenu") | Surfaces("ZOLHUXFillMenu") | Surfaces("ZOLHUXLoftMenu") |
            Surfaces("ZOLHUXOffsetMenu") | Surfaces("ZOLHUXRevolMenu") | Surfaces("ZOLHUXSweepMenu");
+    return menu;
 }
 
 Menu PlaneGroup()
 {
-    return Plane() | Wireframe("ZOLHUXRefXYPlaneMenu") | Wireframe("ZOLHUXRefYZPlaneMenu") |
+    static const Menu menu = Plane() | Wireframe("ZOLHUXRefXYPlaneMenu") | Wireframe("ZOLHUXRefYZPlaneMenu") |
            Wireframe("ZOLHUXRefZXPlaneMenu") | Wireframe("ZOLHUXRefLocalXYPlaneMenu") |
            Wireframe("ZOLHUXRefLocalYZPlaneMenu") | Wireframe("ZOLHUXRefLocalZXPlaneMenu") |
            Wireframe("ZOLHUXRefPlaneBrowserMenu");
+    return menu;
 }
 
 Menu DirectionGroup()
@@ -146,27 +153,32 @@ Menu VolumeProfileGroup()
 
 Menu UpTo()
 {
-    return Remove() | PointGroup() | LineGroup() | SurfaceGroup() | PlaneGroup();
+    static const Menu menu = Remove() | PointGroup() | LineGroup() | SurfaceGroup() | PlaneGroup();
+    return menu;
 }
 
 Menu Support()
 {
-    return Remove() | Surface();
+    static const Menu menu = Remove() | Surface();
+    return menu;
 }
 
 Menu Surface()
 {
-    return SurfaceGroup() | PlaneGroup();
+    static const Menu menu = SurfaceGroup() | PlaneGroup();
+    return menu;
 }
 
 Menu PointOrCurve()
 {
-    return PointGroup() | CurveGroup();
+    static const Menu menu = PointGroup() | CurveGroup();
+    return menu;
 }
 
 Menu PointSupport()
 {
-    return Support() | CurveGroup();
+    static const Menu menu = Support() | CurveGroup();
+    return menu;
 }
 
 Menu BisectingPoint()
@@ -176,7 +188,8 @@ Menu BisectingPoint()
 
 Menu Limit()
 {
-    return PointGroup() | PlaneGroup() | SurfaceGroup() | PlaneGroup();
+    static const Menu menu = PointGroup() | PlaneGroup() | SurfaceGroup() | PlaneGroup();
+    return menu;
 }
 
 Menu ExtrudeDirection()
