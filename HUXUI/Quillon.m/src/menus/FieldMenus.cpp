@@ -95,8 +95,9 @@ Menu Plane()
 Menu PointGroup()
 {
     static const Menu menu = Wireframe("ZOLHUXEndpointMenu") | Operation("ZOLHUXExtractMenu") | Tesselate() |
-           Wireframe("ZOLHUXExtremumMenu") | Wireframe("ZOLHUXIntersectMenu") | Wireframe("ZOLHUXMidpointMenu") |
-           Point() | Wireframe("ZOLHUXProjectMenu") | Wireframe("ZOLHUXSRSPointMenu");
+                             Wireframe("ZOLHUXExtremumMenu") | Wireframe("ZOLHUXIntersectMenu") |
+                             Wireframe("ZOLHUXMidpointMenu") | Point() | Wireframe("ZOLHUXProjectMenu") |
+                             Wireframe("ZOLHUXSRSPointMenu");
     return menu;
 }
 
@@ -108,26 +109,27 @@ Menu LineGroup()
 
 Menu CurveGroup()
 {
-    static const Menu menu = Wireframe("ZOLHUXLineMenu") | Wireframe("ZOLHUXIntersectMenu") | Operation("ZOLHUXAssembleMenu") |
-           Operation("ZOLHUXBoundaryMenu") | Wireframe("ZOLHUXCurveMenu") | Wireframe("ZOLHUXCurveParMenu") |
-           Extractions() | Wireframe("ZOLHUXProjectMenu") | Wireframe("ZOLHUXIsoparMenu") | Sketches() | Axes();
+    static const Menu menu = Wireframe("ZOLHUXLineMenu") | Wireframe("ZOLHUXIntersectMenu") |
+                             Operation("ZOLHUXAssembleMenu") | Operation("ZOLHUXBoundaryMenu") |
+                             Wireframe("ZOLHUXCurveMenu") | Wireframe("ZOLHUXCurveParMenu") | Extractions() |
+                             Wireframe("ZOLHUXProjectMenu") | Wireframe("ZOLHUXIsoparMenu") | Sketches() | Axes();
     return menu;
 }
 
 Menu SurfaceGroup()
 {
     static const Menu menu = Extractions() | Operation("ZOLHUXAssembleMenu") | Operation("ZOLHUXExtrapolMenu") |
-           Surfaces("ZOLHUXExtrudeMenu") | Surfaces("ZOLHUXFillMenu") | Surfaces("ZOLHUXLoftMenu") |
-           Surfaces("ZOLHUXOffsetMenu") | Surfaces("ZOLHUXRevolMenu") | Surfaces("ZOLHUXSweepMenu");
+                             Surfaces("ZOLHUXExtrudeMenu") | Surfaces("ZOLHUXFillMenu") | Surfaces("ZOLHUXLoftMenu") |
+                             Surfaces("ZOLHUXOffsetMenu") | Surfaces("ZOLHUXRevolMenu") | Surfaces("ZOLHUXSweepMenu");
     return menu;
 }
 
 Menu PlaneGroup()
 {
     static const Menu menu = Plane() | Wireframe("ZOLHUXRefXYPlaneMenu") | Wireframe("ZOLHUXRefYZPlaneMenu") |
-           Wireframe("ZOLHUXRefZXPlaneMenu") | Wireframe("ZOLHUXRefLocalXYPlaneMenu") |
-           Wireframe("ZOLHUXRefLocalYZPlaneMenu") | Wireframe("ZOLHUXRefLocalZXPlaneMenu") |
-           Wireframe("ZOLHUXRefPlaneBrowserMenu");
+                             Wireframe("ZOLHUXRefZXPlaneMenu") | Wireframe("ZOLHUXRefLocalXYPlaneMenu") |
+                             Wireframe("ZOLHUXRefLocalYZPlaneMenu") | Wireframe("ZOLHUXRefLocalZXPlaneMenu") |
+                             Wireframe("ZOLHUXRefPlaneBrowserMenu");
     return menu;
 }
 
