@@ -158,6 +158,7 @@ private:
             feature.Set(AttributeOf(index), index <= _Couplings.Size() ? _Couplings[index] : Points());
         feature.Set("Count", _Couplings.Size());
         Preview();
+        EmptySO();
         GiveMyPanel()->SetOKSensitivity(SensitiveIf(feature.GetBody()));
 
         using Frame = ZOLGuiCouplingFrame;

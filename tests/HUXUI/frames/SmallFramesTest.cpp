@@ -245,6 +245,15 @@ TEST_F(LocalLiterals, BothWaysAreWrittenButEditorsFollowOnlyWhenAsked)
     EXPECT_EQ(ValuesOf(absolute), (std::vector<double>{0, 2, 0, 12}));
 }
 
+TEST_F(LocalLiterals, ACoefficientThatIsOnlyNoiseDoesNotSpoilTheConstantTerm)
+{
+    const ZOLIMf3DAxisSystemManager_var systems = ZOLIContainer::GetCurrent();
+    systems->SetCurrentAxisSystem(systems->CreateAxisSystem({{0, 1, 0}, {3, 4, 0}, {-4, 3, 0}, ZOLMathK}));
+    ZOLIParmAsStored_var(absolute[0])->SetStoredValue(1e-17);
+    axes.ConvertCoordinates(Axes::Kind::Plane, Axes::Conversion::ToLocal, false);
+    EXPECT_NEAR(ZOLStoredValueOf(local[3]), 2, 1e-9);
+}
+
 TEST_F(LocalLiterals, WithoutAxisSystemsNothingIsWritten)
 {
     workbench.Close();

@@ -40,12 +40,13 @@ std::optional<ZOLMathVector> Converted(Kind kind, Conversion conversion, const Z
     return axisSystems->ConvertDirection(way, values);
 }
 
+/// On the axis of the largest coefficient: one that is only rounding noise would give a point too far away to convert.
 ZOLMathVector PointOfPlane(const ZOLMathVector& normal, double constant)
 {
-    for (const ZOLMathVector& axis : {ZOLMathI, ZOLMathJ, ZOLMathK})
-        if (const double coefficient = normal.Dot(axis); coefficient != 0.0)
-            return constant / coefficient * axis;
-    return {};
+    const ZOLMathVector axis = std::ranges::max({ZOLMathI, ZOLMathJ, ZOLMathK}, {},
+                                                [&](const ZOLMathVector& each) { return std::abs(normal.Dot(each)); });
+    const double coefficient = normal.Dot(axis);
+    return coefficient != 0.0 ? constant / coefficient * axis : ZOLMathVector();
 }
 
 bool HasFormula(const ZOLICkeParm_var& literal)
