@@ -3,6 +3,7 @@
 #include "workbench/commands/SampleCommand.h"
 #include "workbench/user/ControlSearch.h"
 
+#include "platform/command/ZOLStateCommand.h"
 #include "platform/dialog/ZOLDlgWindow.h"
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
 #include "platform/model/ZOLIDescendants.h"
@@ -63,9 +64,9 @@ std::vector<RandomUser::Move> RandomUser::PossibleMoves() const
             {idle ? 2000 : 5, &Self::Start},
             {idle ? 900 : 5, &Self::Edit},
             {idle ? 300 : 30, &Self::UndoOrRedo},
-            {260, &Self::Pick},
+            {300, &Self::Pick},
             {15, &Self::PickTogether},
-            {260, &Self::UseControl},
+            {220, &Self::UseControl},
             {50, &Self::OpenMenu},
             {40, &Self::Hover},
             {70, &Self::ClickInViewer},
@@ -74,7 +75,7 @@ std::vector<RandomUser::Move> RandomUser::PossibleMoves() const
             {5, &Self::TurnView},
             {15, &Self::Wait},
             {80, &Self::Ok},
-            {25, &Self::GiveUp},
+            {20, &Self::GiveUp},
             {2, &Self::ReopenEditor}};
 }
 
@@ -221,9 +222,22 @@ ZOLISpecObject_var RandomUser::AnyFeature()
     return AnyOf(features);
 }
 
+/// A person sees, by hovering, what the command would take.
+ZOLISpecObject_var RandomUser::AnyWantedFeature()
+{
+    const auto* command = ZOLSysDynamicCast<ZOLStateCommand>(ZOLCommand::GetActiveCommand());
+    const ZOLDialogState* state = command ? command->GetCurrentState() : nullptr;
+    constexpr int kLooks = 12;
+    ZOLISpecObject_var feature = AnyFeature();
+    const auto takes = [&](const ZOLDialogAgent_var& agent) { return agent->TryValue(feature.Get()); };
+    for (int look = 1; state && look < kLooks && !std::ranges::any_of(state->GetAgents(), takes); ++look)
+        feature = AnyFeature();
+    return feature;
+}
+
 void RandomUser::Pick()
 {
-    const ZOLISpecObject_var feature = AnyFeature();
+    const ZOLISpecObject_var feature = OneIn(4) ? AnyFeature() : AnyWantedFeature();
     beforeStep("Pick " + feature->GetDisplayName().Std());
     _User.Pick(feature);
 }

@@ -48,6 +48,7 @@ private:
     void Act(ZOLDialog& control, const ZOLUserAction& action, const std::string& verb);
     ZOLUserAction AnySelection(const ZOLControlDescription& control);
     ZOLISpecObject_var AnyFeature();
+    ZOLISpecObject_var AnyWantedFeature();
     ZOLViewer& AnyViewer();
     Pixel AnyPixel(ZOLViewer& viewer);
     void Point(ZOLViewer& viewer, ZOLPointerAction action, Pixel pixel, const char* verb);
