@@ -64,7 +64,9 @@ void Referee::WatchNewCommands(const std::string& step)
         _MayHaveKept |= stacked && !step.starts_with("Choose");
         Tally& tally = _Tallies[step.starts_with("Start ") && !stacked
                                     ? step.substr(step.find(' ') + 1)
-                                    : command->GetName().Std() + (stacked ? " (stacked)" : step.starts_with("Press") ? "" : " (edition)")];
+                                    : command->GetName().Std() + (stacked                     ? " (stacked)"
+                                                                  : step.starts_with("Press") ? ""
+                                                                                              : " (edition)")];
         ++tally.started;
         _Listener.AddCallback(command, ZOLCommand::EndEvent(), [this, &tally, stacked](ZOLNotification* why) {
             const bool validated =
