@@ -19,8 +19,6 @@ ZOL_API void LogAFermer();
 ZOL_API void ForceOpenLog();
 ZOL_API void RemiseAJourEtatLog();
 
-/// Lost unless the journal is active and its log open.
-ZOL_API void Write(const ZOLUnicodeString& line);
 /// Writes "Name = Operation(Argument, ...)" whether the log is open or not. Features stand by their display names and
 /// parameters by their values.
 ZOL_API ZOLStatus WriteCreation(const ZOLISpecObject_var& feature, std::string_view operation,
@@ -28,7 +26,8 @@ ZOL_API ZOLStatus WriteCreation(const ZOLISpecObject_var& feature, std::string_v
 
 } // namespace ZOLHuxJournaling
 
-/// The journal's records of points. The stand-in has no use for the second argument.
+/// The journal's records of points, which are lost while the log is closed. The stand-in has no use for the second
+/// argument.
 class ZOL_API ZOLHuxPointJournaling
 {
 public:

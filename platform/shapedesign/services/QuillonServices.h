@@ -22,6 +22,8 @@ ZOL_API ZOLStatus DefineInWorkObject(const ZOLISpecObject_var& feature);
 
 ZOL_API bool ZOLHUXUIIsInNoPick(const ZOLISpecObject_var& feature);
 ZOL_API bool ZOLHUXUIIsInNoShow(const ZOLISpecObject_var& feature);
+/// Hides or shows the feature, and tells the views if that is a change.
+ZOL_API ZOLStatus SetHidden(const ZOLISpecObject_var& feature, bool hidden);
 /// Hides the feature; for a sub-element, the feature that it is part of as well.
 ZOL_API ZOLStatus ZOLHUXUINoShowParent(const ZOLISpecObject_var& feature);
 /// Shows the feature's contextual children, or hides them.

@@ -19,6 +19,21 @@ ZOLUnicodeString InWords(const ZOLBaseUnknown_var& argument)
     return argument ? ZOLGmoUtilitiesServices::GetSpecDisplayName(argument) : "Nothing";
 }
 
+/// The line is lost unless the journal is active and its log open.
+ZOLStatus Write(const ZOLISpecObject_var& feature, std::string_view operation,
+                const ZOLList<ZOLBaseUnknown_var>& arguments)
+{
+    if (!feature)
+        return kFail;
+    if (!recorder || !(logOpen || logForced))
+        return kOk;
+    std::string listed;
+    for (const ZOLBaseUnknown_var& argument : arguments)
+        listed += (listed.empty() ? "" : ", ") + InWords(argument).Std();
+    recorder->lines.push_back(InWords(feature).Std() + " = " + std::string(operation) + "(" + listed + ")");
+    return kOk;
+}
+
 ZOLStatus WriteFromInputs(const ZOLISpecObject_var& feature, std::string_view operation)
 {
     if (!feature)
@@ -26,7 +41,7 @@ ZOLStatus WriteFromInputs(const ZOLISpecObject_var& feature, std::string_view op
     ZOLList<ZOLBaseUnknown_var> arguments;
     for (const ZOLISpecObject_var& input : ZOLFeature::Of(feature)->ListInputs())
         arguments.Append(input);
-    return ZOLHuxJournaling::WriteCreation(feature, operation, arguments);
+    return Write(feature, operation, arguments);
 }
 
 } // namespace
@@ -68,23 +83,13 @@ void ZOLHuxJournaling::RemiseAJourEtatLog()
     logForced = false;
 }
 
-void ZOLHuxJournaling::Write(const ZOLUnicodeString& line)
-{
-    if (recorder && (logOpen || logForced))
-        recorder->lines.push_back(line.Std());
-}
-
 ZOLStatus ZOLHuxJournaling::WriteCreation(const ZOLISpecObject_var& feature, std::string_view operation,
                                           const ZOLList<ZOLBaseUnknown_var>& arguments)
 {
-    if (!feature)
-        return kFail;
-    std::string listed;
-    for (const ZOLBaseUnknown_var& argument : arguments)
-        listed += (listed.empty() ? "" : ", ") + InWords(argument).Std();
-    if (recorder)
-        recorder->lines.push_back(InWords(feature).Std() + " = " + std::string(operation) + "(" + listed + ")");
-    return kOk;
+    ForceOpenLog();
+    const ZOLStatus status = Write(feature, operation, arguments);
+    RemiseAJourEtatLog();
+    return status;
 }
 
 ZOLStatus ZOLHuxPointJournaling::CreationPointOnPlane(const ZOLISpecObject_var& point, const ZOLISpecObject_var&)

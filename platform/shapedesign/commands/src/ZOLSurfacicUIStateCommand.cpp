@@ -9,18 +9,6 @@ ZOL_IMPLEMENT_CLASS(ZOLSurfacicUIStateCommand, ZOLHUXUIStackStateCommand);
 
 namespace {
 
-ZOLStatus SetHidden(const ZOLISpecObject_var& feature, bool hidden)
-{
-    const ZOLIVisProperties_var properties = feature;
-    if (!properties)
-        return kFail;
-    if (properties->IsHidden() == hidden)
-        return kOk;
-    properties->SetHidden(hidden);
-    ZOLIModelEvents_var(feature)->Dispatch(ZOLModifyShowAttribut(feature, hidden ? kHidden : kShown));
-    return kOk;
-}
-
 void Redraw(const ZOLIRedrawEvent_var& feature)
 {
     if (feature)
@@ -31,12 +19,12 @@ void Redraw(const ZOLIRedrawEvent_var& feature)
 
 ZOLStatus ZOLSurfacicUIStateCommand::ZOLHUXUIShow(const ZOLISpecObject_var& feature)
 {
-    return SetHidden(feature, false);
+    return QuillonServices::SetHidden(feature, false);
 }
 
 ZOLStatus ZOLSurfacicUIStateCommand::ZOLHUXUINoShow(const ZOLISpecObject_var& feature, bool)
 {
-    return SetHidden(feature, true);
+    return QuillonServices::SetHidden(feature, true);
 }
 
 bool ZOLSurfacicUIStateCommand::ZOLHUXUIIsInNoShow(const ZOLISpecObject_var& feature)

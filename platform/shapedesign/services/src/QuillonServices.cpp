@@ -9,20 +9,6 @@
 
 #include <unordered_set>
 
-namespace {
-
-ZOLStatus SetHidden(const ZOLISpecObject_var& feature, bool hidden)
-{
-    const ZOLIVisProperties_var properties = feature;
-    if (!properties)
-        return kFail;
-    properties->SetHidden(hidden);
-    ZOLIModelEvents_var(feature)->Dispatch(ZOLModifyShowAttribut(feature, hidden ? kHidden : kShown));
-    return kOk;
-}
-
-} // namespace
-
 ZOLGeoFactory* QuillonServices::GetCurrentGeoFactory()
 {
     const ZOLIContainer_var container = ZOLIContainer::GetCurrent();
@@ -69,6 +55,18 @@ bool QuillonServices::ZOLHUXUIIsInNoShow(const ZOLISpecObject_var& feature)
 {
     const ZOLIVisProperties_var properties = feature;
     return properties && properties->IsHidden();
+}
+
+ZOLStatus QuillonServices::SetHidden(const ZOLISpecObject_var& feature, bool hidden)
+{
+    const ZOLIVisProperties_var properties = feature;
+    if (!properties)
+        return kFail;
+    if (properties->IsHidden() == hidden)
+        return kOk;
+    properties->SetHidden(hidden);
+    ZOLIModelEvents_var(feature)->Dispatch(ZOLModifyShowAttribut(feature, hidden ? kHidden : kShown));
+    return kOk;
 }
 
 ZOLStatus QuillonServices::ZOLHUXUINoShowParent(const ZOLISpecObject_var& feature)
