@@ -5,7 +5,8 @@
 class ZOLDlgSpinner;
 
 /// Repeats the selected features: it asks for a number of instances, and makes each a copy that goes one step
-/// further, by the feature's own length or angle. It ends the repeat-after-OK mode of its command information.
+/// further, by the feature's own length or angle; one that has neither is refused.
+/// It ends the repeat-after-OK mode of its command information.
 class ZOL_API ZOLHUXUIMultiple : public ZOLSurfacicUIStateCommand
 {
     ZOL_DECLARE_CLASS(ZOLHUXUIMultiple);

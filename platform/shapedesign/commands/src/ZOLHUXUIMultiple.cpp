@@ -1,7 +1,9 @@
 #include "platform/shapedesign/commands/ZOLHUXUIMultiple.h"
 
+#include "platform/core/ZOLError.h"
 #include "platform/dialog/ZOLApplicationFrame.h"
 #include "platform/dialog/ZOLDlgControls.h"
+#include "platform/dialog/ZOLDlgNotify.h"
 #include "platform/editor/ZOLSO.h"
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLICkeParm.h"
@@ -76,7 +78,7 @@ bool ZOLHUXUIMultiple::OkAction(void*)
         for (int rank = 1; rank <= count; ++rank) {
             if (Succeeded(AddInstance(original, rank, instances)))
                 continue;
-            // The user has had the report, and may try fewer.
+            // The user has been told why, and may try fewer or cancel.
             for (const ZOLISpecObject_var& instance : instances)
                 QuillonServices::Remove(instance);
             return false;
@@ -96,8 +98,14 @@ ZOLStatus ZOLHUXUIMultiple::AddInstance(const ZOLISpecObject_var& original, int 
     if (Failed(ZOLGmoUtilitiesCCP::DuplicateSpec(nullptr, original, nullptr, instance, false)))
         return kFail;
     instances.Append(instance);
-    if (const ZOLIParmAsStored_var step = FindStep(instance))
-        step->SetStoredValue(step->GetStoredValue() * (rank + 1));
+    const ZOLIParmAsStored_var step = FindStep(instance);
+    if (!step) {
+        ZOLGuiInputError error("NoStep", "ZOLHUXUIMultiple");
+        error.SetNLSDiagnosticParams({original->GetDisplayName()});
+        new ZOLHUXUIPanelError(error, _Panel);
+        return kFail;
+    }
+    step->SetStoredValue(step->GetStoredValue() * (rank + 1));
 
     // A multi-selection holds only the results of its own inputs.
     ZOLISpecObject_var father = original->GetFather();
