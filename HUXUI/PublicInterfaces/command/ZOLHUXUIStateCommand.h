@@ -198,6 +198,7 @@ private:
     void WaitInsteadOfEnding();
     void RestoreEditorPath();
     void RestoreAtCancel(ZOLNotification* why);
+    void RestorePickAndShowAtCancel(const ZOLISpecObject_var& feature);
 
     ZOLVar<ZOLHUXUIStateCommandDelegate> _Delegate;
     ZOLVar<ZOLHUXMSManager> _MSManager;

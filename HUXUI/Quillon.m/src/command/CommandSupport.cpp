@@ -2,6 +2,7 @@
 
 #include "command/ZOLIHUXNoTemporaryProperties.h"
 
+#include "platform/core/ZOLTrace.h"
 #include "platform/shapedesign/features/ZOLIHUXFeature.h"
 #include "platform/shapedesign/multiselection/ZOLIHUXMultiSel.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
@@ -49,6 +50,12 @@ void MarkContextual(const ZOLISpecObject_var& feature, bool aggregated)
         manager->SetContextualMode(ZOLIMmiContextualManager::Mode::Contextual);
     if (const ZOLIHUXFeatureType_var type = feature; type && !aggregated)
         type->SetContextualFeature(true);
+}
+
+ZOLStatus Abend(const char* line)
+{
+    ZOLSysLogAbend(line);
+    return kFail;
 }
 
 void Dispatch(const ZOLIModelEvents_var& events, const ZOLModelEvent& event)

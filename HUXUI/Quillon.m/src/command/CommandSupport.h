@@ -23,6 +23,9 @@ void ConfirmToolMode(const ZOLISpecObject_var& feature, bool isPrivate);
 /// Marks a feature that was made for another command's field, in the newer way when it is aggregated.
 void MarkContextual(const ZOLISpecObject_var& feature, bool aggregated);
 
+/// Writes the line to the abend log, and answers kFail.
+ZOLStatus Abend(const char* line);
+
 /// Both do nothing for a feature that has no such interface.
 void Dispatch(const ZOLIModelEvents_var& events, const ZOLModelEvent& event);
 void Redraw(const ZOLIRedrawEvent_var& feature);

@@ -13,16 +13,6 @@
 
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIStateCommandDelegate, ZOLBaseUnknown);
 
-namespace {
-
-ZOLStatus Abend(const char* line)
-{
-    ZOLSysLogAbend(line);
-    return kFail;
-}
-
-} // namespace
-
 ZOLStatus ZOLHUXUIStateCommandDelegate::SaveHighlight()
 {
     const ZOLHSO* highlighted = _Father.GetHSO();
@@ -120,16 +110,6 @@ ZOLStatus ZOLHUXUIStateCommandDelegate::RestoreShowStatus(const ZOLISpecObject_v
     return kOk;
 }
 
-void ZOLHUXUIStateCommandDelegate::RestoreAtCancel(const ZOLISpecObject_var& feature)
-{
-    if (_ShowStatus != ShowStatus::Untouched)
-        RestoreShowStatus(feature);
-    if (_PickStatus != PickStatus::Untouched && _PickStatus != PickStatus::Restored) {
-        const InputDescriptionScope scope(InputDescriptionMode::AllCreations);
-        RestorePickStatus(feature);
-    }
-}
-
 bool ZOLHUXUIStateCommandDelegate::IsMultiSelection() const
 {
     const ZOLHUXMSManager* manager = _Father.GetManager();
@@ -162,6 +142,7 @@ ZOLStatus ZOLHUXUIStateCommandDelegate::RecordLinesOfChildren(const ZOLISpecObje
             return status;
         lines.Append(*line);
     }
+    _ReferenceChildren = children;
     _ReferenceLines = std::move(lines);
     return kOk;
 }
@@ -204,7 +185,10 @@ ZOLStatus ZOLHUXUIStateCommandDelegate::CheckInputOrientations(const ZOLISpecObj
     if (!manager)
         return Abend("pas de managerMS");
     if (!IsMultiSelection()) {
-        CheckInputOrientation(manager->GetMultiSel(), _ReferenceLines[1], updateAll, subCommandCount);
+        // The group has given way to its only remaining result, which need not have been its first.
+        const ZOLISpecObject_var remaining = manager->GetMultiSel();
+        if (const int position = _ReferenceChildren.Locate(remaining))
+            CheckInputOrientation(remaining, _ReferenceLines[position], updateAll, subCommandCount);
         return kOk;
     }
 

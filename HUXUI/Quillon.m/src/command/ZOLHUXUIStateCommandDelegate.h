@@ -31,8 +31,6 @@ class ZOLHUXUIStateCommandDelegate : public ZOLBaseUnknown
     ZOLStatus SetEditedShowMode(const ZOLISpecObject_var& feature);
     ZOLStatus RestorePickStatus(const ZOLISpecObject_var& feature);
     ZOLStatus RestoreShowStatus(const ZOLISpecObject_var& feature);
-    /// Restores whatever OK has not.
-    void RestoreAtCancel(const ZOLISpecObject_var& feature);
 
     PickStatus GetPickStatus() const { return _PickStatus; }
     ShowStatus GetShowStatus() const { return _ShowStatus; }
@@ -57,7 +55,8 @@ private:
     PickStatus _PickStatus = PickStatus::Untouched;
     ShowStatus _ShowStatus = ShowStatus::Untouched;
     std::optional<ZOLMathLine> _ReferenceLine;
-    /// One for each child that a multi-selection had at the start.
+    /// The children that a multi-selection had at the start, and their lines, entry for entry.
+    ZOLListValZOLISpecObject_var _ReferenceChildren;
     ZOLList<ZOLMathLine> _ReferenceLines;
     ZOLSO_var _SavedHighlight;
 };

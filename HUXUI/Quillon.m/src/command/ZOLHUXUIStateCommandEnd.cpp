@@ -292,7 +292,7 @@ void ZOLHUXUIStateCommand::RestoreAtCancel(ZOLNotification* why)
 
     const ZOLISpecObject_var feature = GiveMyFeature();
     if (feature) {
-        _Delegate->RestoreAtCancel(feature);
+        RestorePickAndShowAtCancel(feature);
         if (IsShapeFeatureModeOn())
             Dispatch(feature, ZOLMuiRemoveConstraint(feature));
     }
@@ -307,4 +307,17 @@ void ZOLHUXUIStateCommand::RestoreAtCancel(ZOLNotification* why)
         HideContextualChildren(feature);
     ConfirmToolMode(feature, false);
     ZOLGmoBuildDiagnosisAdapt::RemoveAllDiagnosesFromCollector();
+}
+
+/// Restores whatever the delegate has changed and OK has not put back.
+void ZOLHUXUIStateCommand::RestorePickAndShowAtCancel(const ZOLISpecObject_var& feature)
+{
+    if (_Delegate->GetShowStatus() != ShowStatus::Untouched)
+        _Delegate->RestoreShowStatus(feature);
+
+    const PickStatus pickStatus = _Delegate->GetPickStatus();
+    if (pickStatus != PickStatus::Untouched && pickStatus != PickStatus::Restored) {
+        const InputDescriptionScope scope(InputDescriptionMode::AllCreations);
+        _Delegate->RestorePickStatus(feature);
+    }
 }

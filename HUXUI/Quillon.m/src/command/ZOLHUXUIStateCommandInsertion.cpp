@@ -7,7 +7,6 @@
 #include "multiselection/ZOLHUXMSManager.h"
 
 #include "platform/core/ZOLError.h"
-#include "platform/core/ZOLTrace.h"
 #include "platform/shapedesign/features/ZOLIHUXFeature.h"
 #include "platform/shapedesign/selection/ZOLGuiCommandStack.h"
 #include "platform/shapedesign/services/QuillonServices.h"
@@ -166,18 +165,14 @@ ZOLStatus ZOLHUXUIStateCommand::ConvertToDatum(const ZOLISpecObject_var& feature
 
 ZOLStatus ZOLHUXUIStateCommand::ConvertChildrenToDatums(const ZOLISpecObject_var& multiSel)
 {
-    const auto abend = [](const char* line) {
-        ZOLSysLogAbend(line);
-        return kFail;
-    };
     ZOLRawCollint initialPositions;
     const ZOLIDescendants_var group = multiSel;
     if (!_MSManager)
-        return abend("pas de manager");
+        return Abend("pas de manager");
     if (Failed(_MSManager->GetRemainingRealFeatsInitialPosition(initialPositions)))
-        return abend("erreur GetRemainingRealFeatsInitialPosition");
+        return Abend("erreur GetRemainingRealFeatsInitialPosition");
     if (!group)
-        return abend("pb avec le multisel");
+        return Abend("pb avec le multisel");
 
     // As many conversions as this command has added results. The list is a copy, so it does not see the datums.
     const ZOLListValZOLISpecObject_var children = group->GetDirectChildren();
@@ -186,7 +181,7 @@ ZOLStatus ZOLHUXUIStateCommand::ConvertChildrenToDatums(const ZOLISpecObject_var
         try {
             const ZOLStatus status = ZOLSurfacicUIStateCommand::ConvertToDatum(children[index]);
             if (Failed(status))
-                return abend("erreur a la conversion en datum");
+                return Abend("erreur a la conversion en datum");
             if (status == kFalse)
                 QuillonServices::Remove(children[index]);
         } catch (const ZOLError&) {
