@@ -24,7 +24,8 @@ namespace {
 
 constexpr double kDefaultLength = 10.0;
 
-/// The commands that can make the element without leaving this one.
+/// The commands that can make the element without leaving this one. A line cannot be offset: its item is there to
+/// show how a field refuses what was made for it.
 ZOLGuiContextualMenuData ElementMenu()
 {
     return ZOLGuiContextualMenuData("ZOLHUXWireframeCategory", "ZOLHUXPointMenu") |

@@ -6,10 +6,12 @@
 #include "platform/command/host/ZOLEventLoop.h"
 #include "platform/core/ZOLError.h"
 #include "platform/dialog/ZOLDlgNotify.h"
+#include "platform/editor/ZOLFrmEditor.h"
 #include "platform/editor/ZOLIBuildPath.h"
 #include "platform/geometry/ZOLShapes.h"
 #include "platform/model/ZOLIContainer.h"
 #include "platform/model/ZOLIMechanicalFeature.h"
+#include "platform/model/ZOLIMfResults.h"
 #include "platform/shapedesign/commands/ZOLIHUXRunCommand.h"
 #include "platform/shapedesign/commands/ZOLIHUXUIFactory.h"
 #include "platform/shapedesign/commands/ZOLISurfacicUEServices.h"
@@ -44,6 +46,7 @@ TEST_F(CommandServices, MessageIsLookedUpThroughTheFathersAndFallsBack)
         EXPECT_EQ(message.GetTitle(), title);
         EXPECT_EQ(message.GetMessageW(), text);
     }
+    EXPECT_EQ(ZOLGuiNLSMessage().GetDiagnostic(), general);
     EXPECT_TRUE(Failed(ZOLGuiNLSMessage().Build(nullptr, "Done", nullptr, " ")));
 }
 
@@ -59,22 +62,89 @@ TEST_F(CommandServices, NotifyBlocksForAnAnswerAndFlushesTheError)
     ZOLError failure;
     failure.SetDiagnosticText("Out of ink.");
     command.ZOLHUXUINotify(ZOLError::GetReturn(ReturnKind::FromError, &failure), 0);
+    command.ZOLHUXUINotify("Done", 0, "Probe");
     const std::vector<std::string> messages = user.TakeMessages();
-    ASSERT_EQ(messages.size(), 2u);
+    ASSERT_EQ(messages.size(), 3u);
     EXPECT_TRUE(Contains(messages[0], "No datum was created.\nThe result could not"));
     EXPECT_TRUE(Contains(messages[1], "Out of ink."));
+    EXPECT_EQ(messages[2], "All done.");
 }
 
 TEST_F(CommandServices, RequestCancelTellsWhyAndUndoesTheCommand)
 {
     const std::string before = workbench.Print();
-    ProbeCommand& command = Create();
-    command.InsertInCurrentContext(NewOffset("Point.1"), nullptr, false);
-    user.Do("give up", [&] { command.ZOLHUXUIRequestCancel("Done", nullptr); });
+    ZOLError* error = new ZOLError;
+    error->SetDiagnosticText("Out of ink.");
+    const std::function<bool(ProbeCommand&)> requests[] = {
+        [](ProbeCommand& command) { return command.ZOLHUXUIRequestCancel("Done", nullptr); },
+        [&](ProbeCommand& command) { return command.ZOLHUXUIRequestCancel(error); },
+        [](ProbeCommand& command) { return command.ZOLHUXUIRequestCancel(kOk); },
+    };
+    for (const auto& request : requests) {
+        ProbeCommand& command = Create();
+        command.InsertInCurrentContext(NewOffset("Point.1"), nullptr, false);
+        user.Do("give up", [&] { EXPECT_TRUE(request(command)); });
+        EXPECT_EQ(user.CommandCount(), 0);
+        EXPECT_EQ(workbench.Print(), before);
+    }
+    EXPECT_EQ(user.TakeMessages(), (std::vector<std::string>{"All done.", "Out of ink."}));
+}
 
-    EXPECT_EQ(user.TakeMessages(), std::vector<std::string>{"All done."});
-    EXPECT_EQ(user.CommandCount(), 0);
-    EXPECT_EQ(workbench.Print(), before);
+TEST_F(CommandServices, DimensionsAreShownWithThePresentValuesUnlessTheCommandHasNone)
+{
+    const ZOLISpecObject_var offset = workbench.Add(NewOffset("Point.1", 12));
+    ProbeCommand& command = Edit(offset);
+    command.UpdateDim();
+    EXPECT_EQ(ZOLIDimVisualization_var(offset)->GetDimensionTexts(), ZOLListValZOLUnicodeString{"Offset=12mm"});
+    for (const bool none : {false, true}) {
+        command._NoDimensions = none;
+        command.AppendDimensions(nullptr);
+        EXPECT_EQ(ZOLIModelEvents_var(offset)->AreDimensionsShown(), !none);
+    }
+}
+
+TEST_F(CommandServices, AnswerForTheCloudModeAndTheObsoleteCheck)
+{
+    ProbeCommand& command = Create();
+    for (const auto mode : {ShapeFeatureMode::On, ShapeFeatureMode::Cloud, ShapeFeatureMode::Off}) {
+        info.SetShapeFeatureMode(mode);
+        EXPECT_EQ(command.IsCloudFeatureModeOn(), mode == ShapeFeatureMode::Cloud);
+    }
+    EXPECT_EQ(command.CheckOrientations(), 0);
+    EXPECT_TRUE(Contains(TakeLog().at(0), "CheckOrientations: methode depreciee"));
+    EXPECT_FALSE(Edit(Feature("Line.1")).IsCloudFeatureModeOn());
+}
+
+/// A pick of a cell that one feature made and another has taken over.
+struct InheritedCell : ZOLIBRepAccess
+{
+    InheritedCell(ZOLISpecObject_var initial, ZOLISpecObject_var last) : initial(initial), last(last) {}
+    ZOLISpecObject_var GetLastFeature() const override { return last; }
+    ZOLISpecObject_var GetInitialFeature() const override { return initial; }
+    ZOLCell* GetCell() const override { return nullptr; }
+    bool IsOfKind(ZOLBRepKind) const override { return false; }
+
+    ZOLISpecObject_var initial, last;
+};
+
+TEST_F(CommandServices, CellThatTheEditedBodyInheritsIsNamedAfterItsFirstResult)
+{
+    const ZOLISpecObject_var body = Feature("PartBody");
+    ZOLIPrtPart_var(workbench.Part())->SetCurrentFeature(body);
+    const ZOLISpecObject_var first = NewOffset("Plane.1");
+    ZOLInsertInTool(first, body);
+    ProbeCommand& command = Edit(body);
+
+    const auto supportFor = [&](const ZOLISpecObject_var& initial, const ZOLISpecObject_var& last) {
+        const auto path = MakeComponent<ZOLPathElement>(MakeComponent<InheritedCell>(initial, last).Get());
+        command.agent->SetValue(path.Get());
+        EXPECT_TRUE(command.IsAValidFeatBrepForPart(command.agent.Get(), nullptr));
+        return command.agent->GetAgentBehavior().support;
+    };
+    EXPECT_EQ(supportFor(first, body), first);
+    EXPECT_EQ(supportFor(body, body), nullptr);
+    EXPECT_EQ(supportFor(first, first), nullptr);
+    EXPECT_TRUE(command.IsAValidFeatBrepForPart(nullptr, nullptr));
 }
 
 TEST_F(CommandServices, PickAndColourRefuseWhatTheyCannotDo)
@@ -126,6 +196,15 @@ TEST_F(CommandServices, SketchAmongTheInputsIsRedrawnAfterUndoAndRedo)
     EXPECT_EQ(redraws, 2);
 }
 
+TEST_F(CommandServices, OrientationQuestionMadeByNameHasNothingToInvert)
+{
+    const std::string before = workbench.Print();
+    EXPECT_TRUE(ZOLEventLoop::StartCommandByName("ZOLHUXUIOrients"));
+    user.Click("OrientsPanel/OK");
+    EXPECT_EQ(user.CommandCount(), 0);
+    EXPECT_EQ(workbench.Print(), before);
+}
+
 TEST_F(CommandServices, OldContextualFeaturesAreConvertedByACommandThatEndsAtOnce)
 {
     ZOLIHUXFeatureType_var(Feature("Point.1"))->SetContextualFeature(true);
@@ -162,7 +241,9 @@ TEST_F(Factory, HandsOnASharedInformationForEachDatumMode)
 {
     ZOLHUXUICmdInfo byType("NotedType"), byClass, byNothing;
     byType.SetSelectorContextualItem("ItemPtCreate");
+    byType.SetClassName("NeverAsked");
     byClass.SetClassName("Noting");
+    byClass.SetContextualFeaturesAggregMode(1);
     byClass.SetInsertAfterCurrentFeatMode(true);
     for (const ZOLHUXUICmdInfo* info : {&byNothing, &byType, &byClass})
         ZOLStartCreationCommand(*info);
@@ -176,9 +257,20 @@ TEST_F(Factory, HandsOnASharedInformationForEachDatumMode)
     EXPECT_EQ(received[0], received[1]);
     EXPECT_EQ(received[0]->GetDatumMode(), ZOLHUXUIStateCmdDatumMode::Off);
     EXPECT_EQ(received[0]->GetSelectorContextualItem(), "ItemPtCreate");
+    EXPECT_EQ(received[0]->GetContextualAgregMode(), ZOLHUXUIStateCmdContextualBehavior::Aggregated);
     EXPECT_TRUE(received[0]->GetInsertAfterCurrentFeatMode());
     EXPECT_EQ(received[2]->GetDatumMode(), ZOLHUXUIStateCmdDatumMode::On);
     EXPECT_EQ(received[3], nullptr);
+}
+
+TEST_F(Factory, MakesTheWorkingPartTheWorkingPath)
+{
+    ZOLHUXUICmdInfo info("NotedType");
+    info.SetWorkingPart(MakeComponent<ZOLPathElement>(
+        std::vector<ZOLBaseUnknown_var>{MakeComponent<ZOLBaseUnknown>(), workbench.Part()}));
+    ZOLStartCreationCommand(info);
+    EXPECT_EQ(std::exchange(NotingRunCommand::received, {}).size(), 1u);
+    EXPECT_TRUE(workbench.Editor().GetWorkingPath()->IsSameAs(*info.GetWorkingPart()));
 }
 
 TEST_F(Factory, IsAlsoReachedWithoutFeatureHandles)

@@ -1,6 +1,7 @@
 #include "tests/HUXUI/command/ProbeCommand.h"
 
 #include "platform/core/ZOLHUXSettings.h"
+#include "platform/editor/ZOLFrmEditor.h"
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLICkeParm.h"
 #include "platform/shapedesign/commands/ZOLIHUXRunCommand.h"
@@ -9,8 +10,8 @@
 #include "platform/shapedesign/features/ZOLHUXFeatureTypes.h"
 #include "platform/shapedesign/features/ZOLIHUXFeature.h"
 #include "platform/shapedesign/features/ZOLIHUXPoint.h"
-#include "platform/shapedesign/selection/ZOLGuiCommandStackNotification.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
+#include "platform/shapedesign/support/ZOLIHUXWorkingSupport.h"
 
 namespace {
 
@@ -18,6 +19,13 @@ const ZOLFeatureType warningType({.name = "FeatureThatWarns", .build = [](ZOLFea
                                       feature.AddWarning("Only just.");
                                       return nullptr;
                                   }});
+
+const ZOLFeatureType diagnosedType({.name = "DiagnosedFeature", .build = [](ZOLFeature& feature) -> ZOLBody_var {
+                                        const auto diagnosis = MakeComponent<ZOLError>();
+                                        diagnosis->SetDiagnosticText("Look here.");
+                                        ZOLGmoBuildDiagnosisAdapt::AddDiagnosisToCollector(&feature, diagnosis);
+                                        return nullptr;
+                                    }});
 
 /// A feature whose procedural view has no room for it.
 const ZOLFeatureType homelessType({.name = "HomelessFeature"});
@@ -46,20 +54,9 @@ const ZOLExtensionRow<ProbeRunCommand> probeRow{"ProbedType"};
 class Creation : public ProbeTest
 {
 protected:
-    ZOLISpecObject_var WorkInShapeBody()
-    {
-        const ZOLISpecObject_var body = ZOLCreateTool(workbench.Part(), ZOLToolKind::ShapeBody);
-        ZOLIPrtPart_var(workbench.Part())->SetCurrentFeature(body);
-        return body;
-    }
-
-    /// Starts a command over the active one, as an item of a field's menu does.
     ProbeCommand& CreateFromMenu()
     {
-        ZOLGuiCommandStackNotification request(std::make_unique<ZOLGuiCommandStackInfo>(
-            ZOLGuiCommandStackInfo::Mode::Creation, nullptr, "ProbedType", ""));
-        ZOLCommand* waiting = ZOLCommand::GetActiveCommand();
-        user.Do("choose from a menu", [&] { waiting->SendNotification(waiting, &request); });
+        StartFromMenu("ProbedType");
         return *static_cast<ProbeCommand*>(ZOLCommand::GetActiveCommand());
     }
 
@@ -109,6 +106,41 @@ TEST_F(Creation, ViewersHearOfTheFeatureOnceItIsInserted)
     EXPECT_EQ(events, "CreateModifyDelete");
 }
 
+TEST_F(Creation, NestedFeatureIsAnnouncedByWhatHoldsItInItsSet)
+{
+    using Mode = ZOLHUXUIStateCommand::VisuMode;
+    const ZOLISpecObject_var holder = Feature("Line.1"), nested = NewOffset("Point.1");
+    ZOLFeature::Of(holder)->AttachInternal(*ZOLFeature::Of(nested), "Nested");
+    std::vector<ZOLBaseUnknown_var> fathers;
+    ZOLEventSubscriber viewer;
+    viewer.AddCallback(holder.Get(), "ZOLCreate",
+                       [&](ZOLNotification* sent) { fathers.push_back(static_cast<ZOLCreate*>(sent)->GetFather()); });
+
+    ProbeCommand& command = Create();
+    command.UpdateVisu3D(nested, Mode::Create);
+    command.UpdateVisu3D(nested, Mode::Create, Feature("PartBody"), holder);
+    EXPECT_EQ(fathers, (std::vector<ZOLBaseUnknown_var>{holder->GetFather(), Feature("PartBody")}));
+}
+
+TEST_F(Creation, WithoutACommandAFeatureGoesUnderItsFatherAndIsMarkedTheOlderWay)
+{
+    const ZOLISpecObject_var set = ZOLCreateTool(workbench.Part(), ZOLToolKind::GeometricalSet);
+    const auto insert = [&](const ZOLISpecObject_var& feature, const ZOLISpecObject_var& father) {
+        return ZOLHUXUIStateCommand::InsertInCurrentContext(feature, father, false, false, false, false, nullptr, &info,
+                                                            ZOLCommandMode::FromSelection);
+    };
+    const ZOLISpecObject_var marked = NewOffset("Point.1"), repeated = NewOffset("Point.2");
+    EXPECT_EQ(insert(marked, set), kOk);
+    EXPECT_EQ(insert(Feature("Point.1"), set), kOk);
+    info.SetRepeatAfterOkMode(true);
+    EXPECT_EQ(insert(repeated, set), kOk);
+
+    EXPECT_EQ(ZOLIDescendants_var(set)->GetDirectChildren(), (ZOLListValZOLISpecObject_var{marked, repeated}));
+    EXPECT_TRUE(ZOLIHUXFeatureType_var(marked)->IsContextualFeature());
+    for (const ZOLIHUXFeatureType_var unmarked : {Feature("Point.1"), repeated})
+        EXPECT_FALSE(unmarked->IsContextualFeature());
+}
+
 TEST_F(Creation, FailedInsertionIsReportedAndNotAnnounced)
 {
     ProbeCommand& command = Create();
@@ -129,6 +161,54 @@ TEST_F(Creation, FailingUpdateIsReportedUnlessTheCommandSaysNot)
     command._UpdateReportMode = true;
     EXPECT_EQ(command.RunUpdate(nullptr, false, true), kFail);
     EXPECT_TRUE(Contains(user.Message(), "Offset.1: "));
+}
+
+TEST_F(Creation, DiagnosisOfABuildIsShownAndEndsWithTheCommand)
+{
+    const ZOLISpecObject_var feature = diagnosedType.Create(ZOLIContainer::GetCurrent());
+    Build(Create(), feature);
+    EXPECT_TRUE(Contains(user.Message(), "Look here."));
+    user.Answer("OK");
+    user.Ok();
+    EXPECT_FALSE(ZOLGmoBuildDiagnosisAdapt::GetDiagnosisFromCollector(feature));
+}
+
+TEST_F(Creation, InputsDisplayShowsTheAbsorbedInputMeanwhile)
+{
+    SetEnvironment("YAR_INPUTSDISPLAY", "1");
+    const ZOLIVisProperties_var input = Feature("Plane.1");
+    input->SetHidden(true);
+    const ZOLISpecObject_var offset = NewAbsorbingOffset("Plane.1");
+    Build(Create(), offset);
+    EXPECT_TRUE(input->IsShownInViewer() && !Look(offset)->IsPickableInViewer());
+    user.Ok();
+    EXPECT_TRUE(!input->IsShownInViewer() && Look(offset)->IsPickableInViewer());
+}
+
+TEST_F(Creation, OkRegistersTheFeatureWithTheWorkingSupportAndDeletesTheJournalData)
+{
+    const ZOLIHUXWorkingSupportSet_var supports =
+        ZOLIHUXWorkingSupportFactory_var(ZOLIContainer::GetCurrent())->GetWorkingSupportSet(true);
+    supports->SetCurrent(supports->CreateWorkingSupport(Feature("Plane.1"), nullptr));
+    const ZOLJournalRecorder journal;
+    const ZOLISpecObject_var offset = NewOffset("Point.1"), data = NewOffset("Point.2");
+    ProbeCommand& command = Create();
+    Build(command, offset);
+    command._JournalData = data;
+    user.Ok();
+    EXPECT_TRUE(supports->GetCurrent()->IsRegistered(offset));
+    EXPECT_TRUE(ZOLFeature::Of(data)->IsRemoved());
+}
+
+TEST_F(Creation, OnlyTheOutermostCancelStopsTheEditorFromRepeatingItsCommand)
+{
+    workbench.Editor().SetRepeatedCommand("ZOLPlenformOffset");
+    Create();
+    CreateFromMenu();
+    user.Cancel();
+    EXPECT_EQ(workbench.Editor().GetRepeatedCommand(), "ZOLPlenformOffset");
+    user.Cancel();
+    EXPECT_EQ(workbench.Editor().GetRepeatedCommand(), "");
 }
 
 TEST_F(Creation, WarningsAreShownUnlessAnOlderRecordIsReplayed)
@@ -197,6 +277,42 @@ TEST_F(Creation, InShapeFeatureModeItJoinsTheBodyAndStaysPickable)
     EXPECT_EQ(part->GetCurrentFeature(), offset);
 }
 
+TEST_F(Creation, InShapeFeatureModeABodyIsPutInWorkByItsLastFeatureUntilItIsGivenBack)
+{
+    const ZOLIPrtPart_var part = workbench.Part();
+    const ZOLISpecObject_var before = part->GetCurrentFeature(), body = Feature("PartBody");
+    info.SetShapeFeatureMode(ShapeFeatureMode::On);
+    ProbeCommand& command = Create();
+    command.InitializeCurrentShapeFeature(body);
+    EXPECT_EQ(part->GetCurrentFeature(), body);
+
+    Build(command, NewOffset("Plane.1"));
+    part->SetCurrentFeature(body);
+    command.InitializeCurrentShapeFeature(body);
+    EXPECT_EQ(part->GetCurrentFeature(), command.feature);
+    command.RestoreCurrentShapeFeature();
+    EXPECT_EQ(part->GetCurrentFeature(), before);
+}
+
+TEST_F(Creation, RepetitionThatCannotBeBuiltAddsNothingAndStaysOpen)
+{
+    const std::pair<ZOLISpecObject_var, const char*> cases[] = {{NewOffset("Cylinder.1", -8), "as large as the radius"},
+                                                                {NewLine(), "no length or angle"}};
+    for (const auto& [feature, reason] : cases) {
+        Build(Create(), feature);
+        user.Click("CheckRepeat");
+        user.Ok();
+        const int count = ZOLIDescendants_var(feature->GetFather())->GetNumberOfChildren();
+        user.Type("InstanceCount", "2");
+        user.Ok();
+        EXPECT_TRUE(Contains(user.Message(), reason));
+        user.Answer("OK");
+        EXPECT_EQ(ZOLIDescendants_var(feature->GetFather())->GetNumberOfChildren(), count);
+        EXPECT_EQ(user.CommandCount(), 2);
+        user.Cancel();
+    }
+}
+
 TEST_F(Creation, PointOnACurveIsRepeatedAlongIt)
 {
     const ZOLVar<ZOLIHUXPointOnCurve> point =
@@ -226,18 +342,23 @@ TEST_F(Creation, DoubleClickCancelsItAndEditsOnlyWhatIsLeft)
     EXPECT_EQ(user.Text("Element"), "Point.3");
 }
 
-TEST_F(Creation, InDatumModeADatumTakesThePlaceOfTheFeature)
+TEST_F(Creation, InDatumModeDatumsTakeThePlaceOfTheFeatureAndOfItsRepetitions)
 {
     ZOLHUXUICmdInfo datumInfo(strHUXOffsetOpe);
     datumInfo.SetDatumMode(1);
+    const ZOLIDescendants_var body = WorkInShapeBody();
     const std::string before = workbench.Print();
     user.Do("start a datum offset", [&] { ZOLStartCreationCommand(datumInfo); });
     user.Pick("Point.2");
+    user.Click("CheckRepeat");
+    user.Ok();
     user.Ok();
 
-    EXPECT_FALSE(user.HasFeature("Offset.1"));
-    EXPECT_TRUE(ZOLGmoDatumServices::IsDatum(Feature("Point.5")));
+    EXPECT_EQ(body->GetDirectChildren(), (ZOLListValZOLISpecObject_var{Feature("Point.5"), Feature("Point.6")}));
+    EXPECT_TRUE(ZOLGmoDatumServices::IsDatum(Feature("Point.5")) && ZOLGmoDatumServices::IsDatum(Feature("Point.6")));
     EXPECT_TRUE(IsNear(PositionOf(Feature("Point.5")), {60, 0, 10}));
+    EXPECT_TRUE(IsNear(PositionOf(Feature("Point.6")), {60, 0, 20}));
+    EXPECT_EQ(ZOLIPrtPart_var(workbench.Part())->GetCurrentFeature(), Feature("Point.6"));
     user.Undo();
     EXPECT_EQ(workbench.Print(), before);
 }
@@ -270,15 +391,19 @@ TEST_F(Creation, WhatOkValidatedStaysHoweverTheRepetitionIsGivenUp)
     }
 }
 
-TEST_F(Creation, RepetitionIsRefusedInAShapeBodyThatKeepsNoInputs)
+TEST_F(Creation, RepetitionIsRefusedInAShapeBodyWhenTheInputIsAbsorbedOrNotKept)
 {
     WorkInShapeBody();
-    ZOLHUXSettings::GetHUXSettings()->SetKeepMode(KeepMode::NoKeep);
-    Build(Create(), NewOffset("Point.1"));
-    user.Click("CheckRepeat");
-    user.Ok();
-    EXPECT_TRUE(Contains(user.Message(), "cannot be repeated"));
-    EXPECT_EQ(user.CommandCount(), 0);
+    for (const bool absorbed : {true, false}) {
+        if (!absorbed)
+            ZOLHUXSettings::GetHUXSettings()->SetKeepMode(KeepMode::NoKeep);
+        Build(Create(), absorbed ? NewAbsorbingOffset("Point.1") : NewOffset("Point.1"));
+        user.Click("CheckRepeat");
+        user.Ok();
+        EXPECT_TRUE(Contains(user.Message(), "cannot be repeated"));
+        user.Answer("OK");
+        EXPECT_EQ(user.CommandCount(), 0);
+    }
 }
 
 } // namespace

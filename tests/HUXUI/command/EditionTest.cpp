@@ -3,9 +3,11 @@
 #include "command/ZOLIHUXNoTemporaryProperties.h"
 
 #include "platform/editor/ZOLFrmEditor.h"
+#include "platform/geometry/ZOLShapes.h"
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLICkeParm.h"
 #include "platform/model/ZOLIMechanicalFeature.h"
+#include "platform/shapedesign/commands/ZOLIHUXUIFactory.h"
 #include "platform/shapedesign/features/ZOLIHUXFeature.h"
 
 namespace {
@@ -14,6 +16,12 @@ const ZOLFeatureType plainType({.name = "FeatureWithoutOverrides"});
 struct NoOverrides : ZOLIHUXNoTemporaryProperties
 {};
 const ZOLExtensionRow<NoOverrides> noOverridesRow{"FeatureWithoutOverrides"};
+
+/// The stand-in's own local inverse is an internal element, and so never a contextual child.
+const ZOLFeatureType localInverseType({.name = "LocalInverseInASet", .build = [](ZOLFeature&) {
+                                           return ZOLShapes::Point({1, 2, 3});
+                                       }});
+const ZOLExtensionRow<ZOLIHUXInverseLocal> localInverseRow{"LocalInverseInASet"};
 
 using Edition = ProbeTest;
 
@@ -64,29 +72,75 @@ TEST_F(Edition, FeatureWithoutTemporaryPropertiesIsPickableAgainUnderTheInputsDi
     EXPECT_FALSE(look->IsNoPick());
 }
 
-TEST_F(Edition, ContextualInputsAreShownOnlyMeanwhile)
+TEST_F(Edition, WithoutTheInputDescriptionSwitchOnlyThePickIsOverridden)
 {
-    const ZOLISpecObject_var point = Feature("Point.1");
-    ZOLIMmiContextualManager_var(point)->SetContextualMode(ZOLIMmiContextualManager::Mode::Contextual);
-    Look(point)->SetHidden(true);
-
-    Edit(Feature("Line.1"));
-    EXPECT_FALSE(Look(point)->IsHidden());
+    SetEnvironment("YAR_NO_SWITCH_INPUTDESC", "1");
+    const ZOLIVisProperties_var look = Feature("Line.1"), other = Feature("Line.2");
+    Edit(look, false).ZOLHUXUINoPick(other);
+    EXPECT_TRUE(look->IsHidden() && !look->IsNoPick());
+    EXPECT_TRUE(!other->IsPickableInViewer() && !other->IsNoPick());
     user.Ok();
-    EXPECT_TRUE(Look(point)->IsHidden());
+    EXPECT_TRUE(look->IsPickableInViewer() && other->IsPickableInViewer());
 }
 
-TEST_F(Edition, ResumingRestoresTheHighlightAndShowsTheDimensions)
+TEST_F(Edition, ModificationInAnOrderedSetIsLeftPickable)
+{
+    WorkInShapeBody();
+    workbench.Add(NewOffset("Plane.1"));
+    const ZOLISpecObject_var modification = workbench.Add(NewAbsorbingOffset("Offset.1"));
+    Edit(modification);
+    EXPECT_FALSE(Look(modification)->IsNoPick());
+}
+
+TEST_F(Edition, ContextualInputsAreShownOnlyMeanwhileExceptALocalInverse)
+{
+    SetEnvironment("YAR_CXT_VISU_OFF", "1");
+    const ZOLIHUXFactory_var factory = QuillonServices::GetCurrentHUXFactory();
+    const ZOLISpecObject_var point = Feature("Point.1");
+    const ZOLISpecObject_var inverse = workbench.Add(localInverseType.Create(ZOLIContainer::GetCurrent()));
+    const ZOLISpecObject_var line = workbench.Add(factory->CreateLine(point, inverse));
+    for (const ZOLISpecObject_var& input : {point, inverse}) {
+        ZOLIMmiContextualManager_var(input)->SetContextualMode(ZOLIMmiContextualManager::Mode::Contextual);
+        Look(input)->SetHidden(true);
+    }
+    ZOLEventSubscriber viewer;
+    int refreshes = 0;
+    viewer.AddCallback(line.Get(), "ZOLModify", [&](ZOLNotification*) { ++refreshes; });
+
+    Edit(line);
+    EXPECT_FALSE(Look(point)->IsHidden() || Look(inverse)->IsHidden());
+    EXPECT_EQ(refreshes, 1);
+    user.Ok();
+    EXPECT_TRUE(Look(point)->IsHidden() && !Look(inverse)->IsHidden());
+    EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(Edition, OkTakesAMendedFeatureOffThePartsFailureReport)
+{
+    const ZOLIMfSynchroFailureReportMng_var report = workbench.Part();
+    const ZOLISpecObject_var offset = workbench.Add(NewOffset("Point.4"));
+    QuillonServices::Remove(Feature("Point.4"));
+    user.Edit(offset);
+    user.Pick("Point.3");
+    EXPECT_TRUE(report->IsReported(offset));
+    user.Ok();
+    EXPECT_FALSE(report->IsReported(offset));
+}
+
+TEST_F(Edition, ResumingRestoresTheHighlightUpdatesTheSketchesAndShowsTheDimensions)
 {
     const ZOLISpecObject_var line = Feature("Line.1");
     ProbeCommand& command = Edit(line);
     command.ZOLHUXUIHighlight(Feature("Point.2"));
+    const ZOLISpecObject_var sketch = NewOffset("Point.1");
+    command.SetSketchList({sketch});
 
     Create(ZOLCommandMode::FromSelection);
     EXPECT_FALSE(user.IsEnabled("CheckRepeat"));
     user.Cancel();
 
     EXPECT_EQ(command.resumptions, 1);
+    EXPECT_TRUE(sketch->IsUpToDate());
     EXPECT_TRUE(workbench.Editor().GetHSO()->HasLeaf(Feature("Point.2").Get()));
     EXPECT_TRUE(ZOLIModelEvents_var(line)->AreDimensionsShown());
     user.Ok();
@@ -160,6 +214,25 @@ TEST_F(TurnedPlane, IsQuestionedOnlyWhenItHasTurnedAndSomethingIsBuiltOnIt)
     user.CloseWindow();
     EXPECT_EQ(user.CommandCount(), 0);
     EXPECT_EQ(workbench.Print(), asked);
+}
+
+TEST_F(TurnedPlane, IsInvertedInsideAWaitingCommandWhoseCancelUndoesThatToo)
+{
+    const ZOLISpecObject_var dependent = workbench.Add(NewOffset("Offset.1"));
+    const std::string before = workbench.Print();
+    Create();
+    const ZOLIHUXUIFactory_var factory = ZOLIContainer::GetCurrent();
+    user.Do("edit",
+            [&] { factory->GetEditionCommand(Feature("Offset.1"), "Offset", 0, ZOLCommandMode::FromSelection); });
+    user.Pick("Plane.2");
+    user.Ok();
+    user.Click("OrientsPanel/OK");
+    EXPECT_EQ(user.CommandCount(), 1);
+    dependent->Update();
+    EXPECT_TRUE(IsNear(dependent->GetBody()->GetFirstCell()->EstimateCenter().GetZ(), 0));
+
+    user.Cancel();
+    EXPECT_EQ(workbench.Print(), before);
 }
 
 TEST_F(TurnedPlane, QuestionTakesThePlaceOfRepetition)

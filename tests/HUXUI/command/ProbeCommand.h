@@ -8,8 +8,10 @@
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLIDescendants.h"
 #include "platform/model/ZOLIModelEvents.h"
+#include "platform/model/ZOLIPrtPart.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/features/ZOLIHUXSurfaces.h"
+#include "platform/shapedesign/selection/ZOLGuiCommandStackNotification.h"
 #include "platform/shapedesign/selection/ZOLHUXUIFeatureAgent.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "tests/support/WorkbenchTest.h"
@@ -52,7 +54,11 @@ class ProbeCommand : public ZOLHUXUIStateCommand
     ZOLStatus CreationJournal(const ZOLISpecObject_var&, const ZOLISpecObject_var&) override { return kOk; }
     void RefreshMultiList() override { ++resumptions; }
 
+    using ZOLHUXUIStateCommand::_JournalData;
+    using ZOLHUXUIStateCommand::_NoDimensions;
     using ZOLHUXUIStateCommand::_UpdateReportMode;
+    using ZOLHUXUIStateCommand::InitializeCurrentShapeFeature;
+    using ZOLHUXUIStateCommand::RestoreCurrentShapeFeature;
 
     ZOLISpecObject_var feature;
     /// It waits for a point, on which nothing follows.
@@ -83,10 +89,34 @@ protected:
         return *command;
     }
 
+    /// Starts the creation of a feature type over the active command, as an item of a field's menu does.
+    void StartFromMenu(const char* type)
+    {
+        ZOLGuiCommandStackNotification request(
+            std::make_unique<ZOLGuiCommandStackInfo>(ZOLGuiCommandStackInfo::Mode::Creation, nullptr, type, ""));
+        ZOLCommand* waiting = ZOLCommand::GetActiveCommand();
+        user.Do("choose from a menu", [&] { waiting->SendNotification(waiting, &request); });
+    }
+
+    ZOLISpecObject_var WorkInShapeBody()
+    {
+        const ZOLISpecObject_var body = ZOLCreateTool(workbench.Part(), ZOLToolKind::ShapeBody);
+        ZOLIPrtPart_var(workbench.Part())->SetCurrentFeature(body);
+        return body;
+    }
+
     /// Neither inserted nor updated.
     ZOLISpecObject_var NewOffset(std::string_view element, double length = 10)
     {
         return QuillonServices::GetCurrentHUXFactory()->CreateOffset(Feature(element), length);
+    }
+
+    /// The same, as a modification that stands in for its element.
+    ZOLISpecObject_var NewAbsorbingOffset(std::string_view element)
+    {
+        const ZOLISpecObject_var offset = NewOffset(element);
+        ZOLFeature::Of(offset)->SetProperty("MainInput", ZOLUnicodeString("Surface"));
+        return offset;
     }
 
     static ZOLIVisProperties_var Look(const ZOLISpecObject_var& feature) { return feature; }
