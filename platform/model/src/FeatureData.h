@@ -50,6 +50,7 @@ struct ZOLFeature::Data
     /// Grows with the time of creation, so that what is listed by it is listed the same way in every run.
     const std::uint64_t serial;
     ZOLFeatCont* container = nullptr;
+    std::size_t slotInContainer = 0;
 
     Values attributes;
     Values properties;

@@ -71,6 +71,20 @@ void ZOLFeatCont::Close()
     ++_Revision;
 }
 
+void ZOLFeatCont::Enter(ZOLFeature::Data& feature)
+{
+    feature.slotInContainer = _Features.size();
+    _Features.push_back(&feature);
+}
+
+void ZOLFeatCont::Leave(ZOLFeature::Data& feature)
+{
+    ZOLFeature::Data* const last = _Features.back();
+    last->slotInContainer = feature.slotInContainer;
+    _Features[last->slotInContainer] = last;
+    _Features.pop_back();
+}
+
 void ZOLFeatCont::Announce(const ZOLModelEvent& event)
 {
     ++_Revision;

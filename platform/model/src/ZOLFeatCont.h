@@ -4,8 +4,6 @@
 #include "platform/model/ZOLIModelEvents.h"
 #include "platform/model/src/FeatureData.h"
 
-#include <unordered_set>
-
 class ZOLFeatCont : public ZOLIContainer
 {
     ZOL_INLINE_CLASS(ZOLFeatCont, ZOLIContainer);
@@ -22,8 +20,8 @@ class ZOLFeatCont : public ZOLIContainer
     ZOLFeature* GetPart() const { return _Part.Get(); }
     bool IsClosed() const { return !_GeoFactory; }
 
-    void Enter(ZOLFeature::Data& feature) { _Features.insert(&feature); }
-    void Leave(ZOLFeature::Data& feature) { _Features.erase(&feature); }
+    void Enter(ZOLFeature::Data& feature);
+    void Leave(ZOLFeature::Data& feature);
     void Announce(const ZOLModelEvent& event);
 
     int PeekNumber(const char* stem) const;
@@ -34,7 +32,7 @@ private:
     ZOLGeoFactory_var _GeoFactory = MakeComponent<ZOLGeoFactory>();
     ZOLTransactions _Transactions;
     ZOLFeature_var _Part;
-    std::unordered_set<ZOLFeature::Data*> _Features;
+    std::vector<ZOLFeature::Data*> _Features; ///< in no order; each knows its slot
     std::map<std::string, int, std::less<>> _LastNumbers;
     std::uint64_t _Revision = 0;
 };

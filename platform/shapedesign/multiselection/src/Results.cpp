@@ -72,17 +72,17 @@ void Results::Follow(const ZOLListValZOLISpecObject_var& children)
             _Deleted.push_back(result.inputs);
     }
     _Results = std::move(followed);
-    Reindex();
+    _Indexes = {};
 }
 
 bool Results::Lists(const ZOLISpecObject_var& element, int list) const
 {
-    return _Indexes[list - 1].elements.contains(element.GetImpl());
+    return IndexOf(list).elements.contains(element.GetImpl());
 }
 
 void Results::Declare(const ZOLISpecObject_var& element, int list)
 {
-    ListIndex& index = _Indexes[list - 1];
+    ListIndex& index = IndexOf(list);
     const auto isGap = [list](const Result& result) {
         return !result.IsRemoved() && !result.inputs[list] && Takes(result, list);
     };
@@ -101,7 +101,7 @@ bool Results::Replace(const ZOLISpecObject_var& element, const ZOLISpecObject_va
     if (!element || holder == _Results.end())
         return false;
     SetInput(*holder, replacement, list);
-    Reindex();
+    _Indexes = {};
     return true;
 }
 
@@ -110,7 +110,7 @@ void Results::RemoveAll(int list)
     for (Result& result : _Results)
         if (!result.IsRemoved() && result.inputs[list])
             SetInput(result, nullptr, list);
-    Reindex();
+    _Indexes = {};
 }
 
 void Results::RegenerateDeleted()
@@ -118,14 +118,17 @@ void Results::RegenerateDeleted()
     for (ResultInputs& inputs : std::exchange(_Deleted, {}))
         if (!Lists(inputs[kFirstList], kFirstList))
             _Results.push_back({.inputs = std::move(inputs), .state = ResultState::Changed, .regenerated = true});
-    Reindex();
+    _Indexes = {};
 }
 
-void Results::Reindex()
+Results::ListIndex& Results::IndexOf(int list) const
 {
-    _Indexes = {};
+    std::optional<ListIndex>& index = _Indexes[list - 1];
+    if (index)
+        return *index;
+    index = ListIndex();
     for (const Result& result : _Results)
-        for (const int list : kLists)
-            if (!result.IsRemoved() && result.inputs[list])
-                _Indexes[list - 1].elements.insert(result.inputs[list].GetImpl());
+        if (!result.IsRemoved() && result.inputs[list])
+            index->elements.insert(result.inputs[list].GetImpl());
+    return *index;
 }

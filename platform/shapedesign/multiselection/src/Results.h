@@ -3,6 +3,7 @@
 #include "platform/shapedesign/multiselection/ZOLIHUXMultiSel.h"
 
 #include <array>
+#include <optional>
 #include <unordered_set>
 
 /// The two inputs of a result, indexed by list.
@@ -44,7 +45,7 @@ public:
     void Edit(Change change)
     {
         change(_Results);
-        Reindex();
+        _Indexes = {};
     }
 
     bool Lists(const ZOLISpecObject_var& element, int list) const;
@@ -61,9 +62,10 @@ private:
         std::size_t firstGap = 0; ///< no result before this one lacks an input of the list
     };
 
-    void Reindex();
+    ListIndex& IndexOf(int list) const;
 
     std::vector<Result> _Results;
     std::vector<ResultInputs> _Deleted;
-    std::array<ListIndex, 2> _Indexes;
+    /// Made on demand: most changes are followed by another before anything is declared.
+    mutable std::array<std::optional<ListIndex>, 2> _Indexes;
 };
