@@ -40,6 +40,8 @@ function(quillon_library target framework)
     add_library(${target} SHARED)
     set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     target_compile_definitions(${target} PRIVATE ZOL_FRAMEWORK="${framework}")
+    # Its calls to its own functions are bound when it is linked, which spares the loader a search for each.
+    target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
 endfunction()
 
 # Shows the current folder's resources/ where the platform looks for texts: share/quillon/, beside lib/.
