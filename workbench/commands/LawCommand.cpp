@@ -109,7 +109,9 @@ private:
         ZOLHUXUIFeatureAgent& lawAgent = AddPick(states[Type::Advanced], "Law", &LawCommand::TakeLaw);
         lawAgent.SetOrderedCurveAcq();
         lawAgent.AddOrderedElementType(ZOLICkeLaw::ClassName());
-        lawAgent.SetFilter([this, &lawAgent](ZOLDialogAgent*) { return lawAgent.GetElementValue() != _Law; });
+        lawAgent.SetFilter([this, &lawAgent](ZOLDialogAgent*) {
+            return Succeeded(ZOLMmrOrderingServices::CheckLink(_Law, lawAgent.GetValue()->Find<ZOLISpecObject>()));
+        });
         AddPick(states[Type::Implicit], "Point", &LawCommand::TakePoint).SetOrderedPointAcq();
         AddPick(states[Type::Implicit], "Support", &LawCommand::TakeSupport).SetOrderedCurveAcq();
     }
