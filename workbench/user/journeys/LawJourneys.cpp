@@ -87,6 +87,14 @@ void LawTypes(User& user)
     CHECK(user.Text("SelLaw") == "Law.1" && Shows(user, "50mm ") && !user.IsEnabled("FraParam1"));
     user.Ok();
     CHECK(IsNear(ValueOf(user, "Law.2", 0), 50));
+
+    // The values that an advanced law does not use outlast its editions.
+    user.Edit("Law.2");
+    user.Ok();
+    user.Edit("Law.2");
+    user.Click("LinearBut");
+    user.Ok();
+    CHECK(IsNear(ValueOf(user, "Law.2", 0.5), 20));
 }
 const Journey lawTypes{"law-types", LawTypes};
 

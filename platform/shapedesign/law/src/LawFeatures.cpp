@@ -2,6 +2,7 @@
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLIContainer.h"
 #include "platform/shapedesign/features/ZOLHUXFeatureTypes.h"
+#include "platform/shapedesign/features/ZOLIHUXFeature.h"
 #include "platform/shapedesign/law/src/Laws.h"
 
 namespace {
@@ -97,6 +98,13 @@ class IntegratedLaw : public ZOLExtension<ZOLIHUXIntegratedLaw, ZOLFeature>
     }
 };
 const ZOLExtensionRow<IntegratedLaw> integratedLawRow{strHUXIntegratedLaw};
+
+/// The start and end values are not optional: a later edition may go back to a type that uses them.
+class AttributesOfLaw : public ZOLIHUXOptionalAttrMapManager
+{
+    void RemoveUnusedAttributes() override {}
+};
+const ZOLExtensionRow<AttributesOfLaw> attributesOfLawRow{strHUXIntegratedLaw};
 
 ZOLLaw_var ImplicitLawOf(const ZOLIHUXIntegratedLaw& definition)
 {
