@@ -13,7 +13,6 @@ public:
     const ZOLMathPoint& GetLow() const { return _Low; }
     const ZOLMathPoint& GetHigh() const { return _High; }
     ZOLMathPoint GetCenter() const { return _Low.Towards(_High, 0.5); }
-    double GetDiagonal() const { return _Low.DistanceTo(_High); }
 
 private:
     ZOLMathPoint _Low;

@@ -48,8 +48,6 @@ public:
 
     static ZOLMathTransformation Translation(const ZOLMathVector& vector) { return {{}, vector}; }
     static ZOLMathTransformation Rotation(const ZOLMathLine& axis, double angle);
-    static ZOLMathTransformation Scaling(const ZOLMathPoint& centre, double ratio);
-    static ZOLMathTransformation Reflection(const ZOLMathPlane& mirror);
     /// Takes the absolute axis system onto `axis`.
     static ZOLMathTransformation Placement(const ZOLMathAxis& axis);
 

@@ -6,7 +6,7 @@
 
 inline constexpr double kResolution = kDefaultTolerance.ResolutionForLengthTest();
 inline constexpr double kNoise = kDefaultTolerance.EpsgForLengthTest();
-/// Beyond it a double no longer tells apart two points a resolution away from each other with room to spare.
+/// Within it, the rounding of a coordinate stays far below the resolution.
 inline constexpr double kModelSize = 1e9;
 
 inline void Require(bool condition, const char* otherwise)

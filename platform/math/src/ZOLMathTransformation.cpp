@@ -2,18 +2,6 @@
 
 #include "platform/core/ZOLError.h"
 
-namespace {
-
-/// The transformation that leaves `fixed` where it is and does `image` to vectors.
-template <class Image>
-ZOLMathTransformation Around(const ZOLMathPoint& fixed, Image image)
-{
-    const ZOLMathVector position = fixed - ZOLMathO;
-    return {{image(ZOLMathI), image(ZOLMathJ), image(ZOLMathK)}, position - image(position)};
-}
-
-} // namespace
-
 ZOLMath3x3Matrix ZOLMath3x3Matrix::Inverse() const
 {
     const double determinant = Determinant();
@@ -28,20 +16,11 @@ ZOLMath3x3Matrix ZOLMath3x3Matrix::Inverse() const
 ZOLMathTransformation ZOLMathTransformation::Rotation(const ZOLMathLine& axis, double angle)
 {
     const ZOLMathDirection& about = axis.GetDirection();
-    return Around(axis.GetOrigin(), [&](const ZOLMathVector& v) {
+    const auto turned = [&](const ZOLMathVector& v) {
         return v + (std::cos(angle) - 1.0) * v.Across(about) + std::sin(angle) * about.Cross(v);
-    });
-}
-
-ZOLMathTransformation ZOLMathTransformation::Scaling(const ZOLMathPoint& centre, double ratio)
-{
-    return Around(centre, [&](const ZOLMathVector& v) { return ratio * v; });
-}
-
-ZOLMathTransformation ZOLMathTransformation::Reflection(const ZOLMathPlane& mirror)
-{
-    const ZOLMathDirection normal = mirror.GetNormal();
-    return Around(mirror.GetOrigin(), [&](const ZOLMathVector& v) { return v - 2.0 * v.Dot(normal) * normal; });
+    };
+    const ZOLMathVector fixed = axis.GetOrigin() - ZOLMathO;
+    return {{turned(ZOLMathI), turned(ZOLMathJ), turned(ZOLMathK)}, fixed - turned(fixed)};
 }
 
 ZOLMathTransformation ZOLMathTransformation::Placement(const ZOLMathAxis& axis)

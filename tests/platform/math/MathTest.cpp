@@ -47,8 +47,8 @@ TEST(Math, LinesMeetPlanesAndLinesUnlessParallel)
 TEST(Math, TransformationsComposeAndInvert)
 {
     const auto turn = ZOLMathTransformation::Rotation({{1, 0, 0}, ZOLMathK}, kPi / 2);
-    const auto mirror = ZOLMathTransformation::Reflection({{0, 0, 1}, ZOLMathK});
-    const auto all = ZOLMathTransformation::Scaling(ZOLMathO, 2) * mirror * turn;
+    const ZOLMathTransformation doubledAndMirrored({2 * ZOLMathI, 2 * ZOLMathJ, -2 * ZOLMathK}, {0, 0, 4});
+    const auto all = doubledAndMirrored * turn;
 
     EXPECT_TRUE(Near(all * ZOLMathPoint(2, 0, 0), {2, 2, 4}));
     EXPECT_TRUE(Near(all.Inverse() * ZOLMathPoint(2, 2, 4), {2, 0, 0}));
@@ -56,5 +56,5 @@ TEST(Math, TransformationsComposeAndInvert)
     EXPECT_TRUE(all.IsSimilitude());
     EXPECT_NEAR(all.GetScale(), 2, 1e-12);
     EXPECT_FALSE(ZOLMathTransformation({ZOLMathI, ZOLMathJ, 2 * ZOLMathK}, {}).IsSimilitude());
-    EXPECT_THROW(ZOLMathTransformation::Scaling(ZOLMathO, 0).Inverse(), ZOLError);
+    EXPECT_THROW(ZOLMathTransformation({ZOLMathI, ZOLMathJ, ZOLMathJ}, {}).Inverse(), ZOLError);
 }
