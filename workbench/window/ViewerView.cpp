@@ -76,15 +76,31 @@ public:
 
         _Painter.save();
         _Painter.setFont(font);
-        _Painter.setPen(ToQt(colour));
         _Painter.translate(topLeft.x, topLeft.y);
         if (natural > width)
             _Painter.scale(width / natural, 1);
-        _Painter.drawText(QRectF(0, 0, std::max(natural, width), height), Qt::AlignCenter | Qt::TextDontClip, line);
+        DrawOutlined(line, {0, 0, std::max(natural, width), height}, ToQt(colour));
         _Painter.restore();
     }
 
 private:
+    /// A light text gets a dark rim, which keeps it readable over a lit surface.
+    void DrawOutlined(const QString& line, const QRectF& box, const QColor& colour)
+    {
+        constexpr int kFlags = Qt::AlignCenter | Qt::TextDontClip;
+        constexpr int kLight = 110;
+        constexpr QColor kRim{16, 20, 30, 170};
+        if (qGray(colour.rgb()) > kLight) {
+            _Painter.setPen(kRim);
+            for (const double dx : {-1, 0, 1}) {
+                for (const double dy : {-1, 0, 1})
+                    _Painter.drawText(box.translated(dx, dy), kFlags, line);
+            }
+        }
+        _Painter.setPen(colour);
+        _Painter.drawText(box, kFlags, line);
+    }
+
     QPainter _Painter;
     QRect _Area;
 };
