@@ -2,15 +2,25 @@
 #include "workbench/commands/SampleCommand.h"
 
 #include "agents/ZOLGuiAgentFactories.h"
+#include "agents/ZOLGuiWOSAxisAgent.h"
 #include "agents/ZOLGuiWOSSupportAgent.h"
+#include "agents/ZOLGuiWorkingSupportServices.h"
 
 #include "platform/core/ZOLHUXSettings.h"
 #include "platform/shapedesign/commands/ZOLMMUIPanelStateCmd.h"
 #include "platform/shapedesign/features/ZOLIHUXFeature.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
+#include "platform/shapedesign/support/ZOLIHUXWorkingSupport.h"
 
 namespace {
+
+bool HasGrid()
+{
+    ZOLIHUXWorkingSupport_var support;
+    ZOLGuiGetCurrentWorkingSupport(nullptr, support);
+    return support && support->GetGrid();
+}
 
 /// Fills one field through an agent that works on the support. Each click is a step that can be undone, and OK keeps
 /// what the agent has made as a feature in its own right.
@@ -35,6 +45,7 @@ protected:
     {
         _Field = _Panel->AddField(field);
         _Field->SetSelect();
+        ShowStep(0);
         _Agent = agent;
         state->AddDialogAgent(agent);
         AddTransition(state, state, IsOutputSetCondition(agent),
@@ -43,6 +54,7 @@ protected:
                        .redo = [this] { return ShowStep(_Step + 1); }});
 
         auto* snap = _Panel->AddControl<ZOLDlgCheckButton>("Snap");
+        snap->SetSensitivity(SensitiveIf(HasGrid()));
         snap->SetState(CheckedIf(ZOLHUXSettings::GetHUXSettings()->IsWorkOnSupportSnapOn()));
         AddAnalyseNotificationCB(snap, snap->GetModifyNotification(), [snap](ZOLCommand*, ZOLNotification*) {
             ZOLHUXSettings::GetHUXSettings()->SetWorkOnSupportSnap(snap->IsChecked());
@@ -73,6 +85,7 @@ private:
     {
         _Step = step;
         _Field->SetFeature(_Picks[step]);
+        _Panel->SetOKSensitivity(SensitiveIf(_Picks[step] != nullptr));
         return true;
     }
 
@@ -96,7 +109,7 @@ class PointOnSupportCommand : public PickOnSupportCommand
         _Panel = new FieldsPanel("PointOnSupportCommand");
         const auto agent = CreateHUXFeatureAgent("PointAgent", nullptr, ZOLPathElementAgent::kSingleValue);
         agent->SetOrderedPointAcq();
-        AddInput(GetInitialPanelState("Point"), "Point", agent);
+        AddInput(GetInitialPanelState(IsAnActiveWorkingSupport() ? "Point" : "ExistingPoint"), "Point", agent);
     }
 };
 
@@ -109,8 +122,10 @@ class AxisOnSupportCommand : public PickOnSupportCommand
     void BuildGraph() override
     {
         _Panel = new FieldsPanel("AxisOnSupportCommand");
+        const ZOLHUXUIFeatureAgent_var axisAgent = CreateHUXAxisFeatureAgent("AxisAgent");
+        const bool makesLines = ZOLSysDynamicCast<ZOLGuiWOSAxisAgent>(axisAgent.Get()) != nullptr;
         ZOLDialogState* supportState = GetInitialPanelState("Support");
-        ZOLDialogState* axisState = AddPanelState("Axis");
+        ZOLDialogState* axisState = AddPanelState(makesLines ? "Axis" : "ExistingLine");
 
         ZOLHUXUISelector* field = _Panel->AddField("Support");
         const ZOLHUXUIFeatureAgent_var agent = MakeComponent<ZOLGuiWOSSupportAgent>("SupportAgent");
@@ -121,7 +136,7 @@ class AxisOnSupportCommand : public PickOnSupportCommand
                           return true;
                       }});
 
-        AddInput(axisState, "Axis", CreateHUXAxisFeatureAgent("AxisAgent"));
+        AddInput(axisState, "Axis", axisAgent);
     }
 };
 

@@ -28,6 +28,7 @@ void PointOnGrid(User& user)
     WorkOn(user, "Plane.1", "Point.2");
     user.Start("Point on Support");
     const std::string before = user.GetWorkbench().Print();
+    CHECK(!user.IsEnabled("OK"));
 
     user.MoveTo({81, 18, 50});
     CHECK(Shows(user, "20mm,20mm"));
@@ -43,6 +44,8 @@ void PointOnGrid(User& user)
     CHECK(IsNear(PositionOf(user.Feature(point)), {80, 20, 50}));
 
     user.Click("Snap");
+    user.MoveTo({71.25, 42.5, 50});
+    CHECK(Shows(user, "11.25mm,42.5mm"));
     user.ClickAt({71.25, 42.5, 50});
     CHECK(IsNear(PositionOf(user.Feature(point)), {71.25, 42.5, 50}));
     user.Click("Snap");
@@ -71,6 +74,7 @@ void PointOnSurface(User& user)
     user.LookAlong({0, 1, -0.3}, ZOLMathK);
 
     user.Start("Point on Support");
+    CHECK(!user.IsEnabled("Snap"));
     // Unrolled, the place is 20 x 1.2 = 24mm to the side of the origin and 32mm above it.
     const ZOLMathPoint place = onCylinder(-kPi / 2 + 0.7, 36);
     user.MoveTo(place);
