@@ -6,6 +6,8 @@ class ZOLViewer;
 
 /// The point agent of a plane with a Cartesian grid. The place is measured as H and V along the grid's axes and snaps
 /// to its graduations; the feature made is a point on plane.
+///
+/// On a support that has no such grid, H and V are measured in the absolute XY plane.
 class QUILLON_API ZOLGuiWOSCartesianPointOnPlaneAgent : public ZOLGuiWOSPointAgent
 {
     ZOL_DECLARE_CLASS(ZOLGuiWOSCartesianPointOnPlaneAgent);
@@ -38,7 +40,8 @@ private:
     ZOLICkeParm_var _H;
     ZOLICkeParm_var _V;
     ZOLISpecObject_var _DirectionElement;
-    ZOLMathPlane _Plane;
+    /// Its directions are H and V. Empty without a usable support, and the agent then only takes existing elements.
+    std::optional<ZOLMathPlane> _Plane;
     double _HStep = 0.0;
     double _VStep = 0.0;
 };

@@ -6,8 +6,11 @@
 #include "platform/math/ZOL4x4Matrix.h"
 #include "platform/model/ZOLICkeParm.h"
 
+#include <array>
+#include <map>
 #include <optional>
 
+class ZOLError;
 class ZOLISO;
 class ZOLSt3DISO;
 ZOL_HANDLE(ZOLIHUXPoint);
@@ -93,7 +96,10 @@ protected:
 
 private:
     void ReadWorkingContext();
+    bool FinishFeature();
+    void ShowError(const ZOLError& error);
     void ConvertToDatumIfPreferred();
+    void NoteInHistory(int step);
     void RestoreFromHistory();
 
     ZOLSysWeakRef<ZOLISO> _ISO;
@@ -103,6 +109,6 @@ private:
     std::optional<ZOL4x4Matrix> _InverseConversion;
     /// A datum cannot be moved, so the next point takes its place.
     ZOLISpecObject_var _ReplacedPoint;
-    /// The on-the-fly feature of each step; null where the user picked an existing element.
-    std::vector<ZOLISpecObject_var> _History;
+    /// The on-the-fly feature by undo step. The pick of an existing element is a step too, but has no entry.
+    std::map<int, ZOLISpecObject_var> _History;
 };

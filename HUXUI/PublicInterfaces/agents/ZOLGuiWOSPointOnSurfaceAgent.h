@@ -37,8 +37,8 @@ private:
     enum class DecodeState {
         Unprepared = 0,
         SelectionEndsAtSurface = 1,
-        SelectionEndsAtFeature =
-            2, ///< the agent prefers whole surfaces, so a selection lacks the face under the pointer
+        /// The agent prefers whole surfaces, so a selection lacks the face under the pointer.
+        SelectionEndsAtFeature = 2,
     };
 
     /// Where the user points.

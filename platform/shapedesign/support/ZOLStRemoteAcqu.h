@@ -38,6 +38,7 @@ class ZOL_API ZOLStRemoteAcqu : public ZOLPathElementAgent
     ZOLStRemoteAcqu(ZOLGeoFactory* factory, const ZOLString& name, int mode);
 
     void SetAuthorizedDimension(unsigned cells) { _Authorized = cells; }
+    /// Whatever they are given, the activity stays `kFollowPointer`.
     void SetActivityOnResult(unsigned) {}
     void SetActivityOnSpace(unsigned) {}
 

@@ -2,16 +2,19 @@
 #include "tests/support/Near.h"
 
 #include "agents/ZOLGuiAgentFactories.h"
-#include "agents/ZOLGuiWOSPointAgent.h"
+#include "agents/ZOLGuiWOSCartesianPointOnPlaneAgent.h"
 #include "agents/ZOLGuiWOSSupportAgent.h"
 #include "agents/ZOLGuiWorkingSupportServices.h"
+#include "command/ZOLHUXUIConvertRep.h"
 #include "command/ZOLIHUXNoTemporaryProperties.h"
 
 #include "platform/core/ZOLDictionary.h"
 #include "platform/editor/host/ZOLEditorHost.h"
 #include "platform/editor/viewer/ZOLManipulator.h"
 #include "platform/editor/viewer/ZOLViewer.h"
+#include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLIMfResults.h"
+#include "platform/model/ZOLIModelEvents.h"
 #include "platform/model/ZOLIVisProperties.h"
 #include "platform/scene/ZOL3DReps.h"
 #include "platform/shapedesign/commands/host/ZOLRecording.h"
@@ -110,6 +113,36 @@ TEST_F(WorkOnSupport, FactoriesChooseTheAgentByTheWorkingContext)
     EXPECT_EQ(agents(), plain);
 }
 
+TEST_F(WorkOnSupport, AgentsReadTheirOwnTextsFirst)
+{
+    WorkOnGrid();
+    const ZOLHUXUIFeatureAgent_var axis = CreateHUXAxisFeatureAgent("Axis");
+    EXPECT_EQ((Texts{axis->GetResourceFilename(0), axis->GetResourceClass(1)}),
+              (Texts{"ZOLGuiWOSAxisAgent", "ZOLGuiWOSPointAgent"}));
+    ZOLUnicodeString message;
+    EXPECT_TRUE(CreateHUXFeatureAgent("Point")->getResourceValue("Message", message));
+    EXPECT_EQ(message, "Select a point, or click on the working support.");
+}
+
+TEST_F(WorkOnSupport, ChangeOfTheGridIsAnnouncedThroughTheFeature)
+{
+    const ZOLIHUXWorkingSupport_var support = WorkOn(Feature("Plane.1"));
+    const ZOLISpecObject_var feature = Feature("Point.1");
+    const auto listener = MakeComponent<ZOLCommand>("Listener", ZOLCommandMode::Undefined);
+    Texts heard;
+    const auto note = [&](ZOLNotification* event) {
+        const bool aboutSupport = static_cast<ZOLModelEvent*>(event)->GetObject() == support;
+        heard.push_back(event->IsA() + std::string(aboutSupport ? "" : " of nothing"));
+    };
+    listener->AddCallback(ZOLFeature::Of(feature), ZOLModify::ClassName(), note);
+    listener->AddCallback(ZOLFeature::Of(support), ZOLRedraw::ClassName(), note);
+
+    ZOLHUXGridVisuModify(support, feature);
+    ZOLHUXGridVisuModify(nullptr, feature);
+    ZOLHUXGridVisuModify(support, nullptr);
+    EXPECT_EQ(heard, (Texts{"ZOLModify", "ZOLRedraw", "ZOLModify of nothing", "ZOLRedraw"}));
+}
+
 TEST_F(WorkOnSupport, GridGivesItsAxesAndItsSteps)
 {
     const ZOLIHUXCartesianGrid_var grid = WorkOnGrid();
@@ -195,6 +228,9 @@ TEST_F(WorkOnSupport, PointThatTheCommandHasRemovedIsMadeAnew)
 TEST_F(WorkOnSupport, PartEditedInPlaceIsPickedInItsOwnCoordinates)
 {
     const auto placement = ZOLMathTransformation::Rotation({{10, 0, 0}, ZOLMathK}, kPi / 2);
+    ZOL4x4Matrix matrix(placement);
+    EXPECT_FALSE(ZOLHUXUIGetConversionMatrix(matrix));
+    EXPECT_TRUE(matrix == ZOL4x4Matrix(placement)) << "left as it was";
     ZOLEditorHost::SetModelMatrix(placement);
     WorkOnGrid();
     StartPointInput();
@@ -211,10 +247,13 @@ TEST_F(WorkOnSupport, UndoFollowsPicksOfExistingPointsToo)
     AgentHost& host = StartPointInput();
     user.Pick("Point.3");
     user.ClickAt({90, 20, 50});
+    user.Pick("Point.2");
     user.ClickAt({90, -20, 50});
 
-    user.Undo();
-    EXPECT_EQ(host.agent->GetOTFFeature(), host.acquired.at(1));
+    for (int undone = 1; undone <= 2; ++undone) {
+        user.Undo();
+        EXPECT_EQ(host.agent->GetOTFFeature(), host.acquired.at(1)) << "after " << undone;
+    }
     user.Undo();
     EXPECT_FALSE(host.agent->GetOTFFeature());
     user.ClickAt({70, 0, 50});
@@ -237,6 +276,43 @@ TEST_F(WorkOnSupport, DatumIsReplacedInsteadOfMoved)
     EXPECT_EQ(ZOLIMf3DBehavior_var(host.acquired[1])->IsADatum(), kOk);
     EXPECT_TRUE(ZOLIMmiContextualManager_var(host.acquired[1])->IsContextual());
     EXPECT_TRUE(Near(PositionOf(host.acquired[1]), {90, -20, 50}));
+
+    user.Undo();
+    user.ClickAt({70, 0, 50});
+    EXPECT_EQ(set->GetNumberOfChildren(), children + 1) << "the datum that undo brought back gives way in its turn";
+}
+
+TEST_F(WorkOnSupport, PointThatCannotBeUpdatedIsReportedAndNotTaken)
+{
+    WorkOn(Feature("Plane.1"), Feature("Line.1"))->CreateCartesianGrid();
+    AgentHost& host = StartPointInput();
+    user.ClickAt({90, 20, 50});
+    EXPECT_NE(user.Message(), "");
+    EXPECT_TRUE(host.acquired.empty());
+    user.Answer("OK");
+}
+
+TEST_F(WorkOnSupport, GridAgentWithoutAPlaneOnlyTakesExistingPoints)
+{
+    for (const bool curved : {false, true}) {
+        if (curved)
+            WorkOn(Feature("Cylinder.1"))->CreateCartesianGrid();
+        AgentHost& host = AgentHost::Start(
+            user, [] { return MakeComponent<ZOLGuiWOSCartesianPointOnPlaneAgent>("Point", "ZOLIMfPoint"); });
+        user.ClickAt({90, 20, 50});
+        EXPECT_EQ(user.Message(), "");
+        user.Pick("Point.3");
+        EXPECT_EQ(host.acquired, std::vector{Feature("Point.3")});
+        user.Escape();
+    }
+}
+
+TEST_F(WorkOnSupport, SupportWithoutAGridIsMeasuredInTheAbsolutePlane)
+{
+    WorkOn(Feature("Plane.1"));
+    AgentHost::Start(user, [] { return CreateHUXAxisFeatureAgent("Axis"); });
+    user.MoveTo({90.25, -70.5, 0});
+    EXPECT_EQ(Lengths(), Texts{"90.25mm,-70.5mm"});
 }
 
 TEST_F(WorkOnSupport, ShapeBodyKeepsItsOrder)
@@ -260,6 +336,18 @@ TEST_F(WorkOnSupport, ShapeBodyKeepsItsOrder)
     user.ClickAt({90, 20, 50});
     EXPECT_EQ(ZOLIDescendants_var(body)->GetDirectChildren(),
               (ZOLListValZOLISpecObject_var{early, plane, host.acquired.at(0), late}));
+    user.Escape();
+
+    AgentHost& withoutFeature = StartPointInput();
+    user.ClickAt({90, 20, 50});
+    EXPECT_EQ(ZOLIPrtPart_var(workbench.Part())->GetCurrentFeature(), withoutFeature.acquired.at(0));
+    user.Escape();
+
+    SetInWork(early);
+    EXPECT_EQ(IsWorkingSupportUsableWithLinearityRules(WorkOn(nullptr, early)), kOk);
+    EXPECT_EQ(IsWorkingSupportUsableWithLinearityRules(WorkOn(nullptr, late)), kFail);
+    EXPECT_EQ(IsWorkingSupportUsableWithLinearityRules(WorkOn(nullptr)), kFail);
+    EXPECT_EQ(IsWorkingSupportUsableWithLinearityRules(WorkOn(early, late)), kOk);
 }
 
 TEST_F(WorkOnSupport, ViewSectionIsMeasuredFromTheMiddleOfItsPlane)
@@ -291,6 +379,29 @@ TEST_F(WorkOnSupport, FaceOfAnotherFeatureServesAsSupport)
     user.ClickAt({-48, 44, 30});
     EXPECT_EQ(host.acquired.at(0), host.acquired.at(1));
     EXPECT_TRUE(Near(PositionOf(host.acquired[1]), {-48, 44, 30}, 1e-3));
+}
+
+TEST_F(WorkOnSupport, EdgeOfTheSupportAndOtherFeaturesAreOrdinarySelections)
+{
+    WorkOn(Feature("Cylinder.1"));
+    user.LookAlong({0, 1, -0.3}, ZOLMathK);
+    AgentHost& host = AgentHost::Start(user, [] {
+        const auto agent = CreateHUXFeatureAgent("Curve");
+        agent->SetOrderedCurveAcq();
+        return agent;
+    });
+
+    const ZOLMathPoint onRim(-60, 40, 40);
+    const ZOLMathPoint onLine(60, 20, 0);
+    for (const ZOLMathPoint& place : {onRim, onLine}) {
+        user.MoveTo({-72, 44, 16});
+        ASSERT_EQ(Lengths().size(), 1U);
+        user.MoveTo(place);
+        EXPECT_EQ(Lengths(), Texts{});
+        user.ClickAt(place);
+    }
+    EXPECT_EQ(ZOLIMfBRep_var(host.acquired.at(0))->GetSupport(), Feature("Cylinder.1"));
+    EXPECT_EQ(host.acquired.at(1), Feature("Line.2"));
 }
 
 TEST_F(WorkOnSupport, LengthThatCannotBeMeasuredLeavesNothingBehind)

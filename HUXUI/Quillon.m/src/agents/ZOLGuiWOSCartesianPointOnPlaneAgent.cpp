@@ -54,9 +54,13 @@ void ZOLGuiWOSCartesianPointOnPlaneAgent::Initialize()
 
 void ZOLGuiWOSCartesianPointOnPlaneAgent::ReadGridAxes()
 {
-    const ZOLIHUXCartesianGrid_var grid = GridOf(_WorkingSupport);
-    if (!grid)
+    if (!_Support)
         return;
+    const ZOLIHUXCartesianGrid_var grid = GridOf(_WorkingSupport);
+    if (!grid) {
+        _Plane = ZOLMathPlane();
+        return;
+    }
     const ZOLIHUXDirection_var direction = grid->GetHDirection();
     if (direction && direction->GetDirectionType() == ZOLHUXDirectionType::ByElement)
         _DirectionElement = direction->GetDirectionElement();
@@ -64,7 +68,6 @@ void ZOLGuiWOSCartesianPointOnPlaneAgent::ReadGridAxes()
         _Plane = ZOLHUXGetAxis(_Support, grid);
     } catch (const ZOLError&) {
         // The support is in error or no longer flat: there is nowhere to point.
-        HideReps();
     }
 }
 
@@ -86,11 +89,11 @@ ZOLPathElement_var ZOLGuiWOSCartesianPointOnPlaneAgent::DecodeNotification(ZOLCo
 {
     if (ZOLPathElement_var selection = ZOLGuiWOSPointAgent::DecodeNotification(sender, notification))
         return selection;
-    if (!_OTFAllowed || !_ShowReps)
+    if (!_OTFAllowed || !_ShowReps || !_Plane)
         return nullptr;
 
-    _Plane.SetOrigin(_Plane.Project(_OriginPoint));
-    const auto place = LocateOn(_Plane, sender, notification);
+    _Plane->SetOrigin(_Plane->Project(_OriginPoint));
+    const auto place = LocateOn(*_Plane, sender, notification);
     if (!place)
         return nullptr;
     auto [h, v] = *place;
@@ -98,7 +101,7 @@ ZOLPathElement_var ZOLGuiWOSCartesianPointOnPlaneAgent::DecodeNotification(ZOLCo
     StepValue(v, _VStep);
 
     const ZOLUnicodeString text = ShowLength(h, _WorkingSupport) + "," + ShowLength(v, _WorkingSupport);
-    CreateReps(_Plane.EvalPoint(h, v), nullptr, &text);
+    CreateReps(_Plane->EvalPoint(h, v), nullptr, &text);
     if (_Viewer)
         _Viewer->SetCursor(ZOLDialog::ZOLDlgCursor::Arrow);
     if (!ZOLSysDynamicCast<ZOLActivate>(notification))
@@ -142,9 +145,9 @@ void ZOLGuiWOSCartesianPointOnPlaneAgent::CreatePoint()
         factory->CreatePointOnPlane(AsOwnInput(_Support), AsOwnInput(_Origin), _H, _V);
     const ZOLIHUXDirection_var direction = factory->CreateDirection(AsOwnInput(_DirectionElement));
     if (!_DirectionElement)
-        direction->SetComponents(_Plane.GetFirstDirection());
+        direction->SetComponents(_Plane->GetFirstDirection());
     point->SetDirection(direction);
-    point->SetSecondDirection(_Plane.GetSecondDirection());
+    point->SetSecondDirection(_Plane->GetSecondDirection());
 
     InsertPoint(point);
     Journal([&] { ZOLHuxPointJournaling().CreationPointOnPlane(_OTFFeature, nullptr); });

@@ -14,6 +14,7 @@
 #include "platform/editor/viewer/ZOLVisuHandle.h"
 #include "platform/editor/viewer/ZOLVueNotification.h"
 #include "platform/model/ZOLIMfResults.h"
+#include "platform/model/ZOLIUpdateError.h"
 #include "platform/scene/ZOL3DPrimitives.h"
 #include "platform/scene/ZOL3DReps.h"
 #include "platform/shapedesign/commands/ZOLHuxJournaling.h"
@@ -258,30 +259,43 @@ void ZOLGuiWOSPointAgent::InsertPoint(const ZOLISpecObject_var& point)
 
 ZOLPathElement_var ZOLGuiWOSPointAgent::ValueAsStep(int step)
 {
-    if (!_OTFFeature)
+    if (!_OTFFeature || !FinishFeature())
         return nullptr;
+    const ZOLIPathAccess_var access = _OTFFeature;
+    const ZOLPathElement_var path = access ? access->GetPathElement() : nullptr;
+    if (!path)
+        return nullptr;
+    NoteInHistory(step);
+    SetValue(path.Get());
+    SetValueType(ZOLIMfPoint::ClassName());
+    return path;
+}
+
+/// False when that ends in an error, which is shown.
+bool ZOLGuiWOSPointAgent::FinishFeature()
+{
     try {
         if (const ZOLIMmiContextualManager_var contextual = _OTFFeature)
             contextual->SetContextualMode(ZOLIMmiContextualManager::Mode::Contextual);
         if (const ZOLIHUXContextualVisu_var look = _OTFFeature)
             look->SetContextualVisu();
         _OTFFeature->Update();
+        if (const ZOLIUpdateError_var state = _OTFFeature; state && state->IsInError()) {
+            ShowError(*state->GetUpdateError());
+            return false;
+        }
         ConvertToDatumIfPreferred();
+        return true;
     } catch (const ZOLError& error) {
-        EraseReps();
-        new ZOLHUXUIPanelError(error);
-        return nullptr;
+        ShowError(error);
+        return false;
     }
+}
 
-    const ZOLIPathAccess_var access = _OTFFeature;
-    const ZOLPathElement_var path = access ? access->GetPathElement() : nullptr;
-    if (!path)
-        return nullptr;
-    _History.resize(std::max(step, 1));
-    _History.back() = _OTFFeature;
-    SetValue(path.Get());
-    SetValueType(ZOLIMfPoint::ClassName());
-    return path;
+void ZOLGuiWOSPointAgent::ShowError(const ZOLError& error)
+{
+    EraseReps();
+    new ZOLHUXUIPanelError(error);
 }
 
 void ZOLGuiWOSPointAgent::ConvertToDatumIfPreferred()
@@ -326,11 +340,18 @@ ZOLStatus ZOLGuiWOSPointAgent::RedoValue()
     return status;
 }
 
+void ZOLGuiWOSPointAgent::NoteInHistory(int step)
+{
+    _History.erase(_History.lower_bound(step), _History.end());
+    _History[step] = _OTFFeature;
+}
+
 void ZOLGuiWOSPointAgent::RestoreFromHistory()
 {
-    const int step = GetUndoPosition();
-    _OTFFeature = step >= 1 && step <= std::ssize(_History) ? _History[step - 1] : nullptr;
-    // A pick that followed an undo has taken the step of a point which is no longer in the part.
-    if (_OTFFeature && !_OTFFeature->GetFather())
-        _OTFFeature = nullptr;
+    // The last feature made up to this step. One without a father has been undone for good, or removed.
+    _OTFFeature = nullptr;
+    for (const auto& [step, feature] : _History) {
+        if (step <= GetUndoPosition() && feature->GetFather())
+            _OTFFeature = feature;
+    }
 }

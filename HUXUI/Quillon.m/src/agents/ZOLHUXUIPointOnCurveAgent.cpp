@@ -32,6 +32,9 @@ bool ZOLHUXUIPointOnCurveAgent::IsOnCurve(const ZOLBody* point) const
 
 bool ZOLHUXUIPointOnCurveAgent::IsOnCurve(const ZOLPoint& point, const ZOLISpecObject_var& owner)
 {
+    if (const ZOLBody* body = ZOLGmoUtilitiesBody::GetFirstBody(ZOLISpecObject_var(&point)))
+        return IsOnCurve(body);
+
     // A point of a feature's result is in the units of that feature's document.
     const ZOLGeoFactory* container = point.GetContainer() ? point.GetContainer() : ZOLHUXGetCurrentGeoFactory(owner);
     ZOLBody* vertex = nullptr;

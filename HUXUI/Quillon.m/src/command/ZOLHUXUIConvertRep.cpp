@@ -10,7 +10,11 @@ bool ZOLHUXUIGetConversionMatrix(ZOL4x4Matrix& matrix)
     const ZOLInPlace3DSite_var site = editor ? editor->GetUIActiveObject().Find<ZOLInPlace3DSite>() : nullptr;
     if (!site)
         return false;
-    matrix = ZOL4x4Matrix(site->GetPlacement());
+    const std::array<double, 12> coefficients = site->GetPlacement().GetCoef();
+    const auto from = [&](int first) {
+        return ZOLMathVector(coefficients[first], coefficients[first + 1], coefficients[first + 2]);
+    };
+    matrix = ZOL4x4Matrix(from(0), from(3), from(6), from(9));
     return true;
 }
 

@@ -50,11 +50,13 @@ void ZOLHUXUIPreviewSite::Context(ZOLCommand* sender, ZOLNotification* notificat
 
 ZOL3DRep_var ZOLHUXUIPreviewSite::BuildSpec3DRep()
 {
+    constexpr int kFaces = 2;
+    constexpr int kEdges = 1;
     _SiteRep = ZOL3DBagRep::CreateRep();
     RefreshColour(false);
     _SiteRep->SetInheritanceMode(ZOLInheritance::Everything);
-    const bool hasFaces = AddCells(2) > 0;
-    AddCells(1);
+    const bool hasFaces = AddCells(kFaces) > 0;
+    AddCells(kEdges);
     AddLabel();
     _SiteRep->SetLineType(ZOLLineType::Solid);
     _SiteRep->SetThickness(hasFaces ? 1 : 2);
