@@ -121,6 +121,7 @@ void ImmersiveCommand::Fill(int field, const ZOLISpecObject_var& element)
 void ImmersiveCommand::Refresh()
 {
     ShowFeature();
+    AppendDimensions(nullptr);
     _Dialog->SetOKSensitivity(SensitiveIf(IsComplete()));
     _Dialog->SetPREVIEWSensitivity(SensitiveIf(IsComplete()));
 

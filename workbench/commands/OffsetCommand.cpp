@@ -130,6 +130,7 @@ private:
         _Panel->SetPREVIEWSensitivity(SensitiveIf(element != nullptr));
         GetHSO()->Empty();
         ZOLHUXUIHighlight(element);
+        AppendDimensions(nullptr);
         return true;
     }
 

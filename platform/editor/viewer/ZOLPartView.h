@@ -7,7 +7,8 @@
 
 class ZOLSO;
 
-/// Shows the features of a part in a viewer, with their graphic properties and as the editor's sets highlight them.
+/// Shows the features of a part in a viewer, with their graphic properties, as the editor's sets highlight them, and
+/// with the dimensions that a command has asked for.
 ///
 /// It keeps no representation: each picture is made from the model as it is, so it cannot be stale. A feature that is
 /// not in the part yet is shown from the `ZOLCreate` that announces it.

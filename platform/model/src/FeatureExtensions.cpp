@@ -2,6 +2,7 @@
 
 #include "platform/core/ZOLEventSubscriber.h"
 #include "platform/model/ZOLIDescendants.h"
+#include "platform/model/ZOLIDimensions.h"
 #include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/model/src/ZOLFeatCont.h"
 
@@ -206,7 +207,7 @@ class ModelEvents : public OfFeature<ZOLIModelEvents>
     {
         const ZOLFeature_var keepAlive = &Self();
         if (ZOLSysDynamicCast<ZOLMuiAppendConstraint>(&event))
-            _DimensionsShown = true;
+            ShowDimensions();
         else if (ZOLSysDynamicCast<ZOLMuiRemoveConstraint>(&event))
             _DimensionsShown = false;
         ZOLPublish(this, event.IsA(), const_cast<ZOLModelEvent*>(&event));
@@ -215,6 +216,13 @@ class ModelEvents : public OfFeature<ZOLIModelEvents>
     }
 
     bool AreDimensionsShown() const override { return _DimensionsShown; }
+
+    void ShowDimensions()
+    {
+        if (const ZOLIDimVisualization_var dimensions = &Self())
+            dimensions->UpdateDimensions(&Self());
+        _DimensionsShown = true;
+    }
 
     bool _DimensionsShown = false;
 };

@@ -3,6 +3,7 @@
 // What every feature of the workbench offers, and the interfaces of a few small ones.
 
 #include "platform/model/ZOLIDescendants.h"
+#include "platform/model/ZOLIDimensions.h"
 #include "platform/shapedesign/features/ZOLIHUXDirection.h"
 
 class ZOL_API ZOLIHUXProceduralView : public ZOLBaseUnknown
@@ -94,25 +95,6 @@ class ZOL_API ZOLIShapeInOutPlugs : public ZOLBaseUnknown
     virtual void Plug(const ZOLISpecObject_var& previous, const ZOLISpecObject_var& next) = 0;
 };
 ZOL_HANDLE(ZOLIShapeInOutPlugs);
-
-/// The lengths and angles that a feature can show as dimensions.
-class ZOL_API ZOLIDimProvider : public ZOLBaseUnknown
-{
-    ZOL_INTERFACE(ZOLIDimProvider, ZOLBaseUnknown);
-
-    virtual ZOLList<ZOLICkeParm_var> ListDimensions() const = 0;
-};
-ZOL_HANDLE(ZOLIDimProvider);
-
-class ZOL_API ZOLIDimVisualization : public ZOLBaseUnknown
-{
-    ZOL_INTERFACE(ZOLIDimVisualization, ZOLBaseUnknown);
-
-    /// Takes the texts of the feature's dimensions, such as "Offset=10mm", anew from the provider.
-    virtual void UpdateDimensions(const ZOLIDimProvider_var& provider) = 0;
-    virtual const ZOLListValZOLUnicodeString& GetDimensionTexts() const = 0;
-};
-ZOL_HANDLE(ZOLIDimVisualization);
 
 /// An element with its orientation turned over, or kept.
 class ZOL_API ZOLIHUXInverse : public ZOLBaseUnknown

@@ -4,8 +4,10 @@
 #include "platform/editor/ZOLFrmEditor.h"
 #include "platform/geometry/ZOLBody.h"
 #include "platform/model/ZOLIContainer.h"
+#include "platform/model/ZOLIDimensions.h"
 #include "platform/model/ZOLIModelEvents.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
+#include "platform/shapedesign/features/ZOLIHUXSurfaces.h"
 
 namespace {
 
@@ -61,6 +63,30 @@ TEST_F(PartView, AFeatureOutsideThePartShowsBetweenItsCreateAndDeleteEvents)
     EXPECT_EQ(ShapesOf(point).size(), 1u);
     ZOLIModelEvents_var(point)->Dispatch(ZOLDelete(point));
     EXPECT_TRUE(ShapesOf(point).empty());
+}
+
+TEST_F(PartView, DimensionsStandAtTheirFeatureAndFollowTheirValuesWhileTheyAreShown)
+{
+    using Texts = std::vector<std::string>;
+    const ZOLIHUXFactory_var factory = ZOLIContainer::GetCurrent();
+    const ZOLIHUXOffset_var offset = workbench.Add(factory->CreateOffset(Feature("Plane.1"), 10));
+    const ZOLIModelEvents_var events = offset;
+    EXPECT_EQ(user.ViewerTexts(), Texts{});
+
+    events->Dispatch(ZOLMuiAppendConstraint(offset));
+    EXPECT_EQ(user.ViewerTexts(), Texts{"Offset=10mm"});
+    const ZOLShape leader = ShapesOf(offset).at(1);
+    EXPECT_NEAR(leader.points[0].y, ShapesOf(offset)[0].GetCentre().y, 1e-3);
+    EXPECT_FALSE(leader.pickable);
+
+    offset->GetDistance()->ValuateFromText("25mm");
+    EXPECT_EQ(user.ViewerTexts(), Texts{"Offset=25mm"});
+    const ZOLIHUXOffset_var other = factory->CreateOffset(Feature("Plane.1"), 3);
+    ZOLIDimVisualization_var(offset)->UpdateDimensions(other);
+    EXPECT_EQ(user.ViewerTexts(), Texts{"Offset=3mm"});
+
+    events->Dispatch(ZOLMuiRemoveConstraint(offset));
+    EXPECT_EQ(user.ViewerTexts(), Texts{});
 }
 
 TEST_F(PartView, TheViewersMenuReframesOnWhatIsUnderThePointer)

@@ -86,6 +86,8 @@ void Referee::CheckNothingIsLeft() const
     for (const char* gauge : {"temporary representations", "temporary bodies"})
         if (const long count = census.Count(gauge))
             throw std::runtime_error(std::to_string(count) + " " + gauge + " have outlived their command");
+    if (const std::vector<std::string> texts = _User.ViewerTexts(); !texts.empty())
+        throw std::runtime_error("the viewer still shows " + texts.front());
 }
 
 void Referee::CheckPart()

@@ -2,6 +2,7 @@
 
 #include "platform/editor/ZOLSO.h"
 #include "platform/editor/viewer/src/BodyReps.h"
+#include "platform/editor/viewer/src/DimensionRep.h"
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLIMfResults.h"
 #include "platform/model/ZOLIModelEvents.h"
@@ -100,6 +101,8 @@ void DrawFeature(ZOLRender& render, ZOLFeature& feature, const ZOL4x4Matrix& mat
     if (colour)
         Emphasise(*rep, *colour);
     DrawPlaced(render, rep, matrix, feature);
+    if (const ZOL3DRep_var dimensions = BuildDimensionRep(&feature))
+        DrawPlaced(render, dimensions, matrix, feature);
 
     const auto [first, last] = emphasis.cells.equal_range(&feature);
     for (auto entry = first; entry != last; ++entry) {

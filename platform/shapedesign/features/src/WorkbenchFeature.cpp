@@ -1,6 +1,7 @@
 // The interfaces that every feature of the workbench offers, and the inverse.
 
 #include "platform/geometry/ZOLShapes.h"
+#include "platform/model/ZOLIModelEvents.h"
 #include "platform/model/ZOLIVisProperties.h"
 #include "platform/shapedesign/features/ZOLHUXFeatureTypes.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
@@ -139,19 +140,28 @@ class DimensionProvider : public OfFeature<ZOLIDimProvider>
     }
 };
 
-class DimensionTexts : public ZOLIDimVisualization
+class DimensionTexts : public OfFeature<ZOLIDimVisualization>
 {
     void UpdateDimensions(const ZOLIDimProvider_var& provider) override
     {
-        _Texts.RemoveAll();
+        _Dimensions.clear();
         if (provider)
             for (const ZOLICkeParm_var& dimension : provider->ListDimensions())
-                _Texts.Append(dimension->Name() + "=" + dimension->Show());
+                _Dimensions.emplace_back(dimension.GetImpl());
+        if (const ZOLIModelEvents_var events = &Self(); events->AreDimensionsShown())
+            events->Dispatch(ZOLModifyAttribut(&Self()));
     }
 
-    const ZOLListValZOLUnicodeString& GetDimensionTexts() const override { return _Texts; }
+    ZOLListValZOLUnicodeString GetDimensionTexts() const override
+    {
+        ZOLListValZOLUnicodeString texts;
+        for (const ZOLSysWeakRef<>& parameter : _Dimensions)
+            if (const ZOLICkeParm_var dimension = parameter.Get())
+                texts.Append(dimension->Name() + "=" + dimension->Show());
+        return texts;
+    }
 
-    ZOLListValZOLUnicodeString _Texts;
+    std::vector<ZOLSysWeakRef<>> _Dimensions;
 };
 
 ZOLBody_var BuildInverse(ZOLFeature& inverse)
