@@ -47,7 +47,6 @@ class ZOL_API ZOL3DBagRep : public ZOLBagOf<ZOL3DRep>
     /// A child that is drawn but not held, for an owner who sorts very many into bags again and again. The owner
     /// empties the bag before the child dies.
     void LendChild(ZOL3DRep& child) { _Lent.push_back(&child); }
-    const std::vector<ZOL3DRep*>& GetLentChildren() const { return _Lent; }
     void Empty() override;
 
 private:

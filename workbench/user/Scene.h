@@ -19,7 +19,8 @@ long CountTemporaries();
 
 /// The pick ids in the legend of a value cloud.
 namespace Legend {
-inline constexpr int kMinus = -11, kPlus = -12, kSwap = -13, kConfirm = -14, kCancel = -15, kClose = -17;
+inline constexpr int kBackground = 0, kMinus = -11, kPlus = -12, kClose = -17;
+inline constexpr int kChooserBackground = -16, kSwap = -13, kConfirm = -14, kCancel = -15;
 constexpr int Domain(int index)
 {
     return index + 1;

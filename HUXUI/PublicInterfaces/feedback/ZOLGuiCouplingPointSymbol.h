@@ -16,6 +16,8 @@ public:
     void SetNoPick(ZOLPickMode mode);
 
 protected:
+    /// Takes the symbol off the screen, and forgets its editor, id, body and pick mode.
+    void Init();
     ZOLStatus UpdateRep();
 
 private:

@@ -26,6 +26,9 @@ public:
     void GetActivate(ZOLCommand* sender, ZOLNotification* notification, void* data);
 
 protected:
+    /// Takes the symbol off the screen, and forgets its editor, id, line and pick mode.
+    void Init();
+    /// Enters the current editor, unless the symbol has its handle already.
     ZOLStatus CreateHandle();
     ZOLStatus UpdateHandle();
     void Destroy() override;

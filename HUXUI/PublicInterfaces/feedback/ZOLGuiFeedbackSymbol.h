@@ -45,6 +45,7 @@ public:
 protected:
     using ZOLGuiFeedbackSymbol::ZOLGuiFeedbackSymbol;
 
+    void ForgetId() { _Id.reset(); }
     static ZOL3DRep_var DashedRepOf(ZOLCell* cell, unsigned thickness);
 
 private:

@@ -5,10 +5,10 @@
 #include "platform/geometry/ZOLBody.h"
 #include "platform/model/ZOLISpecObject.h"
 
+class ZOLGmoBuildDiagnosisDataSplitTrim;
 class ZOLGuiBagRep;
 class ZOLGuiBodyInErrorSymbol;
 class ZOLPathElement;
-struct ZOLGmoBuildDiagnosisDataSplitTrim;
 
 /// A member of a split or trim command. It remembers where the user picked each element, so that the command can find
 /// the piece that was meant, and it shows what the feature's last build had to say. What it shows and the temporary

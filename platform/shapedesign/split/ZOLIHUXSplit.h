@@ -34,18 +34,37 @@ ZOL_API ZOLIHUXSplit_var ZOLCreateSplit(const ZOLIContainer_var& container);
 ZOL_API ZOLIHUXTrim_var ZOLCreateTrim(const ZOLIContainer_var& container);
 
 /// Why a build failed, or what it warns of.
-struct ZOLGmoBuildDiagnosisDataSplitTrim
+class ZOLGmoBuildDiagnosisDataSplitTrim
 {
-    bool IsAWarning() const { return !messageKey.IsEmpty(); }
+public:
+    using Bodies = std::vector<ZOLBody_var>;
+    using Objects = std::vector<ZOLGeoObject_var>;
+
+    /// A failure.
+    ZOLGmoBuildDiagnosisDataSplitTrim(Bodies inError, Bodies context)
+        : _Bodies(std::move(inError)), _ContextBodies(std::move(context))
+    {}
+    /// A warning.
+    ZOLGmoBuildDiagnosisDataSplitTrim(ZOLString key, ZOLString catalogue, Objects topObjects)
+        : _Key(std::move(key)), _Catalogue(std::move(catalogue)), _TopObjects(std::move(topObjects))
+    {}
+
+    bool IsAWarning() const { return !_Key.IsEmpty(); }
 
     /// Of a failure: the bodies at fault, and those they were to meet.
-    std::vector<ZOLBody_var> bodies;
-    std::vector<ZOLBody_var> contextBodies;
+    const Bodies& GetBody() const { return _Bodies; }
+    const Bodies& GetContextBody() const { return _ContextBodies; }
 
-    /// Of a warning: its message, and the bodies and cells that it is about.
-    ZOLString messageKey;
-    ZOLString messageCatalogue;
-    std::vector<ZOLGeoObject_var> topObjects;
+    /// Of a warning: the key and the catalogue of its message, and the bodies and cells that it is about.
+    std::pair<ZOLString, ZOLString> GetMessageW() const { return {_Key, _Catalogue}; }
+    const Objects& GetTopObjects() const { return _TopObjects; }
+
+private:
+    Bodies _Bodies;
+    Bodies _ContextBodies;
+    ZOLString _Key;
+    ZOLString _Catalogue;
+    Objects _TopObjects;
 };
 
 /// A diagnosis is no part of the model: it is neither printed nor undone.

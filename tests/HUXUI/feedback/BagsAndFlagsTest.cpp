@@ -92,6 +92,23 @@ TEST_F(Bag, ATextFlagsEachDomainOrCell)
     EXPECT_EQ(Count(Kind::Text), 2);
 }
 
+TEST_F(Bag, AVertexTakesThePointTypeAndABoundingSphereCountsForReframing)
+{
+    const ZOLUnicodeString text = "corner";
+    const ZOLBody_var sheet = FoldedSheet();
+    ZOLGuiBagRep bag;
+    bag.SetPointType(ZOLSymbolType::Star);
+    bag.Set(sheet->GetAllCells(0)[1], &text);
+    EXPECT_EQ(Shown(Kind::Marker).at(0).symbol, ZOLSymbolType::Star);
+    EXPECT_EQ(user.ViewerTexts(), Texts{"corner"});
+
+    bag.SetBoundingElement({ZOLMathO, 2000});
+    bag.Initialize();
+    bag.SetBoundingElement({ZOLMathO, 1000});
+    bag.Update();
+    EXPECT_EQ(ZOLViewerInput::Draw(user.Viewer()).bounds.GetHigh().GetX(), 1000);
+}
+
 TEST_F(Bag, ItsAttributesApplyFromTheNextSetAndItFollowsThePart)
 {
     ZOLEditorHost::SetModelMatrix(ZOLMathTransformation::Translation({0, 0, 25}));
@@ -179,6 +196,7 @@ TEST_F(CheckErrors, WhatHasNoPlaceInTheViewerGoesToTheErrorWindow)
     viewer.Initialize();
     ZOLError plain("TooShort", "FlagsCommand");
     ZOLGuiChecksError none("Isolated", "FlagsCommand");
+    EXPECT_EQ(ZOLGuiCheckError(7).GetNLSRequest() + ZOLGuiChecksError(7).GetNLSRequest(), "");
 
     EXPECT_EQ(viewer.Append(&plain), kOk);
     EXPECT_EQ(viewer.Append(&none), kOk);
@@ -202,6 +220,25 @@ TEST_F(CheckErrors, ABodyLeavesItsFactoryWithTheLastCopyOfItsError)
     clone = nullptr;
     EXPECT_EQ(Factory().GetObjectCount(), 1);
     copy = ZOLGuiCheckError();
+    EXPECT_EQ(Factory().GetObjectCount(), 0);
+}
+
+TEST_F(CheckErrors, ABodyThatIsReplacedGoesBackToTheCallerOrStaysWithTheCopy)
+{
+    ZOLBody* const first = Factory().Add(FoldedSheet());
+    ZOLGuiCheckError error("Isolated", "FlagsCommand");
+    error.Setup("Check.cpp", 12)->SetBody(first);
+    error.SetBody(nullptr);
+    EXPECT_EQ(Factory().GetObjectCount(), 1);
+
+    error.SetBody(first);
+    ZOLVar<ZOLGuiCheckError> clone = Adopt(error.CloneSelf());
+    error.SetBody(nullptr);
+    ZOLBody* ofClone = nullptr;
+    clone->GetBody(ofClone);
+    EXPECT_EQ(ofClone, first);
+    EXPECT_EQ(clone->GetSourceLine(), 12);
+    clone = nullptr;
     EXPECT_EQ(Factory().GetObjectCount(), 0);
 }
 

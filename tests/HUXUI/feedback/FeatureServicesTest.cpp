@@ -117,6 +117,20 @@ TEST_F(SplitTrim, ADiagnosisReplacesTheLastOneUntilItIsCleaned)
     EXPECT_EQ(Count(Kind::Line), 0);
 }
 
+TEST_F(SplitTrim, ABuildThatHasNothingToSayShowsNothing)
+{
+    const ZOLIHUXTrim_var trim = ZOLCreateTrim(ZOLIContainer::GetCurrent());
+    trim->SetElements(Feature("Line.1"), Feature("Line.2"));
+    const ZOLISpecObject_var ofAnArc = Split("Arc.1", "Line.1");
+    for (const auto& [feature, status] : {std::pair(ZOLISpecObject_var(trim), kOk), std::pair(ofAnArc, kFail)}) {
+        EXPECT_EQ(feature->Update(), status);
+        services->SetFeature(feature);
+        services->VisualizeBuildDiagnosisData(status);
+        EXPECT_EQ(Count(Kind::Line), 0);
+    }
+    EXPECT_EQ(ZOLISpecObject_var(trim)->GetBody()->GetAllCells(1).Size(), 2);
+}
+
 TEST_F(SplitTrim, OfAMultiSelectionTheFirstDiagnosisIsShownAndAllAreCleared)
 {
     const ZOLISpecObject_var earlier = workbench.Add(Split("Line.1", "Line.2"));
@@ -254,13 +268,9 @@ TEST_F(SmallServices, OnlyAFeatureThatCanBeApproximatedTakesTheModes)
     EXPECT_TRUE(offset->GetMode() == ZOLHUXApproxMode::Curvature && offset->Is3DSmoothing());
 }
 
-const ZOLFeatureType axisLineType({.name = "HUXAxisLine", .stem = "Axis", .build = [](ZOLFeature&) {
-                                       return ZOLShapes::Segment(ZOLMathO, {0, 0, 40});
-                                   }});
-
 TEST_F(SmallServices, AnAxisLineIsDrawnThroughTheLibrarysExtension)
 {
-    workbench.Add(axisLineType.Create(ZOLIContainer::GetCurrent()));
+    workbench.Add(Features()->CreateAxisLine(ZOLMathO, {0, 0, 40}));
     const auto isAxis = [](const ZOLShape& shape) { return shape.attributes.GetLineType() == ZOLLineType::DotDashed; };
     EXPECT_EQ(ZOLViewerInput::Draw(user.Viewer()).Select(isAxis).size(), 1u);
     EXPECT_TRUE(ZOLGuiAxisLine3DGeoVisuExt().IsAKindOf("ZOLExtIVisu"));

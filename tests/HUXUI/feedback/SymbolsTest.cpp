@@ -47,6 +47,11 @@ TEST_F(Discontinuity, ColourAndTextsTellWhatBecameOfTheDefect)
         location.SetInputData(expected.input, expected.value);
         location.SetOutputData(expected.output, expected.value, expected.outputOnly);
         EXPECT_EQ(user.ViewerTexts(), expected.fromTheBottom);
+        std::pair<ZOLGuiDiscontinuityLocation::Continuity, double> input, output;
+        location.GetInputData(input.first, input.second);
+        location.GetOutputData(output.first, output.second);
+        EXPECT_EQ(input, std::pair(expected.input, expected.value));
+        EXPECT_EQ(output, std::pair(expected.output, expected.value));
         for (const ZOLShape& line : Shown(Kind::Line))
             EXPECT_EQ(line.attributes.GetColour(), expected.colour);
     }
@@ -76,6 +81,33 @@ TEST_F(Discontinuity, SettersShowAtTheNextRedrawAndNothingShowsWhileItIsHidden)
         EXPECT_EQ(Count(Kind::Line), 0);
     });
     user.MoveTo(Pixel{5, 5});
+}
+
+TEST_F(Discontinuity, TheFlagOfAnInteractiveOneGoesAtEachEndAndItsFatherGetsNoMenu)
+{
+    ZOLCommand father;
+    int menus = 0;
+    father.AddAnalyseNotificationCB(nullptr, "ZOLContext", [&](auto...) { ++menus; });
+    ZOLGuiDiscontinuityLocation location(&father, {0, 0, 90}, nullptr, true);
+    location.SetInputData(Gap, 1);
+    const ZOLPixel head = Shown(Kind::Line).at(0).points[1];
+
+    const std::function<void()> ends[] = {
+        [&] { user.MoveTo(Pixel{5, 5}); },
+        [&] { user.ClickAt(Pixel{head.x, head.y}); },
+        [&] {
+            user.OpenMenuAtPointer();
+            user.DismissMenu();
+        },
+    };
+    for (const std::function<void()>& end : ends) {
+        user.MoveTo(Pixel{5, 5});
+        user.MoveTo(Pixel{head.x, head.y});
+        EXPECT_EQ(std::pair(Count(Kind::Text), ColourOfFirst(Kind::Line)), std::pair(1, ZOLColour::Highlight));
+        end();
+        EXPECT_EQ(std::pair(Count(Kind::Text), ColourOfFirst(Kind::Line)), std::pair(0, ZOLColour::Magenta));
+    }
+    EXPECT_EQ(menus, 0);
 }
 
 using Symbols = FeedbackTest;
@@ -161,6 +193,34 @@ TEST_F(Symbols, ACouplingSendsOneContextNotificationWithTheMenuOfEachEvent)
         coupling->RequestDelayedDestruction();
         EXPECT_EQ(CountTemporaries(), 0);
     });
+}
+
+TEST_F(Symbols, ADerivedSymbolStartsAfreshWithoutLeavingAnythingBehind)
+{
+    struct Points : ZOLGuiCouplingPointSymbol
+    {
+        using ZOLGuiCouplingPointSymbol::Init;
+    } points;
+    struct Coupling : ZOLGuiCouplingSymbol
+    {
+        Coupling() : ZOLGuiCouplingSymbol(nullptr) {}
+        using ZOLGuiCouplingSymbol::CreateHandle;
+        using ZOLGuiCouplingSymbol::Init;
+    } coupling;
+    points.SetBody(FoldedSheet());
+    coupling.SetCouplingPoints({Feature("Point.1"), Feature("Point.2")});
+    coupling.SetNoPick(ZOLPickMode::NoPick);
+    coupling.SetId(3);
+
+    points.Init();
+    coupling.Init();
+    int id = 0;
+    EXPECT_EQ(coupling.GetId(id), kFail);
+    EXPECT_EQ(CountTemporaries(), 0);
+
+    coupling.CreateHandle();
+    coupling.SetCouplingPoints({Feature("Point.1"), Feature("Point.2")});
+    EXPECT_TRUE(Shown(Kind::Line).at(0).pickable);
 }
 
 TEST_F(Symbols, TheyOutliveTheirEditorAndDoWithoutOne)

@@ -2,6 +2,8 @@
 
 #include "feedback/ZOLHUXUIDataVisualization.h"
 
+#include "platform/scene/ZOLCharacterFont.h"
+
 #include <limits>
 
 namespace {
@@ -79,6 +81,17 @@ protected:
     {
         for (int pickId : pickIds)
             user.ClickAt(PixelOfOverlay(user, pickId));
+    }
+
+    /// Around the filled shapes of that part, in pixels.
+    ZOLMathBox BoxOf(int pickId) const
+    {
+        ZOLMathBox box;
+        for (const ZOLShape& shape : OverlayShapes(user, pickId)) {
+            for (const ZOLPixel& corner : shape.points)
+                box.Add({corner.x, corner.y, 0});
+        }
+        return box;
     }
 
     ZOLPixel CornerOfLegend() const { return ZOLViewerInput::Draw(user.Viewer()).FindText("Title")->points[0]; }
@@ -247,6 +260,73 @@ TEST_F(ValueCloud, TheChooserOpensBesideTheLegendIsDraggedAloneAndHasNoMenu)
 
     user.OpenMenuAtPointer();
     EXPECT_TRUE(ZOLDialogHost::GetMenuEntries().empty());
+}
+
+TEST_F(ValueCloud, WithoutRoomOnItsRightTheChooserOpensUnderTheLegendOrElseOnIt)
+{
+    for (const bool roomBelow : {true, false}) {
+        cloud = MakeComponent<ZOLHUXUIDataVisualization>(nullptr);
+        cloud->SetTitle("Title");
+        Show(1);
+        user.Drag(user.PixelOfText("Title"),
+                  Pixel{Workbench::kViewWidth - 120.0, roomBelow ? 50.0 : Workbench::kViewHeight - 130.0});
+        const ZOLMathBox legend = BoxOf(kBackground);
+        const ZOLPixel corner = CornerOfLegend();
+        Click({Domain(0)});
+
+        const double margin = 5;
+        const double drop = roomBelow ? legend.GetHigh().GetY() - legend.GetLow().GetY() : 0;
+        EXPECT_NEAR(BoxOf(kChooserBackground).GetLow().GetX(), corner.x - margin, 0.01);
+        EXPECT_NEAR(BoxOf(kChooserBackground).GetLow().GetY(), corner.y - margin + drop, 0.01);
+    }
+}
+
+TEST_F(ValueCloud, TheLegendIsLaidOutInRowsUnderItsTitle)
+{
+    Show(2);
+    const ZOLPixel corner = CornerOfLegend();
+    const ZOLCharacterFont::Size title = ZOLCharacterFont().GetStringSize("Title", ZOLCharacterFont::Style::Title);
+    const double buttons = 1.3 * title.height;
+    const double boxes = buttons + 21;
+    const double labelWidth = ZOLCharacterFont().GetStringSize("10").width;
+    const struct
+    {
+        int pickId;
+        double left, top, width, height;
+    } parts[] = {
+        {kClose, title.width + 2, title.height / 2 - 6.5, 13, 13},
+        {kPlus, 0, buttons, 15, 15},
+        {kMinus, 22.5, buttons, 15, 15},
+        {Domain(1), 0, boxes, 37.5, 25},
+        {Domain(0), 0, boxes + 30, 37.5, 25},
+        {kBackground, -5, -5, 50 + labelWidth + 2 + 10, boxes + 82.5},
+    };
+    for (const auto& [pickId, left, top, width, height] : parts) {
+        const ZOLMathPoint topLeft(corner.x + left, corner.y + top, 0);
+        EXPECT_LT(BoxOf(pickId).GetLow().DistanceTo(topLeft), 0.01) << pickId;
+        EXPECT_LT(BoxOf(pickId).GetHigh().DistanceTo(topLeft + ZOLMathVector(width, height, 0)), 0.01) << pickId;
+    }
+    EXPECT_NEAR(user.PixelOfText("5").y, corner.y + boxes + 27.5, 0.01);
+}
+
+TEST_F(ValueCloud, TheLegendIsDimmedAndPointsAtItsDomainWhileTheChooserIsOpenAndAHiddenDomainIsHollow)
+{
+    const auto inkOfTitle = [this] { return ZOLViewerInput::Draw(user.Viewer()).FindText("Title")->colour; };
+    const auto isPointer = [](const ZOLShape& shape) { return shape.points.size() == 3; };
+    const ZOLRgba ink = ZOLColormap().GetColour(ZOLColour::Foreground);
+    const ZOLRgba paper = ZOLColormap().GetColour(ZOLColour::Background);
+    Show(2);
+    Click({Domain(0), kSwap});
+    EXPECT_EQ(inkOfTitle().red, (ink.red + paper.red) / 2);
+    const std::vector<ZOLShape> background = OverlayShapes(user, kBackground);
+    ASSERT_EQ(std::ranges::count_if(background, isPointer), 2);
+    EXPECT_NEAR(background.back().GetCentre().y, PixelOfOverlay(user, Domain(0)).y, 0.01);
+
+    user.Point(user.Viewer(), ZOLPointerAction::DoubleClick, PixelOfOverlay(user, kSwap));
+    EXPECT_EQ(inkOfTitle(), ink);
+    EXPECT_EQ(ColoursOfLegend(), (std::vector{paper, Palette({10})[0]}));
+    const auto isOutline = [](const ZOLShape& line) { return line.pickId == Domain(0); };
+    EXPECT_TRUE(std::ranges::any_of(Shown(Kind::Line), isOutline));
 }
 
 TEST_F(ValueCloud, WithTheNewRenderEngineOneRepresentationIsKeptOnTop)

@@ -3,6 +3,14 @@
 #include "platform/editor/viewer/ZOLISO.h"
 #include "platform/scene/ZOL3DReps.h"
 
+void ZOLGuiCouplingPointSymbol::Init()
+{
+    ZOLGuiFeedbackSymbol::Destroy();
+    ForgetId();
+    _Body = nullptr;
+    _PickMode = ZOLPickMode::Pickable;
+}
+
 ZOLStatus ZOLGuiCouplingPointSymbol::SetPoints(const ZOLListValZOLMathPoint& points, const ZOLRawCollint& kinds)
 {
     _Points = points;

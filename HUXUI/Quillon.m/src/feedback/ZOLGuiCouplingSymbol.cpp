@@ -38,12 +38,21 @@ ZOLGuiCouplingSymbol::~ZOLGuiCouplingSymbol()
     ZOLGuiCouplingSymbol::Destroy();
 }
 
+void ZOLGuiCouplingSymbol::Init()
+{
+    ZOLGuiCouplingSymbol::Destroy();
+    ForgetId();
+    _PickMode = ZOLPickMode::Pickable;
+}
+
 ZOLStatus ZOLGuiCouplingSymbol::CreateHandle()
 {
-    if (!_ISO || _Handle)
+    const ZOLFrmEditor* editor = ZOLFrmEditor::GetCurrentEditor();
+    if (_Handle || !editor || !editor->GetISO())
         return kOk;
+    _ISO = editor->GetISO();
     _Bag = ZOL3DBagRep::CreateRep();
-    _Bag->SetMatrix(ZOL4x4Matrix(ZOLFrmEditor::GetCurrentEditor()->GetModelMatrix()));
+    _Bag->SetMatrix(ZOL4x4Matrix(editor->GetModelMatrix()));
     _Handle = MakeComponent<ZOL3DVisuHandle>(this, "handle", _Bag);
     _ISO->AddElement(_Handle);
     AddAnalyseNotificationCB(_Handle.Get(), ZOLManipulator::GetZOLContext(), &ZOLGuiCouplingSymbol::GetContext);
@@ -59,6 +68,7 @@ void ZOLGuiCouplingSymbol::Destroy()
             _ISO->RemoveElement(_Handle);
         _Handle->SetFather(nullptr);
         _Handle = nullptr;
+        _Bag = nullptr;
     }
     RemoveTemporaryBody(_LineBody);
     ZOLGuiFeedbackSymbol::Destroy();
@@ -117,6 +127,7 @@ void ZOLGuiCouplingSymbol::FillBag()
 
     const auto label = MakeComponent<ZOLGuiTextSymbolGP>(_TextAnchor, _TextDirection, kLeaderLength, kLedgeLength);
     label->AssociateText(_Text);
+    // It takes its colour and its pick mode from the bag.
     _Bag->AddChild(ZOL3DCustomRep::CreateRep(label, ZOLGraphicAttributeSet().SetThickness(kThickness)));
 }
 

@@ -1,8 +1,9 @@
 #include "feedback/ZOLGuiExtractUtilities.h"
 
+#include "InputErrors.h"
+
 #include "platform/core/ZOLDictionary.h"
 #include "platform/dialog/ZOLApplicationFrame.h"
-#include "platform/dialog/ZOLDlgNotify.h"
 #include "platform/editor/ZOLCommandHeader.h"
 #include "platform/model/ZOLIMfResults.h"
 #include "platform/model/ZOLIUpdateError.h"
@@ -66,9 +67,10 @@ ZOLStatus ZOLGuiExtractUtilities::CheckGeometricalElementFilterInitialization()
         return kOk;
     filterIsManaged = IsOn(Preference::FilterOnExtract) || IsOn(Preference::FilterFollowsCommand);
     filterWasOn = false;
-    if (!filterIsManaged || !FindFilter())
+    const ZOLAfrSelectionModeHeader* filter = FindFilter();
+    if (!filterIsManaged || !filter)
         return kFail;
-    filterWasOn = FindFilter()->IsChecked();
+    filterWasOn = filter->IsChecked();
     return filterWasOn ? kOk : SetFilter(true);
 }
 
@@ -94,8 +96,7 @@ ZOLStatus ZOLGuiExtractUtilities::GetFirstBodyForExtract(const ZOLISpecObject_va
         body = ZOLGmoUtilitiesBody::GetBodyFromSpec(element);
         return kOk;
     } catch (const ZOLError&) {
-        const ZOLGuiInputError error(KeyOfMissingBody(owner), "ZOLGuiInputError");
-        new ZOLHUXUIPanelError(error, ZOLApplicationFrame::FindMainWindow());
+        ShowInputError(KeyOfMissingBody(owner), nullptr, ZOLApplicationFrame::FindMainWindow());
         return kFail;
     }
 }
@@ -121,7 +122,8 @@ bool ZOLGuiExtractUtilities::IsItAnInternalEdge(const ZOLISpecObject_var& elemen
         return false;
     const ZOLBody* body = ZOLGmoUtilitiesBody::GetFirstBody(element);
     const ZOLBody* support = ZOLGmoUtilitiesBody::GetFirstBody(subElement->GetSupport());
-    if (!body || !support || body->GetDimension() < 0)
+    if (!body || !support)
         return false;
-    return body->GetAllCells(body->GetDimension())[1]->CountBoundedCells(*support) > 1;
+    const ZOLCell* cell = ZOLGmoUtilitiesBody::GetFirstCellFromSpec(element, body->GetDimension());
+    return cell && cell->CountBoundedCells(*support) > 1;
 }

@@ -155,17 +155,18 @@ void ZOLGuiSplitTrim::VisualizeBuildDiagnosisData(ZOLStatus status)
 
 void ZOLGuiSplitTrim::ShowFailure(const ZOLGmoBuildDiagnosisDataSplitTrim& diagnosis)
 {
-    Replace(_ErrorSymbol, diagnosis.bodies);
-    if (Replace(_ContextSymbol, diagnosis.contextBodies) && _ErrorSymbol)
+    Replace(_ErrorSymbol, diagnosis.GetBody());
+    if (Replace(_ContextSymbol, diagnosis.GetContextBody()) && _ErrorSymbol)
         _ErrorSymbol->SetColor(ZOLColour::Yellow);
 }
 
 void ZOLGuiSplitTrim::ShowWarning(const ZOLGmoBuildDiagnosisDataSplitTrim& diagnosis)
 {
-    ZOLGuiInputError warning(diagnosis.messageKey.ConvertToChar(), diagnosis.messageCatalogue.ConvertToChar());
+    const auto [key, catalogue] = diagnosis.GetMessageW();
+    ZOLGuiInputError warning(key.ConvertToChar(), catalogue.ConvertToChar());
     warning.SetInformationOnErrorType(ZOLError::Type::Warning);
     new ZOLHUXUIPanelError(warning, ZOLApplicationFrame::FindMainWindow());
-    if (diagnosis.topObjects.empty())
+    if (diagnosis.GetTopObjects().empty())
         return;
 
     constexpr unsigned kThickness = 6;
@@ -175,7 +176,8 @@ void ZOLGuiSplitTrim::ShowWarning(const ZOLGmoBuildDiagnosisDataSplitTrim& diagn
     _TopologyBag->SetThickness(kThickness);
     _TopologyBag->SetTopology(ZOLGuiBagRep::Faces | ZOLGuiBagRep::Edges | ZOLGuiBagRep::Vertices);
     _TopologyBag->Initialize();
-    for (const ZOLGeoObject_var& object : diagnosis.topObjects) {
+    // An object is one or the other, and the bag passes over null.
+    for (const ZOLGeoObject_var& object : diagnosis.GetTopObjects()) {
         _TopologyBag->Append(ZOLSysDynamicCast<ZOLBody>(object.Get()));
         _TopologyBag->Append(ZOLSysDynamicCast<ZOLCell>(object.Get()));
     }

@@ -11,6 +11,13 @@ constexpr bool kOutline = false;
 
 /// From one domain box to the next, in box heights.
 constexpr float kRowPitch = 1.2F;
+/// The size of a button of the chooser, as a multiple of its text's.
+constexpr float kButtonPadding = 1.1F;
+
+// How far the parts stand above the legend's texts and frame.
+constexpr unsigned kLegendButtons = 4;
+constexpr unsigned kChooser = 6;
+constexpr unsigned kChooserButtons = 10;
 
 ZOLGraphicAttributeSet Raised(unsigned step, unsigned colour = ZOLColour::Foreground)
 {
@@ -66,10 +73,10 @@ void ZOLHUXUIDataVisuDrawing::AddRoundedBox(const RoundedBox& box, bool filled, 
 {
     if (2 * box.radius > std::min(box.width, box.height))
         return;
-    const float left = box.topLeft.x, right = left + box.width;
-    const float top = box.topLeft.y, bottom = top - box.height;
-    const float innerLeft = left + box.radius, innerRight = right - box.radius;
-    const float innerTop = top - box.radius, innerBottom = bottom + box.radius;
+    const auto [left, top] = box.topLeft;
+    const auto [right, bottom] = box.topLeft + Point{box.width, -box.height};
+    const auto [innerLeft, innerTop] = Point{left + box.radius, top - box.radius};
+    const auto [innerRight, innerBottom] = Point{right - box.radius, bottom + box.radius};
 
     const auto addCorner = [&](const Point& centre, double start) {
         Add(MakeComponent<ZOL2DArcCircleGP>(centre, box.radius, start, start + kPi / 2, filled), brush);
@@ -115,8 +122,10 @@ void ZOLHUXUIDataVisuColorMapRep::BuildPrimitives()
     const float firstBoxTop = y;
     const float contentWidth = std::max(titleWidth, AddLabels(y));
 
-    _Size = {0.8F * w / 3 + contentWidth, top - (y + 0.6F * h) + 0.4F * h};
-    const RoundedBox frame{{Left() - 0.4F * w / 3, top + 0.2F * h}, _Size.x, _Size.y, h / 2};
+    const Point margin{0.4F * w / 3, 0.2F * h};
+    const float contentHeight = top - (y + kRowPitch * h / 2);
+    _Size = Point{contentWidth, contentHeight} + margin * 2;
+    const RoundedBox frame{{Left() - margin.x, top + margin.y}, _Size.x, _Size.y, h / 2};
     AddBackground(frame, {LegendPaper()});
     AddRoundedBox(frame, kOutline, {Ink()});
     AddDomainBoxes(firstBoxTop);
@@ -141,7 +150,7 @@ float ZOLHUXUIDataVisuColorMapRep::AddTitleRow(float& y)
     const Point centre{Left() + width - radius, y - title.y / 2};
     const Point falling{radius / 2, -radius / 2}, rising{radius / 2, radius / 2};
     const int pickId = IsChooserOpen() ? LegendPick::Nothing : LegendPick::Close;
-    Add(MakeComponent<ZOL2DArcCircleGP>(centre, radius, 0, 2 * kPi, kFilled), {Raised(4, kCloseRed), pickId});
+    Add(MakeComponent<ZOL2DArcCircleGP>(centre, radius, 0, 2 * kPi, kFilled), {Raised(kLegendButtons, kCloseRed), pickId});
     Add(MakeComponent<ZOL2DArcCircleGP>(centre, radius, 0, 2 * kPi, kOutline), {Ink(), pickId});
     AddSegments({centre - falling, centre + falling, centre - rising, centre + rising}, {Ink(), pickId});
 
@@ -154,7 +163,7 @@ void ZOLHUXUIDataVisuColorMapRep::AddButtonRow(float& y)
     const float side = 2 * BoxWidth() / 5;
     const auto addButton = [&](float left, int pickId, bool possible) {
         const bool enabled = possible && !IsChooserOpen();
-        const Brush ink = enabled ? Brush{Raised(4), pickId} : Brush{Dimmed()};
+        const Brush ink = enabled ? Brush{Raised(kLegendButtons), pickId} : Brush{Dimmed()};
         const RoundedBox box{{left, y}, side, side, 0.3F * side};
         AddRoundedBox(box, kFilled, {LegendPaper(), ink.pickId});
         AddRoundedBox(box, kOutline, ink);
@@ -192,12 +201,12 @@ void ZOLHUXUIDataVisuColorMapRep::AddDomainBoxes(float y)
     const auto addPointer = [&](float base, float tip) {
         AddPolygon(
             {{Left() + base * w, y - 0.25F * h}, {Left() + tip * w, y - 0.5F * h}, {Left() + base * w, y - 0.75F * h}},
-            {Raised(4)});
+            {Raised(kLegendButtons)});
     };
 
     for (int domain = _Owner.GetNbDomains() - 1; domain >= 0; --domain, y -= kRowPitch * h) {
         const auto [colour, shown] = _Owner.GetColours()[domain];
-        const Brush brush{Raised(4, colour, kOpacity), LegendPick::FirstDomain + domain};
+        const Brush brush{Raised(kLegendButtons, colour, kOpacity), LegendPick::FirstDomain + domain};
         const RoundedBox box{{Left(), y}, w, h, 0.2F * w};
         if (!shown)
             AddRoundedBox(box, kFilled, {LegendPaper(), brush.pickId});
@@ -221,16 +230,17 @@ void ZOLHUXUIDataVisuColorChooserRep::BuildPrimitives()
     const float h = BoxHeight();
     const auto [left, top] = _Owner.GetChooserPosition();
     const Point swap = Measure(_SwapText), ok = Measure(_OkText), cancel = Measure(_CancelText);
-    const float buttonsWidth = 1.1F * (swap.x + ok.x + cancel.x);
+    const float buttonsWidth = kButtonPadding * (swap.x + ok.x + cancel.x);
     const float width = std::max(buttonsWidth, 4 * BoxWidth());
     const float height = std::max(buttonsWidth / _Context.aspect + h, 7 * h);
 
-    const RoundedBox frame{{left - 0.2F * h, top + 0.2F * h}, width + 0.4F * h, height + 0.4F * h, h / 2};
-    AddRoundedBox(frame, kFilled, {Raised(6, ZOLColour::Background), LegendPick::ChooserBackground});
-    AddRoundedBox(frame, kOutline, {Raised(6), LegendPick::ChooserBackground});
+    const float margin = 0.2F * h;
+    const RoundedBox frame{{left - margin, top + margin}, width + 2 * margin, height + 2 * margin, h / 2};
+    AddRoundedBox(frame, kFilled, {Raised(kChooser, ZOLColour::Background), LegendPick::ChooserBackground});
+    AddRoundedBox(frame, kOutline, {Raised(kChooser), LegendPick::ChooserBackground});
     AddWheel({left + width / 2, top - (height - h) / 2}, 0.45F * width);
 
-    const float textTop = top - height + 1.1F * swap.y;
+    const float textTop = top - height + kButtonPadding * swap.y;
     const float boxTop = textTop + 0.05F * swap.y;
     AddButton(_SwapText, {left + swap.x / 2, textTop}, boxTop, LegendPick::Swap);
     AddButton(_OkText, {left + width - 1.2F * cancel.x - ok.x / 2, textTop}, boxTop, LegendPick::Ok);
@@ -245,15 +255,15 @@ void ZOLHUXUIDataVisuColorChooserRep::AddWheel(const Point& centre, float radius
     };
     for (int entry = 0; entry < kPaletteSize; ++entry)
         AddPolygon({centre, rim(entry), rim(entry + 1)},
-                   {Raised(10, GetPaletteColor(entry)), LegendPick::FirstSector + entry});
+                   {Raised(kChooserButtons, GetPaletteColor(entry)), LegendPick::FirstSector + entry});
 }
 
 void ZOLHUXUIDataVisuColorChooserRep::AddButton(const ZOLUnicodeString& text, const Point& textTop, float boxTop,
                                                 int pickId)
 {
-    const Point size = Measure(text) * 1.1F;
+    const Point size = Measure(text) * kButtonPadding;
     const RoundedBox box{{textTop.x - size.x / 2, boxTop}, size.x, size.y, 0.2F * size.y};
-    AddRoundedBox(box, kFilled, {Raised(10, ZOLColour::Background), pickId});
-    AddRoundedBox(box, kOutline, {Raised(6), pickId});
-    AddText(textTop, text, ZOLAnchorPoint::TopCentre, Measure(text).y, {Raised(6), pickId});
+    AddRoundedBox(box, kFilled, {Raised(kChooserButtons, ZOLColour::Background), pickId});
+    AddRoundedBox(box, kOutline, {Raised(kChooser), pickId});
+    AddText(textTop, text, ZOLAnchorPoint::TopCentre, Measure(text).y, {Raised(kChooser), pickId});
 }

@@ -11,14 +11,16 @@ constexpr const char* kSecond = "CuttingElement";
 constexpr const char* kKeptSide = "KeptSide";
 constexpr double kResolution = ZOLGetDefaultTolerance().ResolutionForLengthTest();
 
+using Data = ZOLGmoBuildDiagnosisDataSplitTrim;
+
 struct Diagnosis : ZOLExtension<ZOLIHUXBuildDiagnosis, ZOLFeature>
 {
-    const ZOLGmoBuildDiagnosisDataSplitTrim* GetDiagnosis() const override { return data ? &*data : nullptr; }
+    const Data* GetDiagnosis() const override { return data ? &*data : nullptr; }
     void ClearDiagnosis() override { data.reset(); }
 
     static Diagnosis& Of(ZOLFeature& feature) { return static_cast<Diagnosis&>(*ZOLIHUXBuildDiagnosis_var(&feature)); }
 
-    std::optional<ZOLGmoBuildDiagnosisDataSplitTrim> data;
+    std::optional<Data> data;
 };
 
 /// The one edge of an input that is a straight line.
@@ -47,7 +49,7 @@ ZOLMathPoint RequireCut(ZOLFeature& feature)
         if (ZOLGeoQueries::IsOn(body, point))
             return point;
     }
-    Diagnosis::Of(feature).data = {.bodies = {&body}, .contextBodies = {&cutter}};
+    Diagnosis::Of(feature).data = Data({&body}, {&cutter});
     ZOLMfErrUpdate::Raise(ZOLMfErrUpdate::Impossible, "SplitMisses");
 }
 
@@ -60,9 +62,7 @@ ZOLBody_var BuildSplit(ZOLFeature& split)
     for (const ZOLCell_var& vertex : line.GetBoundary()) {
         if (vertex->EstimateCenter().DistanceTo(cut) > kResolution)
             continue;
-        Diagnosis::Of(split).data = {.messageKey = "SplitAtAnEnd",
-                                     .messageCatalogue = "ZOLSplitWarning",
-                                     .topObjects = {&split.RequireBody(kSecond), &line}};
+        Diagnosis::Of(split).data = Data("SplitAtAnEnd", "ZOLSplitWarning", {&split.RequireBody(kSecond), &line});
         return ZOLShapes::Segment(start, end);
     }
     const bool keepsStart = split.GetInteger(kKeptSide) == static_cast<int>(ZOLKeptSide::Start);
