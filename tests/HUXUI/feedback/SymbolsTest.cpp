@@ -93,8 +93,12 @@ TEST_F(Discontinuity, TheFlagOfAnInteractiveOneGoesAtEachEndAndItsFatherGetsNoMe
     const ZOLPixel head = Shown(Kind::Line).at(0).points[1];
 
     const std::function<void()> ends[] = {
-        [&] { user.MoveTo(Pixel{5, 5}); },
-        [&] { user.ClickAt(Pixel{head.x, head.y}); },
+        [&] {
+            user.MoveTo(Pixel{5, 5});
+        },
+        [&] {
+            user.ClickAt(Pixel{head.x, head.y});
+        },
         [&] {
             user.OpenMenuAtPointer();
             user.DismissMenu();

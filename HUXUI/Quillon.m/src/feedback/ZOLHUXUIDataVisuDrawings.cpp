@@ -150,7 +150,8 @@ float ZOLHUXUIDataVisuColorMapRep::AddTitleRow(float& y)
     const Point centre{Left() + width - radius, y - title.y / 2};
     const Point falling{radius / 2, -radius / 2}, rising{radius / 2, radius / 2};
     const int pickId = IsChooserOpen() ? LegendPick::Nothing : LegendPick::Close;
-    Add(MakeComponent<ZOL2DArcCircleGP>(centre, radius, 0, 2 * kPi, kFilled), {Raised(kLegendButtons, kCloseRed), pickId});
+    Add(MakeComponent<ZOL2DArcCircleGP>(centre, radius, 0, 2 * kPi, kFilled),
+        {Raised(kLegendButtons, kCloseRed), pickId});
     Add(MakeComponent<ZOL2DArcCircleGP>(centre, radius, 0, 2 * kPi, kOutline), {Ink(), pickId});
     AddSegments({centre - falling, centre + falling, centre - rising, centre + rising}, {Ink(), pickId});
 
