@@ -126,8 +126,10 @@ bool ZOLEventLoop::StartCommandByName(std::string_view name)
     bool started = false;
     Dispatch([&] {
         ZOLCommand_var command = ZOLCreateByName(name);
+        started = command && command->GetStartMode() != ZOLCommandMode::Undefined;
         // A command that runs gives up its first reference by itself, when it ends.
-        started = command && command->GetStartMode() != ZOLCommandMode::Undefined && command.Detach();
+        if (started)
+            static_cast<void>(command.Detach());
     });
     return started;
 }

@@ -51,12 +51,24 @@ bool ZOLUndoRedo::CanRedo()
 
 void ZOLUndoRedo::Undo()
 {
-    if (CanUndo())
-        ZOLEventLoop::Dispatch([] { History() ? void(History()->Undo()) : ActiveStateCommand()->UndoStep(); });
+    if (!CanUndo())
+        return;
+    ZOLEventLoop::Dispatch([] {
+        if (ZOLTransactions* history = History())
+            history->Undo();
+        else
+            ActiveStateCommand()->UndoStep();
+    });
 }
 
 void ZOLUndoRedo::Redo()
 {
-    if (CanRedo())
-        ZOLEventLoop::Dispatch([] { History() ? void(History()->Redo()) : ActiveStateCommand()->RedoStep(); });
+    if (!CanRedo())
+        return;
+    ZOLEventLoop::Dispatch([] {
+        if (ZOLTransactions* history = History())
+            history->Redo();
+        else
+            ActiveStateCommand()->RedoStep();
+    });
 }

@@ -20,7 +20,8 @@ public:
     const char* GetClassNameW() const { return _ClassName ? _ClassName->ConvertToChar() : nullptr; }
     void SetClassName(ZOLString name) { _ClassName = std::move(name); }
 
-    /// 0 for an ordinary feature, 1 for a datum; any other value leaves every mode to the command.
+    /// The datum modes; any other value leaves every mode to the command.
+    static constexpr int kFeature = 0, kDatum = 1;
     int GetDatumMode() const { return _DatumMode; }
     void SetDatumMode(int mode) { _DatumMode = mode; }
 
@@ -40,7 +41,7 @@ public:
 private:
     ZOLUnicodeString _StartUpName;
     std::optional<ZOLString> _ClassName;
-    int _DatumMode = 0;
+    int _DatumMode = kFeature;
     int _Aggregation = 0;
     bool _InsertAfterCurrent = false;
     ZOLUnicodeString _SelectorItem;

@@ -14,9 +14,9 @@ ZOLHUXUIStateCmdInfo* GetSharedInfo(int publicDatumMode)
 {
     static ZOLHUXUIStateCmdInfo forFeatures(ZOLHUXUIStateCmdDatumMode::Off);
     static ZOLHUXUIStateCmdInfo forDatums(ZOLHUXUIStateCmdDatumMode::On);
-    if (publicDatumMode == 0)
+    if (publicDatumMode == ZOLHUXUICmdInfo::kFeature)
         return &forFeatures;
-    return publicDatumMode == 1 ? &forDatums : nullptr;
+    return publicDatumMode == ZOLHUXUICmdInfo::kDatum ? &forDatums : nullptr;
 }
 
 ZOLHUXUIStateCmdInfo* PrepareStateInfo(const ZOLHUXUICmdInfo& info)

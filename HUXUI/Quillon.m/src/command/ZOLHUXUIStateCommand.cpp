@@ -146,7 +146,7 @@ StatusChange ZOLHUXUIStateCommand::Activate(ZOLCommand* from, ZOLNotification* w
         ZOLGmoUtilitiesServices::Update(sketch, nullptr, true);
     if (!_FirstActivation)
         RefreshMultiList();
-    ConfirmToolMode(feature, true);
+    ConfirmToolMode(feature, /*isPrivate=*/true);
     UpdateFeat();
     _FirstActivation = false;
     return status;
@@ -196,7 +196,7 @@ void ZOLHUXUIStateCommand::BeginOrResume(const ZOLISpecObject_var& feature, ZOLN
 StatusChange ZOLHUXUIStateCommand::Desactivate(ZOLCommand* from, ZOLNotification* why)
 {
     _Delegate->SaveHighlight();
-    ConfirmToolMode(GiveMyFeature(), false);
+    ConfirmToolMode(GiveMyFeature(), /*isPrivate=*/false);
     RemoveDimensions(nullptr);
     return ZOLSurfacicUIStateCommand::Desactivate(from, why);
 }

@@ -77,7 +77,10 @@ ZOLStatus ZOLHUXUIStateCommandDelegate::SetEditedShowMode(const ZOLISpecObject_v
             _Father.ZOLHUXUIShow(child);
     } else if (_Father.ZOLHUXUIIsInNoShow(feature) == _KeepShown) {
         _ShowStatus = ShowStatus::Changed;
-        _KeepShown ? _Father.ZOLHUXUIShow(feature) : _Father.ZOLHUXUINoShow(feature, false);
+        if (_KeepShown)
+            _Father.ZOLHUXUIShow(feature);
+        else
+            _Father.ZOLHUXUINoShow(feature, /*lasting=*/false);
     }
     return kOk;
 }
@@ -103,9 +106,12 @@ ZOLStatus ZOLHUXUIStateCommandDelegate::RestoreShowStatus(const ZOLISpecObject_v
         if (Failed(manager->GetInitialShowStatusForRemainingRealFeats(hidden)))
             return kFail;
         for (const ZOLISpecObject_var& each : hidden)
-            _Father.ZOLHUXUINoShow(each, true);
+            _Father.ZOLHUXUINoShow(each, /*lasting=*/true);
     } else if (_ShowStatus == ShowStatus::Changed) {
-        _KeepShown ? _Father.ZOLHUXUINoShow(feature, true) : _Father.ZOLHUXUIShow(feature);
+        if (_KeepShown)
+            _Father.ZOLHUXUINoShow(feature, /*lasting=*/true);
+        else
+            _Father.ZOLHUXUIShow(feature);
     }
     return kOk;
 }

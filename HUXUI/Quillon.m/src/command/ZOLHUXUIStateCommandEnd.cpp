@@ -305,7 +305,7 @@ void ZOLHUXUIStateCommand::RestoreAtCancel(ZOLNotification* why)
 
     if (feature)
         HideContextualChildren(feature);
-    ConfirmToolMode(feature, false);
+    ConfirmToolMode(feature, /*isPrivate=*/false);
     ZOLGmoBuildDiagnosisAdapt::RemoveAllDiagnosesFromCollector();
 }
 

@@ -160,10 +160,13 @@ void ZOLHUXUIStateCommand::ShowUpdateOutcome(const ZOLISpecObject_var& feature, 
     if (IsInputsDisplayOn())
         DisplayFeatureAbsorbedInputsInOGSMode();
 
-    // Or the user could pick the result as its own input.
-    if (!IsMultiSelection(feature))
-        TakesTemporaryPick(feature) ? SetTemporaryPickProperty(feature, false)
-                                    : _Delegate->SetEditedUnpickable(feature);
+    // The user must not pick the result as its own input.
+    if (!IsMultiSelection(feature)) {
+        if (TakesTemporaryPick(feature))
+            SetTemporaryPickProperty(feature, false);
+        else
+            _Delegate->SetEditedUnpickable(feature);
+    }
     if (visualization)
         UpdateVisu3D(feature, VisuMode::Refresh);
 }
@@ -216,7 +219,7 @@ ZOLStatus ZOLHUXUIStateCommand::ValidateResult(ZOLISpecObject_var feature, bool 
     }
     if (const ZOLIShapeInOutPlugs_var plugs = feature) {
         plugs->Plug(nullptr, nullptr);
-        UpdateCurrentFeature(feature, true, false);
+        UpdateCurrentFeature(feature, /*updateAll=*/true, /*visualization=*/false);
     }
     if (!IsEditModeOn())
         SetCurrentFeature(feature);

@@ -69,13 +69,9 @@ ZOLStatus ZOLSurfacicUIStateCommand::SetTemporaryShowProperty(const ZOLISpecObje
 
 void ZOLSurfacicUIStateCommand::DisplayFeatureAbsorbedInputsInOGSMode()
 {
-    // Only as a modification does the feature tell what it absorbs.
-    const int mode = ZOLGmoInputDescriptionSwitch::GetModeOfInputDescription();
-    ZOLGmoInputDescriptionSwitch::SetModeOfInputDescription(1);
     ZOLISpecObject_var input;
     if (const ZOLIInputDescription_var description = GiveMyFeature())
         description->GetMainInput(input);
-    ZOLGmoInputDescriptionSwitch::SetModeOfInputDescription(mode);
     SetTemporaryShowProperty(input, true);
 }
 
