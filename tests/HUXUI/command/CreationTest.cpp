@@ -4,6 +4,8 @@
 #include "platform/editor/ZOLFrmEditor.h"
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLICkeParm.h"
+#include "platform/model/ZOLIInterrupt.h"
+#include "platform/shapedesign/commands/ZOLHuxJournaling.h"
 #include "platform/shapedesign/commands/ZOLIHUXRunCommand.h"
 #include "platform/shapedesign/commands/ZOLIHUXUIFactory.h"
 #include "platform/shapedesign/commands/host/ZOLRecording.h"
@@ -200,6 +202,41 @@ TEST_F(Creation, OkRegistersTheFeatureWithTheWorkingSupportAndDeletesTheJournalD
     EXPECT_TRUE(ZOLFeature::Of(data)->IsRemoved());
 }
 
+TEST_F(Creation, ItsEndReopensTheLogThatItClosed)
+{
+    const ZOLJournalRecorder journal;
+    const auto record = [&](const char* point) {
+        ZOLHuxPointJournaling().CreationPointOnPlane(Feature(point), nullptr);
+    };
+    Create();
+    ZOLHuxJournaling::LogAFermer();
+    record("Point.1");
+    user.Cancel();
+    record("Point.2");
+    ASSERT_EQ(journal.lines.size(), 1u);
+    EXPECT_TRUE(Contains(journal.lines[0], "Point.2"));
+}
+
+TEST_F(Creation, OkPutsTheFeatureInWorkInPlaceOfABodyOfSolids)
+{
+    const ZOLIPrtPart_var part = workbench.Part();
+    const ZOLISpecObject_var offset = NewOffset("Plane.1");
+    Build(Create(), offset);
+    part->SetCurrentFeature(Feature("PartBody"));
+    user.Ok();
+    EXPECT_EQ(part->GetCurrentTool(), offset->GetFather());
+}
+
+TEST_F(Creation, UpdateTakesUpTheFeaturesProgressTaskAndEndsIt)
+{
+    const ZOLIInterrupt_var offset = NewOffset("Plane.1");
+    const ZOLProgressTaskUI_var task = offset->GetProgressTaskUI();
+    Build(Create(), offset);
+    task->Interrupt();
+    EXPECT_TRUE(task->GetLast() == 1000 && task->IsInterrupted());
+    EXPECT_NE(offset->GetProgressTaskUI(), task);
+}
+
 TEST_F(Creation, OnlyTheOutermostCancelStopsTheEditorFromRepeatingItsCommand)
 {
     workbench.Editor().SetRepeatedCommand("ZOLPlenformOffset");
@@ -345,7 +382,7 @@ TEST_F(Creation, DoubleClickCancelsItAndEditsOnlyWhatIsLeft)
 TEST_F(Creation, InDatumModeDatumsTakeThePlaceOfTheFeatureAndOfItsRepetitions)
 {
     ZOLHUXUICmdInfo datumInfo(strHUXOffsetOpe);
-    datumInfo.SetDatumMode(1);
+    datumInfo.SetDatumMode(ZOLHUXUICmdInfo::kDatum);
     const ZOLIDescendants_var body = WorkInShapeBody();
     const std::string before = workbench.Print();
     user.Do("start a datum offset", [&] { ZOLStartCreationCommand(datumInfo); });

@@ -9,17 +9,18 @@ namespace {
 
 class InputOfOffset : public ZOLExtension<ZOLIHUXMultiSelAccess, ZOLFeature>
 {
+    static const char* AttributeOf(int list) { return list == kFirstList ? "Surface" : "Companion"; }
+
     ZOLStatus SetInput(const ZOLISpecObject_var& input, int list) override
     {
-        if (list == kFirstList)
-            Self().Set("Surface", input);
-        return list == kFirstList ? kOk : kFail;
+        Self().Set(AttributeOf(list), input);
+        return kOk;
     }
 
     ZOLStatus GetInput(ZOLISpecObject_var& input, int list) override
     {
-        input = list == kFirstList ? Self().GetInput("Surface") : nullptr;
-        return list == kFirstList ? kOk : kFail;
+        input = Self().GetInput(AttributeOf(list));
+        return kOk;
     }
 
     ZOLStatus GetInternalElements(ZOLListValZOLISpecObject_var& elements) override
@@ -71,6 +72,19 @@ TEST_F(ManyResults, FailingResultsOpenTheUpdateErrorCommandAndKeepOkFromEnding)
     user.Ok();
     EXPECT_EQ(user.CommandCount(), 0);
     EXPECT_FALSE(ZOLIUpdateError_var(group)->IsInError());
+}
+
+TEST_F(ManyResults, FailingResultWithBothInputsIsOnlyDeactivatedWhenTheCommandSaysSo)
+{
+    for (const bool inactivation : {false, true}) {
+        OffsetAll({"Point.2", "Line.1"}).SetInactivationOnUpdate(inactivation);
+        ZOLIHUXMultiSelAccess_var(group->GetChildAtPosition(2))->SetInput(Feature("Point.4"), kSecondList);
+        ProbeCommand::UpdateErrorMS = false;
+        user.Ok();
+        EXPECT_TRUE(ProbeCommand::UpdateErrorMS);
+        user.Click("DeleteAllButton");
+        EXPECT_EQ(group->GetNumberOfChildren(), inactivation ? 2 : 1);
+    }
 }
 
 TEST_F(ManyResults, EachBecomesADatum)

@@ -51,7 +51,7 @@ protected:
 TEST_F(TranslatedResults, BecomeDatumsWhetherOrNotTheyWerePreviewed)
 {
     ZOLHUXUICmdInfo datumInfo(TranslateFeature::kType);
-    datumInfo.SetDatumMode(1);
+    datumInfo.SetDatumMode(ZOLHUXUICmdInfo::kDatum);
     const auto start = [&] { user.Do("start", [&] { ZOLStartCreationCommand(datumInfo); }); };
     const ZOLISpecObject_var body = WorkInShapeBody();
     const std::string before = workbench.Print();
