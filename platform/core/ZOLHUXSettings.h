@@ -40,7 +40,8 @@ class ZOL_API ZOLHUXSettings : public ZOLBaseUnknown
     bool GetInterruptMode() const { return _InterruptMode; }
     void SetInterruptMode(bool on) { _InterruptMode = on; }
 
-    /// 1 when contextual features that end up unused are removed, 0 when they stay.
+    /// What becomes of contextual features that end up unused.
+    static constexpr int kKeepUnused = 0, kRemoveUnused = 1;
     int GetUnusedCtxFeatsRemovalMode() const { return _RemovalMode; }
     void SetUnusedCtxFeatsRemovalMode(int mode) { _RemovalMode = mode; }
 
@@ -59,7 +60,7 @@ private:
     bool _Snap = true;
     KeepMode _KeepMode = KeepMode::Default;
     bool _InterruptMode = false;
-    int _RemovalMode = 1;
+    int _RemovalMode = kRemoveUnused;
     int _Version = 5;
     double _Deviation = 0.001;
     ZOLSettingInfo _DeviationInfo;

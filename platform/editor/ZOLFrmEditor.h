@@ -46,7 +46,8 @@ class ZOL_API ZOLFrmEditor : public ZOLCommand
     /// A null path changes nothing.
     virtual void SetWorkingPath(const ZOLPathElement* path) = 0;
 
-    /// The header whose command the host is to start again each time it ends; empty for none.
+    /// The header whose command the host is to start again each time it ends; empty for none. The stand-in only
+    /// keeps the name.
     const ZOLString& GetRepeatedCommand() const { return _RepeatedCommand; }
     void SetRepeatedCommand(ZOLString header) { _RepeatedCommand = std::move(header); }
     void UnsetRepeatedCommand() { _RepeatedCommand = {}; }

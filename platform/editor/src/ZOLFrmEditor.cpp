@@ -70,9 +70,10 @@ private:
 
 bool StartEdition(const ZOLISpecObject_var& feature)
 {
-    if (ZOLCommand::GetActiveCommand() && ZOLIEdit_var(feature))
-        return new DeferredEdition(feature);
-    return StartEditionNow(feature);
+    if (!ZOLCommand::GetActiveCommand() || !ZOLIEdit_var(feature))
+        return StartEditionNow(feature);
+    new DeferredEdition(feature);
+    return true;
 }
 
 class PartEditor final : public ZOLFrmEditor

@@ -5,12 +5,13 @@
 ZOL_HANDLE(ZOLISpecObject);
 
 /// Names, in the current editor's viewer, the feature that a field holds. It follows the feature's result, and is
-/// drawn only while the user sees the field.
+/// drawn only while the user sees the field. Labels of one feature stand above each other.
 class ZOL_API ZOLFieldLabel : public ZOLViewerLayer
 {
     ZOL_DECLARE_CLASS(ZOLFieldLabel);
 
     explicit ZOLFieldLabel(ZOLDialog& field);
+    ~ZOLFieldLabel() override;
 
     /// Nothing is drawn without a text, or without a feature.
     void SetText(const ZOLUnicodeString& text);
@@ -19,6 +20,8 @@ class ZOL_API ZOLFieldLabel : public ZOLViewerLayer
     void Draw(ZOLRender& render) override;
 
 private:
+    bool IsDrawn() const;
+    int CountLabelsBelow() const;
     void Redraw() const;
 
     ZOLSysWeakRef<ZOLDialog> _Field;

@@ -27,7 +27,8 @@ public:
     const ZOLUnicodeString& GetFeatureType() const { return _FeatureType; }
     const ZOLUnicodeString& GetItemId() const { return _ItemId; }
 
-    /// Tells apart the variants of one feature type, such as the volume from the surface.
+    /// Tells apart the variants of one feature type, such as the volume from the surface. The stand-in's stack
+    /// does not pass it on: the command that it starts can tell by the item's id.
     std::optional<int> GetFeatureId() const { return _FeatureId; }
     void SetFeatureId(int id) { _FeatureId = id; }
 

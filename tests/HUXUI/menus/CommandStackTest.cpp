@@ -101,6 +101,18 @@ TEST_F(CommandStack, AReferencePlaneIsMadeAtOnceInTheAbsoluteOrTheCurrentAxes)
     }
 }
 
+TEST_F(CommandStack, AReferenceAxisFillsAFieldThatTakesLines)
+{
+    user.Start("Line");
+    user.Click("LineBisectingType");
+    user.ChooseFromMenu("Line1Selector", "ItemX_AxisCreate");
+    user.ChooseFromMenu("Line2Selector", "ItemZ_AxisCreate");
+    user.Ok();
+    const auto [start, end] = EndsOf(Feature("Line.4"));
+    EXPECT_TRUE(IsNear(std::abs(end.GetX() - start.GetX()), LengthOf(Feature("Line.4")) / std::sqrt(2)));
+    EXPECT_TRUE(IsNear(end.GetY(), 0));
+}
+
 TEST_F(CommandStack, InAnOrderedSetTheNewInputComesBeforeItsUser)
 {
     user.Cancel();
@@ -162,6 +174,15 @@ TEST_F(CommandStack, AHeaderItemRunsItsCommandOnTheFieldsFeature)
     user.Pick("Point.2");
     Choose("ZOLHUXOpenPropertyMenu");
     EXPECT_TRUE(selected);
+}
+
+TEST_F(CommandStack, AFeatureThatNoCommandEditsIsReported)
+{
+    Choose("ZOLHUXRefXYPlaneMenu");
+    Choose("ZOLHUXEditMenu");
+    EXPECT_EQ(ShownError(), "NoEditionCommand");
+    user.Answer("OK");
+    EXPECT_FALSE(ZOLGuiCommandStack::Instance());
 }
 
 TEST_F(CommandStack, AnInversionMadeForTheFieldIsUndone)

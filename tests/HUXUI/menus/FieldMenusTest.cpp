@@ -2,6 +2,7 @@
 
 #include "platform/dialog/ZOLDlgWindow.h"
 #include "platform/editor/ZOLCommandHeader.h"
+#include "platform/editor/viewer/host/ZOLViewerInput.h"
 #include "platform/shapedesign/selection/ZOLGuiCommandStackNotification.h"
 #include "platform/shapedesign/selection/ZOLHUXUIMultiList.h"
 #include "platform/shapedesign/selection/ZOLHUXUISelector.h"
@@ -80,6 +81,47 @@ TEST_F(FieldMenus, AFieldLabelsItsFeatureWhileTheUserSeesIt)
     EXPECT_EQ(user.ViewerTexts(), Texts{"Origin"});
     panel->SetVisibility(Visibility::Hidden);
     EXPECT_EQ(user.ViewerTexts(), Texts{});
+}
+
+TEST_F(FieldMenus, TwoLabelsOfOneFeatureStandClearOfEachOther)
+{
+    auto* other = new ZOLHUXUISelector(panel, "Other");
+    for (ZOLHUXUISelector* each : {field, other}) {
+        each->Set3DLabelText(each->GetName().Std());
+        each->SetFeature(Feature("Point.2"));
+    }
+    const ZOLDrawing drawing = ZOLViewerInput::Draw(user.Viewer());
+    EXPECT_LE(drawing.FindText("Other")->points[1].y, drawing.FindText("Input")->points[0].y);
+}
+
+TEST_F(FieldMenus, TheComposedMenusOfferTheirGroupsInOrder)
+{
+    std::deque<ZOLCommandHeader> installed;
+    for (const char* name : {"Assemble", "Boundary", "Curve", "Parallel", "ExtractSolide", "ExtractSMultiC", "Extrapol",
+                             "Extremum", "Fill", "Intersect", "Loft", "Plane", "Project", "Revol", "Sweep"})
+        installed.emplace_back(ZOLString("ZOLPlenform") + name);
+    installed.emplace_back("ZOLPlfIsoparamCrvHdr");
+    installed.emplace_back("ZOLTesselateCmdHdr");
+
+    // The ids without their "Item" and "Create".
+    const auto offered = [this](const char* selector) {
+        user.OpenMenu(selector);
+        std::string names;
+        for (const std::string& id : user.MenuIds())
+            names += id.substr(4, id.size() - 10) + ' ';
+        user.DismissMenu();
+        return names;
+    };
+    user.Start("Line");
+    EXPECT_EQ(offered("StartDimEltSelector"),
+              "EndPt Extremum Inter MidPt Pt Project Ln X_Axis Y_Axis Z_Axis C_CompassDirection Pln XYPlane YZPlane "
+              "ZXPlane Extract Tesselate ExtractC0 ExtractC1 ExtractMulti Ass Extrapol Extrude Fill Loft Offset Revol "
+              "Sweep ");
+    user.Click("LineAngleType");
+    EXPECT_EQ(offered("AngleNormalCurveSelector"),
+              "Ln Inter Curve CurvePar Project Isopar Sketch X_Axis Y_Axis Z_Axis C_CompassDirection Ass Boundary "
+              "Extract Tesselate ExtractC0 ExtractC1 ExtractMulti ");
+    user.Cancel();
 }
 
 TEST_F(FieldMenus, APanelMayEndWhileItsMenuIsOpen)

@@ -269,8 +269,7 @@ private:
         if (!direction)
             return {label, nullptr};
 
-        const FieldMenus::Menu line("ZOLHUXWireframeCategory", "ZOLHUXLineMenu");
-        auto* field = direction->CreateDirectionFrame(parent, "SelDirection" + suffix, line | FieldMenus::Plane());
+        auto* field = direction->CreateDirectionFrame(parent, "SelDirection" + suffix, FieldMenus::DirectionGroup());
         field->Set3DLabelText(WithoutColon(label->GetTitle()));
         _Root->On(field, ZOLHUXUIDirElemNotification::ClassName(),
                   [role](auto& owner) { owner.Send(owner._DirectionClicked[role]); });

@@ -2,6 +2,8 @@
 
 #include "law/ZOLGuiBasicLawPanel.h"
 
+#include "FieldMenus.h"
+
 #include "platform/dialog/ZOLDlgMenu.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/law/ZOLGmoUtilitiesLaw.h"
@@ -15,18 +17,6 @@ enum Column { kNumberColumn, kPointColumn, kValueColumn, kColumnCount };
 
 constexpr int kVisibleLines = 5;
 constexpr int kComboCharacters = 12;
-
-ZOLGuiContextualMenuData PointCreationMenu()
-{
-    using Entry = ZOLGuiContextualMenuData;
-    constexpr const char* kWireframe = "ZOLHUXWireframeCategory";
-    constexpr const char* kOperations = "ZOLHUXOperationsCategory";
-    return Entry(kWireframe, "ZOLHUXEndpointMenu") | Entry(kOperations, "ZOLHUXExtractMenu") |
-           Entry(kOperations, "ZOLHUXTesselateMenu", {}, {}, "RQM_POLYHEDRAL") |
-           Entry(kWireframe, "ZOLHUXExtremumMenu") | Entry(kWireframe, "ZOLHUXIntersectMenu") |
-           Entry(kWireframe, "ZOLHUXMidpointMenu") | Entry(kWireframe, "ZOLHUXPointMenu") |
-           Entry(kWireframe, "ZOLHUXProjectMenu") | Entry(kWireframe, "ZOLHUXSRSPointMenu");
-}
 
 } // namespace
 
@@ -55,7 +45,7 @@ void ZOLGuiBasicLawPanel::BuildImplicitLawCreationFrame()
 void ZOLGuiBasicLawPanel::BuildPointsList()
 {
     _Implicit.points = new ZOLHUXUIMultiList(_Implicit.frame, "MultiListPointsParams");
-    _Implicit.points->SetColumnContextualMenu(kPointColumn, PointCreationMenu());
+    _Implicit.points->SetColumnContextualMenu(kPointColumn, FieldMenus::PointGroup());
 
     ZOLDlgMultiList* list = _Implicit.list = _Implicit.points->GiveMyDlgMultiList();
     list->SetColumnTitles({GetResourceText("ChaineNumList", "Num"), GetResourceText("ChainePointsList", "Points"),

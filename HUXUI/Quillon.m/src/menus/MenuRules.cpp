@@ -55,12 +55,11 @@ bool CanRemoveUnused(const MenuQuery& query)
         std::none_of(query.selection.begin(), query.selection.end(), IsContextual))
         return false;
 
-    constexpr int kKeepUnused = 0, kRemoveUnused = 1;
     if (const ZOLHUXSettings* settings = ZOLHUXSettings::GetHUXSettings()) {
         const int mode = settings->GetUnusedCtxFeatsRemovalMode();
-        if (mode == kKeepUnused)
+        if (mode == ZOLHUXSettings::kKeepUnused)
             query.state = ZOLIHUXCtxItem::State::Unchecked;
-        else if (mode == kRemoveUnused)
+        else if (mode == ZOLHUXSettings::kRemoveUnused)
             query.state = ZOLIHUXCtxItem::State::Checked;
     }
     return true;

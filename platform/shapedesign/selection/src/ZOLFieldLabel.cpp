@@ -14,6 +14,10 @@ namespace {
 // In millimetres on the screen.
 constexpr int kLeaderLength = 8;
 constexpr int kLedgeLength = 3;
+constexpr int kLineSpacing = 6;
+
+/// The labels that name a feature, in the order in which they were given it.
+std::vector<const ZOLFieldLabel*> placedLabels;
 
 ZOLViewer* CurrentViewer()
 {
@@ -25,6 +29,11 @@ ZOLViewer* CurrentViewer()
 
 ZOLFieldLabel::ZOLFieldLabel(ZOLDialog& field) : ZOLViewerLayer(CurrentViewer()), _Field(&field) {}
 
+ZOLFieldLabel::~ZOLFieldLabel()
+{
+    std::erase(placedLabels, this);
+}
+
 void ZOLFieldLabel::SetText(const ZOLUnicodeString& text)
 {
     _Text = text;
@@ -33,6 +42,10 @@ void ZOLFieldLabel::SetText(const ZOLUnicodeString& text)
 
 void ZOLFieldLabel::SetFeature(const ZOLISpecObject_var& feature)
 {
+    if (feature && !_Feature)
+        placedLabels.push_back(this);
+    else if (!feature)
+        std::erase(placedLabels, this);
     _Feature = feature;
     Redraw();
 }
@@ -40,13 +53,27 @@ void ZOLFieldLabel::SetFeature(const ZOLISpecObject_var& feature)
 void ZOLFieldLabel::Draw(ZOLRender& render)
 {
     const ZOLFrmEditor* editor = ZOLFrmEditor::GetCurrentEditor();
-    const ZOLBody* body = _Feature ? _Feature->GetBody() : nullptr;
-    if (!editor || !body || !body->GetFirstCell() || _Text.IsEmpty() || !_Field || !_Field->IsOnScreen())
+    if (!editor || !IsDrawn())
         return;
-    const ZOLMathPoint anchor = editor->GetModelMatrix() * body->GetFirstCell()->EstimateCenter();
-    const auto symbol = MakeComponent<ZOLGuiTextSymbolGP>(anchor, ZOLMathK, kLeaderLength, kLedgeLength);
+    const ZOLMathPoint anchor = editor->GetModelMatrix() * _Feature->GetBody()->GetFirstCell()->EstimateCenter();
+    const int leaderLength = kLeaderLength + kLineSpacing * CountLabelsBelow();
+    const auto symbol = MakeComponent<ZOLGuiTextSymbolGP>(anchor, ZOLMathK, leaderLength, kLedgeLength);
     symbol->AssociateText(_Text);
     render.DrawRep(*ZOL3DCustomRep::CreateRep(symbol, ZOLGraphicAttributeSet().SetColour(ZOLColour::Foreground)));
+}
+
+bool ZOLFieldLabel::IsDrawn() const
+{
+    const ZOLBody* body = _Feature ? _Feature->GetBody() : nullptr;
+    return body && body->GetFirstCell() && !_Text.IsEmpty() && _Field && _Field->IsOnScreen();
+}
+
+int ZOLFieldLabel::CountLabelsBelow() const
+{
+    const auto sharesTheSpot = [this](const ZOLFieldLabel* other) {
+        return other->_Feature == _Feature && other->IsDrawn();
+    };
+    return static_cast<int>(std::count_if(placedLabels.begin(), std::ranges::find(placedLabels, this), sharesTheSpot));
 }
 
 void ZOLFieldLabel::Redraw() const

@@ -15,6 +15,7 @@
 #include "platform/shapedesign/selection/ZOLSrmRemoveUnusedCtxFeatsSwitch.h"
 #include "platform/shapedesign/selection/src/ReferenceElements.h"
 #include "platform/shapedesign/services/QuillonServices.h"
+#include "platform/shapedesign/services/ZOLGmoServices.h"
 
 namespace {
 
@@ -103,11 +104,8 @@ bool EndedByOk(ZOLNotification* why)
 void RemoveAtEndIfUnused(Command& command, const ZOLISpecObject_var& element)
 {
     command.AddCallback(&command, ZOLCommand::EndEvent(), [element](ZOLNotification* why) {
-        const ZOLHUXSettings* settings = ZOLHUXSettings::GetHUXSettings();
-        const bool wanted =
-            ZOLSrmRemoveUnusedCtxFeatsSwitch::IsOn() && settings && settings->GetUnusedCtxFeatsRemovalMode() == 1;
-        if (wanted && EndedByOk(why) && element->GetFather() && ZOLISpecScan_var(element)->ListUsers().IsEmpty())
-            QuillonServices::Remove(element);
+        if (EndedByOk(why) && ZOLSrmRemoveUnusedCtxFeatsSwitch::IsOn())
+            ZOLGmoUtilitiesServices::RemoveIfUnusedContextual(element);
     });
 }
 
@@ -207,8 +205,11 @@ void RunHeader(const ZOLGuiCommandStackDefaultVisuNotification& request)
 
 void SwitchRemovalMode()
 {
-    if (ZOLHUXSettings* settings = ZOLHUXSettings::GetHUXSettings())
-        settings->SetUnusedCtxFeatsRemovalMode(settings->GetUnusedCtxFeatsRemovalMode() == 0 ? 1 : 0);
+    ZOLHUXSettings* settings = ZOLHUXSettings::GetHUXSettings();
+    if (!settings)
+        return;
+    const bool kept = settings->GetUnusedCtxFeatsRemovalMode() == ZOLHUXSettings::kKeepUnused;
+    settings->SetUnusedCtxFeatsRemovalMode(kept ? ZOLHUXSettings::kRemoveUnused : ZOLHUXSettings::kKeepUnused);
 }
 
 } // namespace

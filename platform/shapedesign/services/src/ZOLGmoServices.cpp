@@ -111,7 +111,7 @@ void ZOLGmoUtilitiesServices::RemoveIfUnusedContextual(const ZOLISpecObject_var&
     if (!IsContextual(feature) || ZOLFeature::Of(feature)->IsRemoved() || IsUsed(*ZOLFeature::Of(feature)))
         return;
     const ZOLHUXSettings* settings = ZOLHUXSettings::GetHUXSettings();
-    if (!settings || settings->GetUnusedCtxFeatsRemovalMode() != 0)
+    if (!settings || settings->GetUnusedCtxFeatsRemovalMode() != ZOLHUXSettings::kKeepUnused)
         Remove(feature);
 }
 
