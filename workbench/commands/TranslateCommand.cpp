@@ -11,6 +11,7 @@
 #include "transform/ZOLHUXUITransformRunCmd.h"
 
 #include "platform/model/ZOLIDescendants.h"
+#include "platform/model/ZOLIPrtPart.h"
 #include "platform/shapedesign/commands/ZOLHuxJournaling.h"
 #include "platform/shapedesign/commands/ZOLIHUXUIFactory.h"
 #include "platform/shapedesign/multiselection/ZOLHUXUIMultiSelector.h"
@@ -53,7 +54,7 @@ class TranslateCommand : public ZOLHUXUITransform
     const char* GiveMyClassName() override { return "Translate"; }
     ZOLList<ZOLCommand*> GiveMyManipulators() override { return {}; }
 
-    /// Also after the update-error command, which may have changed the list.
+    /// Called at every activation.
     void UpdateFeat() override
     {
         ShowInputs();
@@ -80,18 +81,34 @@ private:
         return ZOLFeature::Of(model)->Duplicate(/*shareInternalElements=*/true);
     }
 
+    /// Refuses the results, whatever is built on them and, in an ordered set, what comes after them.
+    bool CanBuildOn(const ZOLISpecObject_var& input)
+    {
+        ZOLListValZOLISpecObject_var users;
+        _TransformManager->GetRealFeaturesList(users);
+        users.Append(GiveMyFeature());
+        return std::ranges::all_of(users, [&](const ZOLISpecObject_var& user) {
+            return Succeeded(ZOLMmrOrderingServices::CheckLink(user, input));
+        });
+    }
+
     void BuildAgents()
     {
         _ToTransformAgent = MakeComponent<ZOLHUXUIMultiSelFeatureAgent>(GiveMyFeature(), "ElementAgent");
         _ToTransformAgent->SetOrderedElementType("ZOLIMechanicalFeature");
         _ToTransformAgent->SetFilter([this](ZOLDialogAgent* agent) {
             const ZOLISpecObject_var element = _ToTransformAgent->GetElementValue();
-            return element && element->GetBody() && IsAValidGeometricalElement(agent, nullptr);
+            if (!element || !element->GetBody() || !IsAValidGeometricalElement(agent, nullptr))
+                return false;
+            // An own result gets through, for `IsMultiSelAgent` to select the line of its input.
+            return !IsAFeatureInCurrentMObis(agent, nullptr) || CanBuildOn(element);
         });
+        AddCSOClient(_ToTransformAgent.Get());
         _DirectionAgent = MakeComponent<ZOLHUXUIFeatureAgent>("DirectionAgent");
         _DirectionAgent->SetOrderedLineAcq();
         _DirectionAgent->AddOrderedPlaneAcq();
-        _DirectionAgent->SetFilter(Filter(&TranslateCommand::IsAFeatureInCurrentMObis));
+        _DirectionAgent->SetFilter(
+            [this](ZOLDialogAgent*) { return CanBuildOn(_DirectionAgent->GetValue()->Find<ZOLISpecObject>()); });
 
         const auto listenTo = [](ZOLCommand* sender, ZOLNotificationClass notification) {
             auto agent = MakeComponent<ZOLDialogAgent>(ZOLString(notification.name), kNotificationAgentBehavior);
@@ -150,7 +167,7 @@ private:
 
     bool TakeElements(void*)
     {
-        const bool onlyOne = IsMultiSelAgent(nullptr);
+        const bool listClosed = IsMultiSelAgent(nullptr);
         const ZOLSO_var picked = _ToTransformAgent->GetListOfValues();
         _ToTransformAgent->InitializeAcquisition();
         if (!picked)
@@ -159,12 +176,14 @@ private:
         if (_Panel->IsReplaceModeOn()) {
             ZOLListValZOLISpecObject_var elements;
             _Panel->GetFeatureList(elements);
-            AnalyseListForReplacement(picked.Get(), elements);
+            if (AnalyseListForReplacement(picked.Get(), elements) != kOk)
+                return false;
         } else {
+            const bool replaceMode = listClosed && picked->GetSize() == 1;
             for (const ZOLPathElement_var& path : *picked)
-                _TransformManager->Declare(path->GetLeaf(), /*replaceMode=*/onlyOne);
-            ShowInputs();
+                _TransformManager->Declare(path->GetLeaf(), replaceMode);
         }
+        ShowInputs();
         UpdatePreview();
         return true;
     }
@@ -183,8 +202,12 @@ private:
         ZOLListValZOLISpecObject_var elements;
         _TransformManager->GetMSList(elements, kFirstList);
         _Panel->SetTransformedFeature(nullptr);
-        for (const ZOLISpecObject_var& element : elements)
+        _HighlightSet->Empty(/*notify=*/false);
+        for (const ZOLISpecObject_var& element : elements) {
             _Panel->SetTransformedFeature(element);
+            ZOLHUXUIHighlight(element, /*notify=*/false);
+        }
+        _HighlightSet->EndAddElements();
         _Panel->Direction().SetFeature(Direction()->GetDirectionElement());
         _VolumeResult = ZOLIHUXTransfo_var(Matrix())->IsVolumeResult();
         _Panel->SetVolumeResult(_VolumeResult);
@@ -243,7 +266,8 @@ private:
             _Panel->Elements().RemoveFeature(feature);
     }
 
-    void AfterListRemoveAll() override { _Panel->SetTransformedFeature(nullptr); }
+    void AfterListRemove() override { ShowInputs(); }
+    void AfterListRemoveAll() override { ShowInputs(); }
 
     bool CheckFeatureInputs(const ZOLISpecObject_var& feature) override
     {
@@ -260,7 +284,6 @@ private:
     void BeforePreviewDone() override {}
     void ReactivateTransform() override {}
     void AddDimensionFeatures(ZOLListValZOLISpecObject_var&) override {}
-    void AfterListRemove() override {}
     void PrepareResultFeature(const ZOLISpecObject_var&) override {}
     void BeginCancel() override {}
     void ReleaseSpecificAgents() override {}

@@ -36,6 +36,7 @@ class QUILLON_API ZOLHUXUITransform : public ZOLHUXUIStateCommand
     bool UpdateOKAction(void* data) override;
     bool CancelAction(void* data) override;
     StatusChange Cancel(ZOLCommand* from, ZOLNotification* why) override;
+    /// Shows and highlights the elements that the update-error command has left, until the first reactivation.
     void RefreshMultiList() override;
 
     const char* GiveMyClassName() override = 0;

@@ -10,7 +10,8 @@ class ZOL_API ZOLHUXUIStackStateCommand : public ZOLMMUIPanelStateCmd
 {
     ZOL_DECLARE_CLASS(ZOLHUXUIStackStateCommand);
 
-    /// Set by a command whose multi-selection has had failing features.
+    /// Set by a command whose multi-selection has failing features, before it opens the update-error command. The
+    /// return from that command clears it, and is no reactivation: `ActivateCommand` is not called.
     static bool UpdateErrorMS;
 
     explicit ZOLHUXUIStackStateCommand(ZOLString name, ZOLDlgEngBehavior behavior = 0,

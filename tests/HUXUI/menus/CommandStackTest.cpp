@@ -104,7 +104,7 @@ TEST_F(CommandStack, AReferencePlaneIsMadeAtOnceInTheAbsoluteOrTheCurrentAxes)
 TEST_F(CommandStack, AReferenceAxisFillsAFieldThatTakesLines)
 {
     user.Start("Line");
-    user.Click("LineBisectingType");
+    user.Click("BisectingType");
     user.ChooseFromMenu("Line1Selector", "ItemX_AxisCreate");
     user.ChooseFromMenu("Line2Selector", "ItemZ_AxisCreate");
     user.Ok();

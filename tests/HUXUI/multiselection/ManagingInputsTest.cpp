@@ -116,6 +116,24 @@ TEST_F(Manager, RemembersHowTheRemainingRealFeaturesWere)
     EXPECT_EQ(positions, (ZOLRawCollint{2, 3}));
 }
 
+TEST_F(Manager, TheLastResultOfAGroupIsRememberedAsHidden)
+{
+    const auto group = AddGroup({{"Point.1", "Point.2"}, {"Point.2", "Point.3"}});
+    ZOLIVisProperties_var(Feature("Link.1"))->SetHidden(true);
+    ZOLHUXMSManager manager(NewLink(), group);
+    manager.StoreInitialShowStatusForRealFeats();
+    manager.Remove(Feature("Point.2"), kFirstList);
+    manager.Remove(Feature("Point.3"), kSecondList);
+    manager.DestroyRealFeats();
+    manager.FinalizeMultisel(false, false);
+
+    Features real, hidden;
+    manager.GetRealFeaturesList(real);
+    manager.GetInitialShowStatusForRemainingRealFeats(hidden);
+    EXPECT_EQ(real, Features{Feature("Link.1")});
+    EXPECT_EQ(hidden, real);
+}
+
 TEST_F(Manager, RegeneratesDeletedFeaturesUntilThatIsCancelled)
 {
     const auto group = AddGroup({{"Point.1", "Point.2"}, {"Point.2", "Point.3"}});
@@ -189,6 +207,14 @@ TEST_F(Components, BuildAGroupAndReduceItToItsLastResult)
         ASSERT_EQ(component->InitializeMultiSelection(container, link, matrix, group), kOk);
         component->GetInputList(list, kSecondList);
         EXPECT_TRUE(list.Size() == 1 && list[1] == Feature("Point.4"));
+        component->ReferenceElementChanged();
+        component->GetImpactedFeatureLists(list, first, second);
+        EXPECT_EQ(list.Size(), 1);
+        component->SetPositionsAndStates(nullptr, nullptr);
+        component->GetImpactedFeatureLists(list, first, second);
+        EXPECT_EQ(list.Size(), 0);
+        EXPECT_EQ(component->RemoveAllFromList(kSecondList), kOk);
+        EXPECT_EQ(Describe(link), "Point.1-");
         EXPECT_EQ(component->FinalizeMultiSelection(), kOk);
     };
     play(ComponentFromClassObject());

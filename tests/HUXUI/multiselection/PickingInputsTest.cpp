@@ -5,6 +5,8 @@
 
 #include "platform/core/ZOLHUXSettings.h"
 #include "platform/dialog/ZOLDlgControls.h"
+#include "platform/editor/ZOLIBuildPath.h"
+#include "platform/geometry/ZOLBody.h"
 
 namespace {
 
@@ -31,6 +33,15 @@ TEST_F(InputAgent, RefusesTheCommandsOwnOutputAndOnRequestPoints)
     EXPECT_EQ(taken(group, false, {result}), Features{result});
     EXPECT_EQ(taken(group, true, {point, line}), Features{line});
     EXPECT_EQ(taken(nullptr, true, {group, point}), (Features{group, point}));
+}
+
+TEST_F(InputAgent, WithoutPointsAPickOfAVertexIsCutBackToItsFeature)
+{
+    const ZOLISpecObject_var line = Feature("Line.1");
+    ZOLHUXUIMultiSelFeatureAgent agent(AddGroup({{"Point.1", "Point.2"}, {"Point.2", "Point.3"}}), "Inputs", true);
+    const ZOLPathElement_var path = ZOLPathTo(line.Get());
+    path->AddChildElement(line->GetBody()->GetAllCells(0)[1]->GetGeometry());
+    EXPECT_TRUE(line == agent.PrecheckPath(path.Get())->GetLeaf());
 }
 
 class ListPanel : public ZOLHUXUIDialog

@@ -2,11 +2,14 @@
 #include "workbench/commands/TranslateFeature.h"
 #include "workbench/commands/TranslatePanel.h"
 
+#include "multiselection/ZOLHUXMSManager.h"
 #include "transform/ZOLHUXUITransform.h"
 
+#include "platform/dialog/ZOLDlgControls.h"
 #include "platform/editor/ZOLFrmEditor.h"
 #include "platform/model/ZOLIContainer.h"
 #include "platform/model/ZOLIPrtPart.h"
+#include "platform/model/ZOLIUpdateError.h"
 #include "platform/model/ZOLIVisProperties.h"
 #include "platform/shapedesign/multiselection/ZOLHUXUIMultiSelector.h"
 #include "platform/shapedesign/multiselection/ZOLIHUXMultiSel.h"
@@ -46,8 +49,12 @@ public:
 
     ZOLDlgDialog* GiveMyPanel() override { return _Panel; }
     ZOLIHUXUITransformPanel* GetPanel() override { return _Panel; }
+    void ClearSingleInput() override { _ElementToTransform = nullptr; }
 
-private:
+    using ZOLHUXUITransform::ResetHighlight;
+    using ZOLHUXUITransform::SetHighlight;
+
+protected:
     static ZOLDialogAgent_var ListenTo(const char* notification)
     {
         auto agent = MakeComponent<ZOLDialogAgent>(notification);
@@ -57,7 +64,6 @@ private:
 
     bool GiveFeatureToCheck(ZOLISpecObject_var& feature) override { return bool(feature = _TransformFeature); }
     bool CheckFeatureInputs(const ZOLISpecObject_var&) override { return bool(_ElementToTransform); }
-    void ClearSingleInput() override { _ElementToTransform = nullptr; }
 
     void BuildPreviewBody() override
     {
@@ -93,12 +99,57 @@ private:
     TranslatePanel* _Panel = nullptr;
 };
 
+/// The same for two points, whose results fail. Only its base fills the panel's list.
+class FailingTranslate : public SingleTranslate
+{
+public:
+    using SingleTranslate::SingleTranslate;
+
+    void BuildGraph() override
+    {
+        const ZOLIContainer_var container = ZOLIContainer::GetCurrent();
+        const ZOLISpecObject_var matrix = TranslateFeature::Create(container);
+        initMultiSelMode(_TransformManager, matrix, nullptr);
+        _MultiSelMode = true;
+        for (const char* name : {"Point.2", "Point.3"})
+            _TransformManager->Declare(container->FindFeature(name), false);
+        _Panel = new TranslatePanel(TranslateFeature::DistanceOf(matrix));
+        GetInitialPanelState("Only");
+    }
+
+    void LoseManager() { _TransformManager = nullptr; }
+    bool CheckFeatureInputs(const ZOLISpecObject_var&) override { return true; }
+
+    using SingleTranslate::CreateTransform;
+    using SingleTranslate::ManageListRemove;
+    using SingleTranslate::ManageListRemoveAll;
+    using SingleTranslate::ManageVolumeResult;
+    using SingleTranslate::UpdatePanelButtons;
+};
+
+/// A panel of the second form, to which no control has been named.
+class BarePanel : public ZOLHUXUITransformPanel
+{
+public:
+    BarePanel() : ZOLHUXUITransformPanel(nullptr, "Bare", 0) {}
+
+    void PrepareDestruction() override {}
+    void SetHighlightSpecific(int field) override { highlighted = field; }
+    void ResetHighlightSpecific() override { highlighted = 0; }
+    void Push(std::intptr_t button) { AnalyseNotifsMultiSelButton(nullptr, nullptr, reinterpret_cast<void*>(button)); }
+    bool OffersVolume() const { return _VolumeOptionOffered || _VolumeResultNotification; }
+
+    int highlighted = 0;
+};
+
 class SingleTransform : public WorkbenchTest
 {
 protected:
-    void Start()
+    SingleTranslate& Start()
     {
-        user.Do("start", [&] { new SingleTranslate(&info, steps); });
+        SingleTranslate* command = nullptr;
+        user.Do("start", [&] { command = new SingleTranslate(&info, steps); });
+        return *command;
     }
 
     ZOLHUXUIStateCmdInfo info;
@@ -134,6 +185,27 @@ TEST_F(SingleTransform, AnswersTheCommonControls)
     user.Click("TranslatePanel/Cancel");
 }
 
+TEST_F(SingleTransform, MarksOneFieldAtATime)
+{
+    SingleTranslate& command = Start();
+    const auto& panel = *static_cast<TranslatePanel*>(command.GetPanel());
+    command.SetHighlight(reinterpret_cast<void*>(TranslatePanel::kElementsField));
+    command.SetHighlight(reinterpret_cast<void*>(TranslatePanel::kDirectionField));
+    EXPECT_TRUE(panel.Direction().IsSelected() && !panel.Elements().IsSelected());
+    command.ResetHighlight(nullptr);
+    EXPECT_FALSE(panel.Direction().IsSelected());
+    user.Cancel();
+}
+
+TEST_F(SingleTransform, OkWithAnInputMissingLeavesTheFeatureInErrorAndTheCommandRunning)
+{
+    Start().ClearSingleInput();
+    user.Ok();
+    EXPECT_TRUE(ZOLIUpdateError_var(Feature("Translate.1"))->GetUpdateError());
+    EXPECT_EQ(user.CommandCount(), 1);
+    user.Cancel();
+}
+
 TEST_F(SingleTransform, InShapeFeatureModeItsPreviewIsOneHighlightedBody)
 {
     ZOLIPrtPart_var(workbench.Part())->SetCurrentFeature(ZOLCreateTool(workbench.Part(), ZOLToolKind::Body));
@@ -150,6 +222,68 @@ TEST_F(SingleTransform, InShapeFeatureModeItsPreviewIsOneHighlightedBody)
     user.Cancel();
     EXPECT_EQ(factory.GetObjectCount(), 0);
     EXPECT_EQ(workbench.Editor().GetHSO()->GetSize(), 0);
+}
+
+using ManyTransforms = SingleTransform;
+
+TEST_F(ManyTransforms, TheListIsRefreshedAfterTheUpdateErrorsWithoutAReactivation)
+{
+    user.Do("start", [&] { new FailingTranslate(&info, steps); });
+    user.Preview();
+    user.SelectLines("ListOfFeatures", {0});
+    user.Click("DeleteButton");
+    user.Ok();
+    EXPECT_EQ(user.Text("ElementSelector"), "Point.3");
+    EXPECT_TRUE(workbench.Editor().GetHSO()->HasLeaf(Feature("Point.3").Get()));
+    EXPECT_EQ(std::ranges::count(steps, "reactivate"), 0);
+    user.Cancel();
+}
+
+TEST_F(ManyTransforms, WithoutAManagerNothingIsCreatedAndTheLogSaysSo)
+{
+    FailingTranslate* command = nullptr;
+    user.Do("start", [&] { command = new FailingTranslate(&info, steps); });
+    command->LoseManager();
+    command->CreateTransform();
+    EXPECT_EQ(TakeLog(), Steps{"erreur gestionnaire multiselection"});
+
+    EXPECT_FALSE(command->ManageListRemove(nullptr));
+    EXPECT_FALSE(command->ManageListRemoveAll(nullptr));
+    EXPECT_FALSE(command->ManageVolumeResult(nullptr));
+    command->UpdatePanelButtons();
+    EXPECT_FALSE(user.IsEnabled("TranslatePanel/OK"));
+    EXPECT_EQ(TakeLog().size(), 3u);
+    user.Cancel();
+}
+
+using TransformPanel = WorkbenchTest;
+
+TEST_F(TransformPanel, PassesOverTheControlsThatItLacks)
+{
+    auto* panel = new BarePanel;
+    EXPECT_FALSE(panel->OffersVolume());
+    panel->SetVolumeResult(true);
+    EXPECT_FALSE(panel->GetVolumeResult());
+    panel->SetHighlight(ZOLIHUXUITransformPanel::kElementsField);
+    EXPECT_EQ(panel->highlighted, ZOLIHUXUITransformPanel::kElementsField);
+    panel->SetRepetition(false);
+    panel->Push(1);
+    EXPECT_EQ(TakeLog(), Steps{"Notif inconnue!"});
+    panel->RequestDelayedDestruction();
+}
+
+TEST_F(TransformPanel, WithdrawingTheRepetitionUnticksItForGood)
+{
+    auto* panel = new BarePanel;
+    panel->AddRepetitionFrame(panel, nullptr, 0);
+    panel->SetVisibility(Visibility::Shown);
+    user.Click("CheckRepeat");
+    panel->SetRepetition(false);
+    EXPECT_FALSE(user.IsEnabled("CheckRepeat"));
+    panel->SetRepetition(true);
+    EXPECT_TRUE(user.IsEnabled("CheckRepeat"));
+    EXPECT_FALSE(panel->IsRepetitionOn());
+    panel->RequestDelayedDestruction();
 }
 
 } // namespace

@@ -17,6 +17,13 @@ bool ContainsPoint(const ZOLPathElement& path)
     return std::ranges::any_of(kPointKinds, [&](const char* kind) { return static_cast<bool>(path.GetSubPath(kind)); });
 }
 
+void RemovePathElementFromSO(ZOLSO& values, ZOLPathElement* path)
+{
+    if (const ZOLFrmEditor* editor = ZOLFrmEditor::GetCurrentEditor())
+        editor->GetHSO()->RemoveElement(path);
+    values.RemoveElement(path);
+}
+
 } // namespace
 
 ZOLHUXUIMultiSelFeatureAgent::ZOLHUXUIMultiSelFeatureAgent(const ZOLISpecObject_var& multiSel, const ZOLString& name,
@@ -83,15 +90,11 @@ ZOLSO* ZOLHUXUIMultiSelFeatureAgent::GetListOfValues()
     ZOLSO* values = ZOLHUXUIPrivateFeatureAgent::GetListOfValues();
     if (!_MultiSelFeature || !values)
         return values;
-    const ZOLFrmEditor* editor = ZOLFrmEditor::GetCurrentEditor();
     const std::vector<ZOLPathElement_var> paths(values->begin(), values->end());
     for (const ZOLPathElement_var& path : paths) {
         const bool refused = IsResult(path->GetLeaf()) ? paths.size() > 1 : _ExcludePoints && ContainsPoint(*path);
-        if (!refused)
-            continue;
-        if (editor)
-            editor->GetHSO()->RemoveElement(path.Get());
-        values->RemoveElement(path.Get());
+        if (refused)
+            RemovePathElementFromSO(*values, path.Get());
     }
     return values;
 }

@@ -42,6 +42,8 @@ ZOLHUXUIStackStateCommand::ZOLHUXUIStackStateCommand(ZOLString name, ZOLDlgEngBe
     : ZOLMMUIPanelStateCmd(std::move(name), behavior, mode, creation, workingPath, activeObject), _CmdInfo(info)
 {
     ZOLGuiCommandStack::Serve(*this);
+    // It is still set when a command was given up under its update-error command.
+    UpdateErrorMS = false;
 }
 
 bool ZOLHUXUIStackStateCommand::IsShapeFeatureModeOn() const
@@ -70,7 +72,8 @@ ZOLISpecObject_var ZOLHUXUIStackStateCommand::GetResultFeature()
 StatusChange ZOLHUXUIStackStateCommand::Activate(ZOLCommand* from, ZOLNotification* why)
 {
     const auto* activation = ZOLSysDynamicCast<ZOLStateActivateNotification>(why);
-    if (activation && activation->GetType() == ZOLStateActivateNotification::Type::Resume && !IsValidated())
+    const bool resumes = activation && activation->GetType() == ZOLStateActivateNotification::Type::Resume;
+    if (resumes && !std::exchange(UpdateErrorMS, false) && !IsValidated())
         ActivateCommand();
     return ZOLMMUIPanelStateCmd::Activate(from, why);
 }
