@@ -37,6 +37,7 @@ struct ZOLControlDescription
     bool checked = false;
     bool highlighted = false; ///< the field that the next pick goes to
     bool heading = false;     ///< a label that opens a section
+    bool iconOnly = false;    ///< a button whose title is only its tooltip
     bool readOnly = false;
     bool bordered = false;
     bool multipleSelection = false;

@@ -128,6 +128,8 @@ protected:
     virtual bool Perform(const ZOLUserAction&) { return false; }
     /// Whether a child that is shown has a place in which the user sees it.
     virtual bool Displays(const ZOLDialog& child) const;
+    /// Whether a child that is sensitive can be used.
+    virtual bool Enables(const ZOLDialog&) const { return true; }
     /// The title when none was set and the resources have none.
     virtual ZOLUnicodeString GetDefaultTitle() const { return {}; }
     /// Who takes this control over when its parent dies; with null it dies too.

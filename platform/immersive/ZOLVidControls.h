@@ -22,6 +22,7 @@ class ZOL_API ZOLVidCtlButton : public ZOLVidCtl
     virtual void SetCheckState(bool checked) { _Checked = checked; }
     virtual bool GetCheckState() const { return _Checked; }
     void SetIcon(const ZOLString& icon) { SetIconName(icon); }
+    void SetIconOnly(bool iconOnly) { _IconOnly = iconOnly; }
 
     ZOLControlKind GetKind() const override { return ZOLControlKind::PushButton; }
 
@@ -31,6 +32,7 @@ protected:
 
 private:
     bool _Checked = false;
+    bool _IconOnly = false;
 };
 
 class ZOL_API ZOLVidCtlCheckBox : public ZOLVidCtlButton

@@ -50,14 +50,15 @@ private:
 ///         <Row><Label text="Radius"/><Parameter name="RadiusParmCtrl"/></Row>
 ///         <When checked="Hollow Thin">...</When>          rows shown while one of these buttons is on
 ///         <When combo="Limit" index="1">...</When>        rows shown while the combo is on that item
+///         <When checked="Thin" else="disabled">...</When> rows always shown, but enabled only then
 ///       </Grid>
 ///     </Template></Styles>
 ///
 /// A cell is a `Grid`, a `Line` of cells, a `Gap`, a `Heading`, a `Label`, a `Button`, a `CheckBox`, a `Radio` of a
 /// `group`, a `Combo` of `Item`s, an `Editor`, a `Parameter`, or the name of any class that has a
 /// `ZOLSYPMetaClassBuilder`. Each may have a `name`, an `icon`, `visible="false"`, and a `text` and a `tooltip`, which
-/// are keys of the control's catalogue. A button may be `checked="true"`. On a button or a combo, `on` names a handler
-/// of the control; on a combo, `property` names an integer property that follows its index.
+/// are keys of the control's catalogue. A button may be `checked="true"` and `iconOnly="true"`. On a button or a combo,
+/// `on` names a handler of the control; on a combo, `property` names an integer property that follows its index.
 ///
 /// Whatever is wrong in a template is written to the abend log with its file and line, and left out.
 class ZOL_API ZOLVidCtl : public ZOLVidWidget

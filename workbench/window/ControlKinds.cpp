@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -150,7 +151,7 @@ public:
         this->connect(this, &QAbstractButton::clicked, this, [this] { this->Post(ZOLUserAction::Click()); });
     }
 
-private:
+protected:
     void nextCheckState() override {}
 
     void Show(const ZOLControlDescription& description) override
@@ -158,6 +159,26 @@ private:
         this->setIcon(Theme::Icon(description.icon));
         this->setText(ToCaption(description.title));
         this->setChecked(description.checked);
+    }
+};
+
+/// A button that is only its icon, and looks pressed while it is on.
+class IconButtonView : public ButtonView<QToolButton>
+{
+public:
+    IconButtonView(ZOLDialog& control, Driver& driver, QWidget* parent) : ButtonView(control, driver, parent)
+    {
+        setCheckable(true);
+        setIconSize({Theme::kLargeIconSize, Theme::kLargeIconSize});
+        Theme::SetRole(*this, "iconButton");
+    }
+
+private:
+    void Show(const ZOLControlDescription& description) override
+    {
+        ButtonView::Show(description);
+        if (description.help.IsEmpty())
+            setToolTip(ToQt(description.title));
     }
 };
 
@@ -260,10 +281,11 @@ private:
     void Show(const ZOLControlDescription& description) override
     {
         TextView::Show(description);
-        setEnabled(Control()->IsEnabled() && !description.readOnly);
+        setButtonSymbols(description.readOnly ? NoButtons : UpDownArrows);
+        Theme::SetRole(*this, description.readOnly ? "readOnly" : "");
     }
 
-    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+    StepEnabled stepEnabled() const override { return isReadOnly() ? StepNone : StepUpEnabled | StepDownEnabled; }
 
     void stepBy(int steps) override
     {
@@ -433,6 +455,9 @@ bool IsSelectorField(const ZOLControlDescription& list)
 
 ControlView* ControlView::Make(ZOLDialog& control, Driver& driver, QWidget* parent)
 {
+    if (control.Describe().iconOnly)
+        return new IconButtonView(control, driver, parent);
+
     switch (control.GetKind()) {
     case ZOLControlKind::Window:
         return new PanelCard(control, driver, parent);

@@ -9,6 +9,7 @@ using Theme::kBlue;
 using Theme::kInk;
 constexpr QColor kPaleBlue{190, 212, 244};
 constexpr QColor kSand{240, 200, 120};
+constexpr QColor kOrange{232, 116, 16};
 
 // Icons are drawn on a square of 16 units, with a dark pen and a pale blue brush at hand.
 
@@ -213,6 +214,135 @@ void DrawLock(QPainter& painter, double shackleLeft)
     painter.drawRect(QRectF(2.5, 7, 9, 7));
 }
 
+// The ways to construct a line or a point: what is given is drawn in ink, and the result in orange.
+
+void DrawResultLine(QPainter& painter, QPointF from, QPointF to)
+{
+    QPainterPath line(from);
+    line.lineTo(to);
+    painter.strokePath(line, QPen(kOrange, 1.5));
+}
+
+void DrawDot(QPainter& painter, QPointF centre, QColor colour, double radius)
+{
+    QPainterPath dot;
+    dot.addEllipse(centre, radius, radius);
+    painter.fillPath(dot, colour);
+}
+
+void DrawGivenPoint(QPainter& painter, QPointF position)
+{
+    DrawDot(painter, position, kInk, 1.5);
+}
+
+void DrawResultPoint(QPainter& painter, QPointF position)
+{
+    DrawDot(painter, position, kOrange, 2.1);
+}
+
+/// The upper half of a circle, whose top is at (8, top).
+void DrawArch(QPainter& painter, double top)
+{
+    painter.drawArc(QRectF(2, top, 12, 12), 0, 180 * 16);
+}
+
+void DrawLinePointPoint(QPainter& painter)
+{
+    DrawResultLine(painter, {3, 13}, {13, 3});
+    DrawGivenPoint(painter, {3, 13});
+    DrawGivenPoint(painter, {13, 3});
+}
+
+void DrawLinePointDirection(QPainter& painter)
+{
+    DrawResultLine(painter, {4.5, 13.5}, {14.5, 5});
+    DrawGivenPoint(painter, {4.5, 13.5});
+    painter.drawLine(QPointF(2, 8.5), QPointF(9, 2.5));
+    painter.drawPolyline(QPolygonF({{5.7, 2.7}, {9, 2.5}, {8.3, 5.7}}));
+}
+
+void DrawLineAngle(QPainter& painter)
+{
+    painter.drawLine(QPointF(1, 13), QPointF(15, 13));
+    painter.drawArc(QRectF(-2.5, 6.5, 13, 13), 0, 55 * 16);
+    DrawResultLine(painter, {4, 13}, {11.5, 2.3});
+    DrawGivenPoint(painter, {4, 13});
+}
+
+void DrawLineTangent(QPainter& painter)
+{
+    DrawArch(painter, 6);
+    DrawResultLine(painter, {1, 5.3}, {15, 5.3});
+    DrawGivenPoint(painter, {8, 5.5});
+}
+
+void DrawLineNormal(QPainter& painter)
+{
+    painter.drawPolygon(QPolygonF({{1, 14.5}, {4.5, 8.5}, {15, 8.5}, {11.5, 14.5}}));
+    DrawResultLine(painter, {8, 11.5}, {8, 1.5});
+    DrawGivenPoint(painter, {8, 11.5});
+}
+
+void DrawLineBisecting(QPainter& painter)
+{
+    painter.drawPolyline(QPolygonF({{13, 1.8}, {2, 8}, {13, 14.2}}));
+    DrawResultLine(painter, {3, 8}, {14.5, 8});
+}
+
+void DrawPointCoordinates(QPainter& painter)
+{
+    DrawAxes(painter);
+    DrawResultPoint(painter, {12, 4.5});
+}
+
+void DrawPointOnCurve(QPainter& painter)
+{
+    DrawCurve(painter);
+    DrawResultPoint(painter, {7.7, 8});
+}
+
+void DrawPointOnPlane(QPainter& painter)
+{
+    DrawPlane(painter);
+    DrawResultPoint(painter, {8, 8});
+}
+
+void DrawPointOnSurface(QPainter& painter)
+{
+    DrawSurface(painter);
+    DrawResultPoint(painter, {8, 8});
+}
+
+void DrawPointCenter(QPainter& painter)
+{
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(8, 8), 6, 6);
+    DrawResultPoint(painter, {8, 8});
+}
+
+void DrawPointTangent(QPainter& painter)
+{
+    DrawArch(painter, 6);
+    painter.drawLine(QPointF(1, 5.6), QPointF(15, 5.6));
+    DrawResultPoint(painter, {8, 5.6});
+}
+
+void DrawPointBetween(QPainter& painter)
+{
+    painter.drawLine(QPointF(2.5, 13.5), QPointF(13.5, 2.5));
+    DrawGivenPoint(painter, {2.5, 13.5});
+    DrawGivenPoint(painter, {13.5, 2.5});
+    DrawResultPoint(painter, {8, 8});
+}
+
+/// A pin: what is explicit stays where it is.
+void DrawExplicit(QPainter& painter)
+{
+    painter.drawLine(QPointF(4, 12), QPointF(9, 7));
+    painter.drawEllipse(QPointF(10.8, 5.2), 3, 3);
+    DrawResultPoint(painter, {3.8, 12.2});
+}
+
 struct Picture
 {
     void (*draw)(QPainter&);
@@ -250,9 +380,23 @@ const Picture kPictures[] = {
     {DrawFlag, {"I_Flags"}},
     {DrawCloud, {"I_Value Cloud"}},
     {DrawArrow, {"I_Symbols", "I_Direction", "I_CompassDir"}},
+    {DrawLinePointPoint, {"I_LinePointPoint"}},
+    {DrawLinePointDirection, {"I_LinePointDirection"}},
+    {DrawLineAngle, {"I_LineAngle"}},
+    {DrawLineTangent, {"I_LineTangent"}},
+    {DrawLineNormal, {"I_LineNormal"}},
+    {DrawLineBisecting, {"I_LineBisecting"}},
+    {DrawExplicit, {"I_Explicit"}},
+    {DrawPointCoordinates, {"I_PointCoordinates"}},
+    {DrawPointOnCurve, {"I_PointOnCurve"}},
+    {DrawPointOnPlane, {"I_PointOnPlane"}},
+    {DrawPointOnSurface, {"I_PointOnSurface"}},
+    {DrawPointCenter, {"I_PointCenter"}},
+    {DrawPointTangent, {"I_PointTangent"}},
+    {DrawPointBetween, {"I_PointBetween"}},
     {DrawSet, {"I_Set"}},
     {DrawPart, {"I_Part"}},
-    {DrawValue, {"I_Value"}},
+    {DrawValue, {"I_Value", "I_Formula"}},
     {DrawUndo, {"I_Undo"}},
     {DrawRedo, {"I_Redo"}},
     {DrawFit, {"I_Fit All"}},
@@ -265,9 +409,10 @@ const Picture* FindPicture(std::string_view name)
     return found == std::end(kPictures) ? nullptr : found;
 }
 
-QPixmap Render(void (*draw)(QPainter&), int scale)
+QPixmap Render(void (*draw)(QPainter&), int size)
 {
-    QPixmap picture(Theme::kIconSize * scale, Theme::kIconSize * scale);
+    const double scale = static_cast<double>(size) / Theme::kIconSize;
+    QPixmap picture(size, size);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -288,8 +433,8 @@ QIcon Theme::Icon(std::string_view name)
     if (!picture)
         return {};
     QIcon icon;
-    for (const int scale : {1, 2})
-        icon.addPixmap(Render(picture->draw, scale));
+    for (const int size : {kIconSize, kLargeIconSize, 2 * kIconSize})
+        icon.addPixmap(Render(picture->draw, size));
     return icon;
 }
 

@@ -58,6 +58,8 @@ QWidget* PanelCard::MakeTitleBar()
     auto* bar = new QFrame(this);
     Theme::SetRole(*bar, "cardTitle");
     bar->setFixedHeight(kTitleHeight);
+    _TitleIcon = new QLabel(bar);
+    Theme::SetRole(*_TitleIcon, "titleIcon");
     _Title = new QLabel(bar);
     _Title->setTextFormat(Qt::PlainText);
     auto* close = new QToolButton(bar);
@@ -67,6 +69,7 @@ QWidget* PanelCard::MakeTitleBar()
 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(kPadding, 0, 4, 0);
+    row->addWidget(_TitleIcon, 0, Qt::AlignVCenter);
     row->addWidget(_Title, 1);
     row->addWidget(close);
     return bar;
@@ -96,8 +99,11 @@ void PanelCard::Show(const ZOLControlDescription& description)
     constexpr int kSymbolSize = 32;
     _IsMessage = !description.text.IsEmpty();
     _Title->setText(ToQt(description.title));
-    _Symbol->setPixmap(Theme::Icon(description.icon).pixmap(kSymbolSize));
-    _Symbol->setVisible(_IsMessage && !_Symbol->pixmap().isNull());
+    const QIcon icon = Theme::Icon(description.icon);
+    _TitleIcon->setPixmap(icon.pixmap(Theme::kIconSize));
+    _TitleIcon->setVisible(!_IsMessage && !icon.isNull());
+    _Symbol->setPixmap(icon.pixmap(kSymbolSize));
+    _Symbol->setVisible(_IsMessage && !icon.isNull());
     _Text->setText(ToQt(description.text));
     _Text->setVisible(_IsMessage);
 

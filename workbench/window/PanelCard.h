@@ -31,6 +31,7 @@ private:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override { event->accept(); }
 
+    QLabel* _TitleIcon;
     QLabel* _Title;
     QLabel* _Symbol;
     QLabel* _Text;

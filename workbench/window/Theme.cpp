@@ -36,6 +36,7 @@ QFrame[role="cardTitle"]:disabled { background: #8b98ad; }
 QFrame[role="cardTitle"] QLabel { color: white; font-weight: bold; }
 QFrame[role="cardTitle"] QToolButton { color: white; border: none; border-radius: 3px; padding: 3px; }
 QFrame[role="cardTitle"] QToolButton:hover { background: #5a8fe0; }
+QLabel[role="titleIcon"] { background: white; border-radius: 3px; padding: 1px; }
 QFrame[role="rule"] { background: #cfd5de; }
 
 QGroupBox { border: none; margin: 0; padding: 0; }
@@ -51,7 +52,12 @@ QLineEdit[role="activeSelector"] { background: #2f6fd0; border-color: #1d4f9c; c
 QLineEdit[role="selector"]:disabled, QLineEdit[role="activeSelector"]:disabled {
     background: #eceef2; border-color: #cfd5de; color: #969eaa; }
 
-QLineEdit[role="readOnly"] { background: #eceef2; border: 1px solid #cfd5de; border-radius: 2px; padding: 2px; }
+QLineEdit[role="readOnly"], QAbstractSpinBox[role="readOnly"] {
+    background: #eceef2; border: 1px solid #cfd5de; border-radius: 2px; padding: 2px; }
+
+QToolButton[role="iconButton"] { background: white; border: 1px solid #cfd5de; border-radius: 4px; padding: 1px; }
+QToolButton[role="iconButton"]:hover, QToolButton[role="iconButton"]:focus { border-color: #2f6fd0; }
+QToolButton[role="iconButton"]:checked { background: #cddcf6; border: 2px solid #2f6fd0; padding: 0; }
 
 QPushButton { background: white; border: 1px solid #b4bcc8; border-radius: 4px; padding: 4px 10px; }
 QPushButton:hover, QPushButton:focus { border-color: #2f6fd0; outline: none; }

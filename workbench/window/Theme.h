@@ -8,6 +8,7 @@ class QApplication;
 namespace Theme {
 
 inline constexpr int kIconSize = 16;
+inline constexpr int kLargeIconSize = 24;
 inline constexpr int kLineHeight = 22;
 inline constexpr QColor kInk{44, 54, 70};
 inline constexpr QColor kBlue{47, 111, 208};

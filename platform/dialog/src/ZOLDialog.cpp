@@ -138,7 +138,7 @@ bool ZOLDialog::IsEnabled() const
 {
     if (_Sensitivity != Sensitivity::On)
         return false;
-    return !_Parent || GetKind() == ZOLControlKind::Window || _Parent->IsEnabled();
+    return !_Parent || GetKind() == ZOLControlKind::Window || (_Parent->Enables(*this) && _Parent->IsEnabled());
 }
 
 ZOLUnicodeString ZOLDialog::GetTitle() const

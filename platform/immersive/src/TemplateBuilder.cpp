@@ -18,6 +18,10 @@ struct Condition
     std::vector<const ZOLVidCtlButton*> buttons;
     const ZOLVidCtlSimpleCombo* combo = nullptr;
     int index = 0;
+    /// Whether its rows stay in view while it does not hold.
+    bool onlyDisables = false;
+
+    bool Shows() const { return onlyDisables ? !outer || outer->Shows() : Holds(); }
 
     bool Holds() const
     {
@@ -30,8 +34,8 @@ struct Condition
 
 using SharedCondition = std::shared_ptr<const Condition>;
 
-/// A grid whose rows come and go with their conditions. That is apart from each control's own visible flag, which
-/// stays its widget's to set.
+/// A grid whose rows follow their conditions. That is apart from each control's own visible and enable flags, which
+/// stay its widget's to set.
 class Grid : public ZOLVidWidget
 {
 public:
@@ -39,6 +43,12 @@ public:
 
 protected:
     bool Displays(const ZOLDialog& child) const override { return IsWanted(child) && ZOLVidWidget::Displays(child); }
+
+    bool Enables(const ZOLDialog& child) const override
+    {
+        const Condition* condition = ConditionOf(child);
+        return !condition || !condition->onlyDisables || condition->Holds();
+    }
 
     std::vector<ZOLDialog*> GetLayoutChildren() const override
     {
@@ -48,10 +58,16 @@ protected:
     }
 
 private:
-    bool IsWanted(const ZOLDialog& child) const
+    const Condition* ConditionOf(const ZOLDialog& child) const
     {
         const auto found = _Conditions.find(&child);
-        return found == _Conditions.end() || found->second->Holds();
+        return found == _Conditions.end() ? nullptr : found->second.get();
+    }
+
+    bool IsWanted(const ZOLDialog& child) const
+    {
+        const Condition* condition = ConditionOf(child);
+        return !condition || condition->Shows();
     }
 
     std::unordered_map<const ZOLDialog*, SharedCondition> _Conditions;
@@ -198,7 +214,8 @@ private:
             if (element.tag == "Row") {
                 AddRow(element, grid, row++, columns, condition);
             } else if (element.tag == "When") {
-                const auto inner = std::make_shared<Condition>(Condition{.outer = condition});
+                const auto inner = std::make_shared<Condition>(
+                    Condition{.outer = condition, .onlyDisables = element["else"] == "disabled"});
                 _Conditions.emplace_back(&element, inner);
                 AddRows(element, grid, row, columns, inner);
             } else {
@@ -231,6 +248,7 @@ private:
             radio->JoinGroupOf(*_FirstOfGroup.emplace(element["group"], radio).first->second);
         if (element["checked"] == "true")
             button.SetCheckState(true);
+        button.SetIconOnly(element["iconOnly"] == "true");
         BindHandler(element, button, ZOLVidCtlButton::ButtonClick());
     }
 

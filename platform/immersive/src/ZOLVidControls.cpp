@@ -16,6 +16,7 @@ ZOLSYPEvent* ZOLVidCtlButton::ButtonClick()
 void ZOLVidCtlButton::CompleteDescription(ZOLControlDescription& description) const
 {
     description.checked = GetCheckState();
+    description.iconOnly = _IconOnly;
 }
 
 bool ZOLVidCtlButton::Perform(const ZOLUserAction& action)

@@ -33,6 +33,8 @@ TEST_F(ExplicitEditor, LeavingASystemTakesThePointFromIt)
     user.Click("CylindricalCoord");
     EXPECT_EQ(user.Text("RadiusParmCtrl"), "40mm");
     EXPECT_EQ(user.Text("ThetaParmCtrl"), "90deg");
+    EXPECT_TRUE(user.IsShown("XParmCtrl"));
+    EXPECT_FALSE(CanTypeIn("XParmCtrl")) << "what is typed there would be overwritten";
 
     user.Type("HeightParmCtrl", "40mm");
     user.Click("SphericalCoord");
