@@ -21,9 +21,7 @@ namespace {
 
 using Context = ZOLHUXFeatureContextType;
 using LimitType = ZOLHUXFeatureLimitType;
-
-/// The numbers by which both widgets highlight their fields.
-enum Field { kProfile = 1, kDirection = 2, kFirstLimit = 4, kSecondLimit = 5 };
+using enum ZOLHUXUIProfileVidWidget::Field;
 
 constexpr double kInitialLength = 20.0;
 

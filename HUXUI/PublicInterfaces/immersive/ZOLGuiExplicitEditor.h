@@ -9,8 +9,8 @@
 
 class PointCoordinates;
 
-/// Shows one point in Cartesian, cylindrical or spherical coordinates, as the user chooses. When the user leaves one
-/// system, the point is taken from it and shown in the other two.
+/// Shows one point in Cartesian, cylindrical and spherical coordinates. The user works in one system at a time; on
+/// leaving it, the point is taken from it and shown in the other two.
 ///
 /// A panel names this class in its template, then calls `SetMath`, `SetContext` and `Build` for each point it shows.
 class QUILLON_API ZOLGuiExplicitEditor : public ZOLVidCtl
@@ -29,13 +29,15 @@ class QUILLON_API ZOLGuiExplicitEditor : public ZOLVidCtl
     void Build(bool readOnly);
 
     // Handlers that the template names.
-    void OnCartesiancoord(ZOLBaseUnknown*, ZOLSYPEventArgs*) { SwitchTo(0); }
-    void OnCylindricalcoord(ZOLBaseUnknown*, ZOLSYPEventArgs*) { SwitchTo(1); }
-    void OnSpericalcoord(ZOLBaseUnknown*, ZOLSYPEventArgs*) { SwitchTo(2); }
+    void OnCartesiancoord(ZOLBaseUnknown*, ZOLSYPEventArgs*) { SwitchTo(kCartesian); }
+    void OnCylindricalcoord(ZOLBaseUnknown*, ZOLSYPEventArgs*) { SwitchTo(kCylindrical); }
+    void OnSpericalcoord(ZOLBaseUnknown*, ZOLSYPEventArgs*) { SwitchTo(kSpherical); }
 
     void TemplateDataUpdated() override;
 
 private:
+    enum Mode { kCartesian, kCylindrical, kSpherical };
+
     /// The parts of one coordinate system.
     struct Group
     {
@@ -43,12 +45,14 @@ private:
         std::array<ZOLVidCtl*, 3> fields{};
     };
 
-    void SwitchTo(int group);
-    void SetButton(int group);
+    void SwitchTo(Mode mode);
+    /// Takes the point from that system, and shows it in the other two.
+    void UpdateData(Mode mode);
+    void SetButton(Mode mode);
 
     ZOLMathPoint _Point;
     std::array<Group, 3> _Groups;
-    int _EditedGroup = 0;
+    Mode _Mode = kCartesian;
     std::unique_ptr<PointCoordinates> _Coordinates;
     ZOLBaseUnknown_var _Context;
 };

@@ -22,9 +22,9 @@ class QUILLON_API ZOLHUXUICylinderPanelVidWidget : public ZOLHUXUIProfileVidWidg
     void SetLength1(const ZOLICkeParm_var& length);
     void SetLength2(const ZOLICkeParm_var& length);
 
-    /// Gives the focus to the centre (1) or the direction (2), and takes it from the other.
-    void SetHighlight(int input) { FocusInput(input); }
-    void ResetHighlight() { FocusInput(0); }
+    /// Gives the focus to the centre (`kProfile`) or the direction, and takes it from the other.
+    void SetHighlight(int field) { FocusInput(field); }
+    void ResetHighlight() { FocusInput(kNoField); }
 
     // Events
     static ZOLSYPEvent* ZOLHUXCylinderDirectionContextualMenuNotification();

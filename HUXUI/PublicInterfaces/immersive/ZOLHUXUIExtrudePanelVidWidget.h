@@ -35,9 +35,9 @@ class QUILLON_API ZOLHUXUIExtrudePanelVidWidget : public ZOLHUXUIProfileVidWidge
     void SetLimit1(const ZOLICkeParm_var& length) { ShowLength(_First, length); }
     void SetLimit2(const ZOLICkeParm_var& length) { ShowLength(_Second, length); }
 
-    /// Gives the focus to the profile (1), the direction (2) or an up-to element (4, 5), and takes it from the others.
-    void SetHighlight(int input);
-    void ResetHighlight() { SetHighlight(0); }
+    /// Gives the focus to that `Field`, and takes it from the others.
+    void SetHighlight(int field);
+    void ResetHighlight() { SetHighlight(kNoField); }
 
     // Events
     static ZOLSYPEvent* ZOLHUXExtrudeDirectionContextualMenuNotification();

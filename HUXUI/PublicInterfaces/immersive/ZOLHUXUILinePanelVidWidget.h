@@ -32,6 +32,9 @@ class QUILLON_API ZOLHUXUILinePanelVidWidget : public ZOLVidCtl
     /// The numbers of the fields. The first four are the inputs of the type; `kSupport` only serves `SetHighlight`.
     enum Field { kNoField = 0, kFirst, kSecond, kThird, kFourth, kStartUpTo, kEndUpTo, kSupport = 9 };
 
+    /// For `GetUptoSensitivity`.
+    enum End { kStart = 1, kEnd = 2 };
+
     /// The ends that have a length to type.
     enum class TypedEnds { Both = 0, End = 1, Start = 2, None = 3 };
 
@@ -93,7 +96,6 @@ class QUILLON_API ZOLHUXUILinePanelVidWidget : public ZOLVidCtl
     void SetLitteralAccess(ZOLHUXLineLengthType type);
     void SetLengths(TypedEnds ends);
     void SetUptoSensitivity();
-    /// Of the start (1) or the end (2).
     bool GetUptoSensitivity(int end) const;
 
     // Options
@@ -115,7 +117,7 @@ class QUILLON_API ZOLHUXUILinePanelVidWidget : public ZOLVidCtl
     void SetBiTangentOn();
     void SetBiTangentOff();
     /// Tells the widget which mode the command knows of, so that only the other is reported.
-    void UpdateOldTangentType(bool biTangent) { _ReportedTangentMode = biTangent ? 1 : 0; }
+    void UpdateOldTangentType(bool biTangent) { _ReportedTangentMode = biTangent ? kBiTangentMode : kMonoTangentMode; }
     int GetSelectTangentCurveComboIndex() const;
     void SetSelectTangentCurveComboIndex(int index);
 
@@ -200,6 +202,9 @@ class QUILLON_API ZOLHUXUILinePanelVidWidget : public ZOLVidCtl
     void TemplateDataUpdated() override;
 
 private:
+    /// The items of the tangent frame's combo.
+    enum TangentMode { kNoTangentMode = -1, kMonoTangentMode, kBiTangentMode };
+
     /// The parts of one type, by the role that they play. A role that the type lacks is null.
     struct Frame
     {
@@ -243,18 +248,23 @@ private:
     void BindFrame(int index);
     void ClearFrame();
     void BuildFrameLayout(ZOLHUXLineType type);
-    void TakeRoles(ZOLHUXLineType type);
-    void BuildLengths(ZOLHUXLineType type);
+    void BuildPtPtFrameLayout() { BuildCommonLayout(ZOLHUXLineType::PointPoint); }
     void BuildPtDirFrameLayout();
     void BuildAngleFrameLayout();
+    void BuildTangentFrameLayout(TangentMode mode);
+    void BuildNormalFrameLayout();
+    void BuildBisectingFrameLayout() { BuildCommonLayout(ZOLHUXLineType::Bisecting); }
     void BuildExplicitFrameLayout();
+    /// Gives the roles to the type's parts, and shows and follows its parameters.
+    void BuildCommonLayout(ZOLHUXLineType type);
+    void BuildLengths(ZOLHUXLineType type);
     ZOLBvkVidSelector* SelectorOf(int field) const;
     void RemoveLabels();
     void ApplyPendingHighlight();
 
     void ChooseLengthType(ZOLHUXLineLengthType type);
     void SwitchFeatureSymmetryOff();
-    void ShowLock();
+    void SetLocked(bool locked);
     void ForgetParameters();
     void AddCallBacks();
     void StopFollowingParameters();
@@ -289,7 +299,7 @@ private:
     /// The type whose frame is built. Its button is off from the user's click on another until the command's answer.
     int _CurrentIndex = 0;
     int _PendingHighlight = kNoField;
-    int _ReportedTangentMode = -1;
+    int _ReportedTangentMode = kNoTangentMode;
     ZOLHUXLineLengthType _LengthType = ZOLHUXLineLengthType::Length;
     ZOLCommandMode _StartMode = ZOLCommandMode::Undefined;
     bool _Mirrored = false;

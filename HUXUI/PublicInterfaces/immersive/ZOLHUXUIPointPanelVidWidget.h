@@ -204,7 +204,7 @@ class QUILLON_API ZOLHUXUIPointPanelVidWidget : public ZOLVidCtl
 
     /// Shared by all the point panels of the process.
     Behaviour GetBehaviour() const { return _Behaviour; }
-    /// Only a point on curve can be repeated.
+    /// The box belongs to the on-curve frame: it is off until that has been built, and means nothing for another type.
     void SetRepeatStatus(bool repeat);
     bool GetRepeatStatus() const;
     bool GetRepetitionStatus() const { return GetRepeatStatus(); }
@@ -322,6 +322,7 @@ private:
     void ShowLiteral(Literal literal, const char* control);
     void ManageFocus(int position, bool focus);
 
+    void OfferType(Type type);
     Type TypeAt(int index) const;
     void SetLocked(bool locked);
     void MakeCoordinatesRelative();
@@ -361,6 +362,7 @@ private:
     ZOLVidCtlButton* _RepeatBox = nullptr;
     /// The repeat box, once the on-curve frame has been built.
     ZOLVidCtlButton* _ActiveRepeatBox = nullptr;
+    ZOLVidCtl* _FormulaField = nullptr;
     ZOLGuiExplicitEditor* _ExplicitEditor = nullptr;
     bool _HandlersAdded = false;
 

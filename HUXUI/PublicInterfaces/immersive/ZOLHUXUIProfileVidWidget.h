@@ -14,6 +14,9 @@ ZOL_HANDLE(ZOLISpecObject);
 class QUILLON_API ZOLHUXUIProfileVidWidget : public ZOLVidCtl
 {
 public:
+    /// The numbers of the fields, for `SetHighlight`. Only an extrusion has limits.
+    enum Field { kNoField = 0, kProfile = 1, kDirection = 2, kFirstLimit = 4, kSecondLimit = 5 };
+
     // The dialog gives these three before `InitializeWidget`.
     void SetFeature(const ZOLISpecObject_var& feature) { _Feature = feature; }
     /// The command that is to get the requests of the fields' menus to create an element.
@@ -40,8 +43,8 @@ protected:
     ZOLHUXUIProfileVidWidget() = default;
 
     void RelayCommandStackNotifications();
-    /// 1 is the profile and 2 the direction; any other number takes the focus from both.
-    void FocusInput(int input);
+    /// Any number but the profile's and the direction's takes the focus from both.
+    void FocusInput(int field);
     void ShowDirection();
 
     ZOLISpecObject_var _Feature;

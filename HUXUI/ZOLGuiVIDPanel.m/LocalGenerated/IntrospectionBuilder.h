@@ -9,13 +9,15 @@
 #include "platform/immersive/ZOLVidCtl.h"
 
 #define HANDLER(Method) DescribeHandler<Widget>(#Method, &Widget::Method)
+#define PROPERTY(Name) DescribeProperty<Widget, &Widget::Get##Name, &Widget::Set##Name>(#Name)
 
-#define PROPERTY(Name)                                                                                                 \
-    ZOLSYPMetaClassBuilderPropertyStruct_int                                                                           \
-    {                                                                                                                  \
-#Name, [](ZOLBaseUnknown* widget) { return static_cast<Widget*>(widget)->Get##Name(); },                       \
-            [](ZOLBaseUnknown* widget, int value) { static_cast<Widget*>(widget)->Set##Name(value); }       \
-    }
+template <class Widget, auto getter, auto setter>
+ZOLSYPMetaClassBuilderPropertyStruct_int DescribeProperty(const char* name)
+{
+    const auto get = [](ZOLBaseUnknown* widget) { return (static_cast<Widget*>(widget)->*getter)(); };
+    const auto set = [](ZOLBaseUnknown* widget, int value) { (static_cast<Widget*>(widget)->*setter)(value); };
+    return {name, get, set};
+}
 
 template <class Widget>
 ZOLSYPMetaClassBuilderEventHandlerStruct DescribeHandler(const char* name,

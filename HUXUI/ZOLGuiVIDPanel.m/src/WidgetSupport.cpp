@@ -1,9 +1,12 @@
 #include "WidgetSupport.h"
 
+#include "immersive/ZOLGuiExplicitEditor.h"
+
 #include "platform/core/ZOLMsgCatalog.h"
 #include "platform/immersive/ZOLSYPMetaClassBuilder.h"
 #include "platform/immersive/ZOLVidFraDialog.h"
 #include "platform/model/ZOLIContainer.h"
+#include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/immersive/ZOLHUXUIDefaultValues.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 
@@ -41,11 +44,6 @@ void UseOwnStyle(ZOLVidCtl& widget, const char* templateName)
 {
     widget.SetTemplateName(templateName);
     widget.SetCustomStyle(ZOLString(widget.IsA()) + ".sypstyle", templateName, "");
-}
-
-ZOLUnicodeString Text(const ZOLVidCtl& widget, const char* key)
-{
-    return widget.FindResource(key);
 }
 
 void SetVisible(ZOLVidWidget* part, bool visible)
@@ -113,7 +111,7 @@ void SetFocus(ZOLBvkVidSelector* selector, bool focus)
 void SetFlagLabel(const ZOLVidCtl& widget, ZOLBvkVidSelector* selector, const char* key)
 {
     if (selector)
-        selector->SetFlagLabel(Text(widget, key));
+        selector->SetFlagLabel(widget.FindResource(key));
 }
 
 void SetEmptyText(ZOLBvkVidSelector* selector, const char* key)
@@ -128,7 +126,16 @@ void ShowLock(const ZOLVidCtl& widget, ZOLVidCtlButton* button, bool locked, con
         return;
     button->SetCheckState(locked);
     button->SetIcon(locked ? "I_VidLocked.png" : "I_VidUnLocked.png");
-    button->SetTooltipShortHelp(Text(widget, locked ? "AutochangeLock.Lock.Tooltip" : unlockedTooltipKey));
+    button->SetTooltipShortHelp(widget.FindResource(locked ? "AutochangeLock.Lock.Tooltip" : unlockedTooltipKey));
+}
+
+void ShowExplicitPoint(ZOLGuiExplicitEditor* editor, const ZOLMathPoint& point, const ZOLBaseUnknown_var& feature)
+{
+    if (!editor)
+        return;
+    editor->SetMath(point);
+    editor->SetContext(feature);
+    editor->Build(true);
 }
 
 void ShowParameter(ZOLVidCtl& widget, const ZOLICkeParm_var& parameter, ZOLVidCtl* control, const char* name)
@@ -146,6 +153,12 @@ void SetEditable(const ZOLICkeParm_var& parameter, bool editable)
 {
     if (parameter)
         parameter->SetUserAccess(editable ? ZOLCke::UserAccess::ReadWrite : ZOLCke::UserAccess::ReadOnly);
+}
+
+ZOLIHUXDirection_var NewDirection()
+{
+    const ZOLIHUXFactory_var factory = QuillonServices::GetCurrentHUXFactory();
+    return factory ? factory->CreateDirection() : nullptr;
 }
 
 std::unique_ptr<ZOLHUXUIDefaultValues> DefaultValuesOfCurrentPart()

@@ -7,7 +7,9 @@
 #include "platform/model/ZOLICkeParm.h"
 #include "platform/shapedesign/immersive/ZOLBvkVidSelector.h"
 
+class ZOLGuiExplicitEditor;
 class ZOLHUXUIDefaultValues;
+class ZOLMathPoint;
 class ZOLVidFraDialog;
 
 /// The meta-class members of a widget. A host makes widgets through their introspection, never by `CreateItself`.
@@ -55,6 +57,21 @@ namespace Vid {
 bool HasEventFactory(std::source_location where = std::source_location::current());
 ZOLSYPEvent* NewEvent(const char* name, const ZOLMetaClass* widgetClass);
 void Throw(ZOLVidWidget& widget, const ZOLSYPEvent* event);
+
+/// A row of the table that says which event asks for which construction type.
+template <class Type>
+using TypeEvent = std::pair<Type, ZOLSYPEvent* (*)()>;
+
+/// Throws nothing for a type that the table lacks.
+template <class Type, size_t Count>
+void ThrowEventOf(ZOLVidWidget& widget, Type type, const TypeEvent<Type> (&table)[Count])
+{
+    for (const auto& [announced, event] : table) {
+        if (announced == type)
+            Throw(widget, event());
+    }
+}
+
 void AnnounceProperty(ZOLVidCtl& widget, const char* property,
                       std::source_location where = std::source_location::current());
 
@@ -69,9 +86,6 @@ void Bind(Control*& part, const ZOLVidCtl& widget, const char* name)
 {
     part = name ? ZOLSysDynamicCast<Control>(widget.RetrieveSypNamedObject(name)) : nullptr;
 }
-
-/// A text of the widget's own catalogue; empty when the catalogue lacks it.
-ZOLUnicodeString Text(const ZOLVidCtl& widget, const char* key);
 
 void SetVisible(ZOLVidWidget* part, bool visible);
 void SetEnabled(ZOLVidWidget* part, bool enabled);
@@ -93,11 +107,16 @@ void SetEmptyText(ZOLBvkVidSelector* selector, const char* key);
 /// Gives the button that locks a panel's type its state, icon and tooltip.
 void ShowLock(const ZOLVidCtl& widget, ZOLVidCtlButton* button, bool locked, const char* unlockedTooltipKey);
 
-// Parameters and last-used values. `ZOLStoredValueOf` reads a parameter.
+/// Shows the position of an explicit feature, read-only.
+void ShowExplicitPoint(ZOLGuiExplicitEditor* editor, const ZOLMathPoint& point, const ZOLBaseUnknown_var& feature);
+
+// Parameters, directions and last-used values. `ZOLStoredValueOf` reads a parameter.
 
 void ShowParameter(ZOLVidCtl& widget, const ZOLICkeParm_var& parameter, ZOLVidCtl* control, const char* name);
 void SetStoredValue(const ZOLICkeParm_var& parameter, double value);
 void SetEditable(const ZOLICkeParm_var& parameter, bool editable);
+/// One that the user has yet to define; null when no part is open.
+ZOLIHUXDirection_var NewDirection();
 std::unique_ptr<ZOLHUXUIDefaultValues> DefaultValuesOfCurrentPart();
 
 // Dialogs

@@ -49,18 +49,23 @@ void ZOLGuiExplicitEditor::Build(bool readOnly)
     }
 }
 
-void ZOLGuiExplicitEditor::SwitchTo(int group)
+void ZOLGuiExplicitEditor::SwitchTo(Mode mode)
 {
-    if (group != _EditedGroup && _Coordinates->IsCreated())
-        _Point = _Coordinates->UpdateFrom(PointCoordinates::kSystems[_EditedGroup]);
-    _EditedGroup = group;
-    SetButton(group);
+    if (mode != _Mode)
+        UpdateData(std::exchange(_Mode, mode));
+    SetButton(mode);
 }
 
-void ZOLGuiExplicitEditor::SetButton(int group)
+void ZOLGuiExplicitEditor::UpdateData(Mode mode)
+{
+    if (_Coordinates->IsCreated())
+        _Point = _Coordinates->UpdateFrom(PointCoordinates::kSystems[mode]);
+}
+
+void ZOLGuiExplicitEditor::SetButton(Mode mode)
 {
     if (!std::ranges::all_of(_Groups, &Group::button))
         return;
     for (const Group& each : _Groups)
-        each.button->SetCheckState(&each == &_Groups[group]);
+        each.button->SetCheckState(&each == &_Groups[mode]);
 }

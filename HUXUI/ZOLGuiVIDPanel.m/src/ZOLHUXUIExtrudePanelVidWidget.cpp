@@ -20,6 +20,9 @@ WIDGET_EVENT(Widget, ZOLHUXExtrudeSecondUptoComboSelect);
 
 namespace {
 
+/// The items of a limit's combo.
+enum { kDimensionItem, kUpToItem };
+
 using MenuMaker = FieldMenus::Menu (*)();
 
 MenuMaker ProfileMenuOf(ZOLHUXFeatureContextType context)
@@ -59,7 +62,7 @@ void ZOLHUXUIExtrudePanelVidWidget::BindLimit(Limit& limit, const char* combo, c
                                               const char* offsetLabel)
 {
     Vid::Bind(limit.combo, *this, combo);
-    Vid::Select(limit.combo, 0);
+    Vid::Select(limit.combo, kDimensionItem);
     Vid::Bind(limit.selector, *this, selector);
     Vid::Bind(limit.dimension, *this, limit.dimensionName);
     if (_Context == ZOLHUXFeatureContextType::Volume) {
@@ -84,11 +87,11 @@ void ZOLHUXUIExtrudePanelVidWidget::InitializeWidget()
     ShowDirection();
 }
 
-void ZOLHUXUIExtrudePanelVidWidget::SetHighlight(int input)
+void ZOLHUXUIExtrudePanelVidWidget::SetHighlight(int field)
 {
-    FocusInput(input);
-    Vid::SetFocus(_First.selector, input == 4);
-    Vid::SetFocus(_Second.selector, input == 5);
+    FocusInput(field);
+    Vid::SetFocus(_First.selector, field == kFirstLimit);
+    Vid::SetFocus(_Second.selector, field == kSecondLimit);
 }
 
 void ZOLHUXUIExtrudePanelVidWidget::OnSelectFirstLimitCombo(ZOLBaseUnknown*, ZOLSYPEventArgs*)
@@ -105,7 +108,7 @@ void ZOLHUXUIExtrudePanelVidWidget::OnSelectSecondLimitCombo(ZOLBaseUnknown*, ZO
 
 void ZOLHUXUIExtrudePanelVidWidget::ReadCombo(Limit& limit)
 {
-    const bool upTo = Vid::SelectedIndex(limit.combo) != 0;
+    const bool upTo = Vid::SelectedIndex(limit.combo) != kDimensionItem;
     limit.type = upTo ? ZOLHUXFeatureLimitType::UpToElement : ZOLHUXFeatureLimitType::Dimension;
     if (upTo)
         SetMirrorSensitivity(false);
@@ -131,7 +134,7 @@ void ZOLHUXUIExtrudePanelVidWidget::ShowLength(const Limit& limit, const ZOLICke
 void ZOLHUXUIExtrudePanelVidWidget::Limit::SetType(ZOLHUXFeatureLimitType newType)
 {
     type = newType;
-    Vid::Select(combo, type == ZOLHUXFeatureLimitType::Dimension ? 0 : 1);
+    Vid::Select(combo, type == ZOLHUXFeatureLimitType::Dimension ? kDimensionItem : kUpToItem);
 }
 
 void ZOLHUXUIExtrudePanelVidWidget::Limit::SetElement(const ZOLISpecObject_var& newElement)

@@ -3,11 +3,9 @@
 #include "immersive/ZOLHUXUILinePanelVidWidget.h"
 
 #include "WidgetSupport.h"
-#include "immersive/ZOLGuiExplicitEditor.h"
 
 #include "platform/core/ZOLHUXSettings.h"
 #include "platform/core/ZOLMsgCatalog.h"
-#include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/immersive/ZOLHUXUIDefaultValues.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 
@@ -83,7 +81,7 @@ const ZOLHUXUILinePanelVidWidget::Frame& ZOLHUXUILinePanelVidWidget::FrameOf(ZOL
 ZOLHUXLineType ZOLHUXUILinePanelVidWidget::GetCurrentLine() const
 {
     const ZOLHUXLineType type = kTypes[GetSelectedIndex()];
-    return type == Tangent && Vid::SelectedIndex(_TangentCombo) == 1 ? BiTangent : type;
+    return type == Tangent && Vid::SelectedIndex(_TangentCombo) == kBiTangentMode ? BiTangent : type;
 }
 
 void ZOLHUXUILinePanelVidWidget::SetLineTypeIcon(int index)
@@ -207,10 +205,7 @@ void ZOLHUXUILinePanelVidWidget::BuildFrame(ZOLHUXLineType type, int)
     SetCurrentLine(ShownAs(type), _PendingHighlight);
 
     _Roles.startUpTo = FrameOf(type == PointPoint ? PointPoint : PointDirection).startUpTo;
-    if (type == Explicit)
-        BuildExplicitFrameLayout();
-    else if (std::ranges::count(kTypes, ShownAs(type)) > 0)
-        BuildFrameLayout(type);
+    BuildFrameLayout(type);
 
     Vid::SetChecked(_Roles.symmetry, false);
     Vid::SetEnabled(_Roles.nextSolution, true);
@@ -231,26 +226,33 @@ void ZOLHUXUILinePanelVidWidget::ClearFrame()
 
 void ZOLHUXUILinePanelVidWidget::BuildFrameLayout(ZOLHUXLineType type)
 {
-    TakeRoles(type);
-    BuildLengths(type);
-    if (type == PointDirection)
-        BuildPtDirFrameLayout();
-    if (type == Angle)
-        BuildAngleFrameLayout();
-    else
-        _Angle = nullptr;
-    AddCallBacks();
-
-    if (type == BiTangent || (type == Tangent && _ReportedTangentMode == 1))
-        SetBiTangentStatus(true, false);
+    switch (type) {
+    case PointPoint:
+        return BuildPtPtFrameLayout();
+    case PointDirection:
+        return BuildPtDirFrameLayout();
+    case Angle:
+        return BuildAngleFrameLayout();
+    case Tangent:
+        return BuildTangentFrameLayout(kMonoTangentMode);
+    case BiTangent:
+        return BuildTangentFrameLayout(kBiTangentMode);
+    case Normal:
+        return BuildNormalFrameLayout();
+    case Bisecting:
+        return BuildBisectingFrameLayout();
+    case Explicit:
+        return BuildExplicitFrameLayout();
+    }
 }
 
-void ZOLHUXUILinePanelVidWidget::TakeRoles(ZOLHUXLineType type)
+void ZOLHUXUILinePanelVidWidget::BuildCommonLayout(ZOLHUXLineType type)
 {
-    ZOLBvkVidSelector* earlierThird = _Roles.inputs[2];
     _Roles = FrameOf(type);
-    if (type == Normal)
-        _Roles.inputs[2] = earlierThird;
+    BuildLengths(type);
+    if (type != Angle)
+        _Angle = nullptr;
+    AddCallBacks();
 }
 
 void ZOLHUXUILinePanelVidWidget::BuildLengths(ZOLHUXLineType type)
@@ -276,13 +278,14 @@ void ZOLHUXUILinePanelVidWidget::BuildLengths(ZOLHUXLineType type)
 
 void ZOLHUXUILinePanelVidWidget::BuildPtDirFrameLayout()
 {
-    const ZOLIHUXLinePtDir_var line = _Line;
-    const ZOLIHUXFactory_var factory = QuillonServices::GetCurrentHUXFactory();
+    BuildCommonLayout(PointDirection);
+
     // A line that is being edited has its direction already, and one that has just changed its type has none.
+    const ZOLIHUXLinePtDir_var line = _Line;
     if (line)
         _Direction = line->GetDirection();
-    if (!_Direction && factory) {
-        _Direction = factory->CreateDirection();
+    if (!_Direction) {
+        _Direction = Vid::NewDirection();
         if (line)
             line->SetDirection(_Direction);
     }
@@ -291,18 +294,35 @@ void ZOLHUXUILinePanelVidWidget::BuildPtDirFrameLayout()
 
 void ZOLHUXUILinePanelVidWidget::BuildAngleFrameLayout()
 {
-    if (!_Angle) {
+    const bool isNew = !_Angle;
+    if (isNew)
         _Angle = NewLiteral("Angle", "Angle", _AngleValue);
-        if (const ZOLIHUXLineAngle_var line = _Line)
-            line->SetAngle(_Angle);
-    }
+    BuildCommonLayout(Angle);
     Vid::ShowParameter(*this, _Angle, _AngleControl, "AngleParmCtrl");
+    if (const ZOLIHUXLineAngle_var line = _Line; line && isNew)
+        line->SetAngle(_Angle);
 
     Vid::SetChecked(_Roles.onSupport, _OnSupport);
     if (_StartMode == ZOLCommandMode::FromSelection) {
         Vid::SetEnabled(_Roles.repeat, false);
         Vid::SetChecked(_Roles.repeat, false);
     }
+}
+
+void ZOLHUXUILinePanelVidWidget::BuildTangentFrameLayout(TangentMode mode)
+{
+    BuildCommonLayout(mode == kBiTangentMode ? BiTangent : Tangent);
+    // The frame comes back in the mode in which the user left it.
+    if (mode == kBiTangentMode || _ReportedTangentMode == kBiTangentMode)
+        SetBiTangentStatus(true, false);
+}
+
+void ZOLHUXUILinePanelVidWidget::BuildNormalFrameLayout()
+{
+    // This frame has no third input, and leaves that role where it was.
+    ZOLBvkVidSelector* earlierThird = _Roles.inputs[kThird - 1];
+    BuildCommonLayout(Normal);
+    _Roles.inputs[kThird - 1] = earlierThird;
 }
 
 void ZOLHUXUILinePanelVidWidget::SetExplicitMath(const ZOLMathPoint& point, const ZOLMathDirection& direction)
@@ -313,11 +333,7 @@ void ZOLHUXUILinePanelVidWidget::SetExplicitMath(const ZOLMathPoint& point, cons
 
 void ZOLHUXUILinePanelVidWidget::BuildExplicitFrameLayout()
 {
-    if (_ExplicitEditor) {
-        _ExplicitEditor->SetMath(_ExplicitPoint);
-        _ExplicitEditor->SetContext(_Line);
-        _ExplicitEditor->Build(true);
-    }
+    Vid::ShowExplicitPoint(_ExplicitEditor, _ExplicitPoint, _Line);
     const double components[] = {_ExplicitDirection.GetX(), _ExplicitDirection.GetY(), _ExplicitDirection.GetZ()};
     for (size_t axis = 0; axis < _ComponentEditors.size(); ++axis) {
         if (_ComponentEditors[axis])

@@ -42,16 +42,13 @@ WIDGET_EVENT(Widget, ZOLHUXUILineBisectingSelected);
 
 void ZOLHUXUILinePanelVidWidget::ThrowNotifs(ZOLHUXLineType type)
 {
-    static constexpr std::pair<ZOLHUXLineType, ZOLSYPEvent* (*)()> kEvents[] = {
+    static constexpr Vid::TypeEvent<ZOLHUXLineType> kEvents[] = {
         {PointPoint, ZOLHUXUILinePtPtSelected},   {PointDirection, ZOLHUXUILinePtDirSelected},
         {Angle, ZOLHUXUILineAngleSelected},       {Tangent, ZOLHUXUILineTangencySelected},
         {Normal, ZOLHUXUILineNormalSelected},     {Bisecting, ZOLHUXUILineBisectingSelected},
         {Explicit, ZOLHUXUILineExplicitSelected},
     };
-    for (const auto& [announced, event] : kEvents) {
-        if (announced == type)
-            Vid::Throw(*this, event());
-    }
+    Vid::ThrowEventOf(*this, type, kEvents);
 }
 
 void ZOLHUXUILinePanelVidWidget::OnPtPtSupportEditorClick(ZOLBaseUnknown*, ZOLSYPEventArgs*)
@@ -69,7 +66,19 @@ void ZOLHUXUILinePanelVidWidget::OnSelectTangentCurveCombo(ZOLBaseUnknown*, ZOLS
     if (!_TangentCombo || _TangentCombo->GetSelectedIndex() == _ReportedTangentMode)
         return;
     _ReportedTangentMode = _TangentCombo->GetSelectedIndex();
-    Vid::Throw(*this, _ReportedTangentMode == 1 ? ZOLHUXBiTangentSelected() : ZOLHUXMonoTangentSelected());
+    Vid::Throw(*this, _ReportedTangentMode == kBiTangentMode ? ZOLHUXBiTangentSelected() : ZOLHUXMonoTangentSelected());
+}
+
+void ZOLHUXUILinePanelVidWidget::ManageAutochangeLock(ZOLBaseUnknown*, ZOLSYPEventArgs*)
+{
+    SetLocked(!_Locked);
+}
+
+void ZOLHUXUILinePanelVidWidget::SetLocked(bool locked)
+{
+    _Locked = locked;
+    Vid::ShowLock(*this, _LockButton, locked,
+                  "ZOLMainPanelGrid.LineTypeStackGrid.LineTypeStack1.AutochangeLock.TooltipShortHelp");
 }
 
 void ZOLHUXUILinePanelVidWidget::UpdateCurrentBody1(ZOLNotification* notification)

@@ -70,7 +70,7 @@ void ZOLHUXUILinePanelVidWidget::SetUptoSensitivity()
 
 bool ZOLHUXUILinePanelVidWidget::GetUptoSensitivity(int end) const
 {
-    return (end == 1 && Vid::IsEnabled(_Roles.startUpTo)) || (end == 2 && Vid::IsEnabled(_Roles.endUpTo));
+    return (end == kStart && Vid::IsEnabled(_Roles.startUpTo)) || (end == kEnd && Vid::IsEnabled(_Roles.endUpTo));
 }
 
 void ZOLHUXUILinePanelVidWidget::OnLengthRdButtonClick(ZOLBaseUnknown*, ZOLSYPEventArgs*)
@@ -161,18 +161,6 @@ void ZOLHUXUILinePanelVidWidget::SetGeodesicStatus(bool onSupport)
     Vid::AnnounceProperty(*this, "GeodesicStatus");
 }
 
-void ZOLHUXUILinePanelVidWidget::ManageAutochangeLock(ZOLBaseUnknown*, ZOLSYPEventArgs*)
-{
-    _Locked = !_Locked;
-    ShowLock();
-}
-
-void ZOLHUXUILinePanelVidWidget::ShowLock()
-{
-    Vid::ShowLock(*this, _LockButton, _Locked,
-                  "ZOLMainPanelGrid.LineTypeStackGrid.LineTypeStack1.AutochangeLock.TooltipShortHelp");
-}
-
 // Tangent modes
 
 int ZOLHUXUILinePanelVidWidget::GetSelectTangentCurveComboIndex() const
@@ -193,7 +181,7 @@ bool ZOLHUXUILinePanelVidWidget::GetBiTangentStatus() const
 
 void ZOLHUXUILinePanelVidWidget::SetBiTangentStatus(bool on, bool skipButtons)
 {
-    SetSelectTangentCurveComboIndex(on ? 1 : 0);
+    SetSelectTangentCurveComboIndex(on ? kBiTangentMode : kMonoTangentMode);
     if (!skipButtons) {
         const Frame& tangent = FrameOf(ZOLHUXLineType::Tangent);
         Vid::SetEnabled(_Roles.reverse, !on && GetLengthType() != Infinite);
@@ -296,8 +284,7 @@ void ZOLHUXUILinePanelVidWidget::ReadValues()
     _DefaultValues->GetLinePtPtLengths(_PointPointLengths.start, _PointPointLengths.end);
     _DefaultValues->GetLineLengthes(_OtherLengths.start, _OtherLengths.end);
     _AngleValue = _DefaultValues->GetLineAngle();
-    _Locked = _DefaultValues->GetLockState();
-    ShowLock();
+    SetLocked(_DefaultValues->GetLockState());
 }
 
 void ZOLHUXUILinePanelVidWidget::StoreValues(ZOLHUXLineType type)

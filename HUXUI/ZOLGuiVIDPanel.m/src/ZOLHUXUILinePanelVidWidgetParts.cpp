@@ -183,7 +183,7 @@ void ZOLHUXUILinePanelVidWidget::TemplateDataUpdated()
     Vid::Bind(_DirectionSelector, *this, "DirectionSelector");
     Vid::Bind(_AngleControl, *this, "AngleNormalangleParmCtrl");
     Vid::Bind(_TangentCombo, *this, "TangentToCurveCombo");
-    Vid::Select(_TangentCombo, 0);
+    Vid::Select(_TangentCombo, kMonoTangentMode);
     Vid::Bind(_ExplicitEditor, *this, "ExplicitEditor");
     Vid::Bind(_ComponentEditors[0], *this, "XEditor");
     Vid::Bind(_ComponentEditors[1], *this, "YEditor");

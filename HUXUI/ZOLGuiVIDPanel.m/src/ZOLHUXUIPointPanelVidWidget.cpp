@@ -3,13 +3,10 @@
 #include "immersive/ZOLHUXUIPointPanelVidWidget.h"
 
 #include "WidgetSupport.h"
-#include "immersive/ZOLGuiExplicitEditor.h"
 
 #include "platform/core/ZOLHUXSettings.h"
 #include "platform/model/ZOLIMf3DAxisSystem.h"
-#include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/immersive/ZOLHUXUIDefaultValues.h"
-#include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
 
 IMPLEMENT_WIDGET(ZOLHUXUIPointPanelVidWidget);
@@ -44,12 +41,10 @@ void ZOLHUXUIPointPanelVidWidget::BuildPanel(Type& type, Type& pointType, int, i
 {
     _ActiveRepeatBox = nullptr;
     _Types = {Coordinates, OnCurve, OnPlane, OnSurface, Center, Tangent, Between};
-    for (const auto& [extra, offered] : {std::pair(Formula, IsTarvolenOn()), std::pair(Explicit, type == Explicit)}) {
-        if (offered) {
-            _Types.push_back(extra);
-            Vid::SetVisible(FrameOf(extra).button, true);
-        }
-    }
+    if (IsTarvolenOn())
+        OfferType(Formula);
+    if (type == Explicit)
+        OfferType(Explicit);
 
     ReadValues();
     if (type == kLastUsedType) {
@@ -66,6 +61,12 @@ void ZOLHUXUIPointPanelVidWidget::BuildPanel(Type& type, Type& pointType, int, i
         ThrowNotifs(Coordinates);
     if (pointType != kNoType)
         SetCurrentPoint(pointType, _HighlightRequest);
+}
+
+void ZOLHUXUIPointPanelVidWidget::OfferType(Type type)
+{
+    _Types.push_back(type);
+    Vid::SetVisible(FrameOf(type).button, true);
 }
 
 int ZOLHUXUIPointPanelVidWidget::GetSelectedIndex() const
@@ -231,8 +232,8 @@ void ZOLHUXUIPointPanelVidWidget::BuildCenterFrameLayout()
 
 void ZOLHUXUIPointPanelVidWidget::MakeDirection()
 {
-    if (const ZOLIHUXFactory_var factory = QuillonServices::GetCurrentHUXFactory(); factory && !_Direction)
-        _Direction = factory->CreateDirection();
+    if (!_Direction)
+        _Direction = Vid::NewDirection();
 }
 
 void ZOLHUXUIPointPanelVidWidget::BuildTangentFrameLayoutInitialize()
@@ -259,20 +260,14 @@ void ZOLHUXUIPointPanelVidWidget::BuildBetweenFrameLayoutFinalize()
 void ZOLHUXUIPointPanelVidWidget::BuildCKEFrameLayout()
 {
     _Coordinates = _ExplicitPoint;
-    ZOLVidCtl* formula = nullptr;
-    Vid::Bind(formula, *this, "PointFSelector");
-    Vid::ShowParameter(*this, _Point, formula, "PointFSelector");
+    Vid::ShowParameter(*this, _Point, _FormulaField, "PointFSelector");
 }
 
 void ZOLHUXUIPointPanelVidWidget::BuildExplicitFrameLayout()
 {
     Vid::Throw(*this, OnPointCkeModificationClick());
     _Coordinates = _ExplicitPoint;
-    if (!_ExplicitEditor)
-        return;
-    _ExplicitEditor->SetMath(_ExplicitPoint);
-    _ExplicitEditor->SetContext(_Point);
-    _ExplicitEditor->Build(true);
+    Vid::ShowExplicitPoint(_ExplicitEditor, _ExplicitPoint, _Point);
 }
 
 // Inputs
@@ -370,16 +365,22 @@ void ZOLHUXUIPointPanelVidWidget::UpdateAxisSystem()
     if (const ZOLIMf3DAxisSystem_var current = _Inputs[kAxisSystem - 1])
         ConvertCoordinates(current->GetMathAxis(), ZOLAxisConversion::AbsoluteToLocal, isPosition, point, point);
 
-    for (int literal = kFirstLiteral; const double coordinate : {point.GetX(), point.GetY(), point.GetZ()})
-        if (const ZOLICkeParm_var parameter = _Literals[literal++]; parameter && !parameter->HasFormula())
-            Vid::SetStoredValue(parameter, coordinate);
+    const double coordinates[] = {point.GetX(), point.GetY(), point.GetZ()};
+    for (const Literal literal : {kFirstLiteral, kSecondLiteral, kThirdLiteral}) {
+        if (_Literals[literal] && !_Literals[literal]->HasFormula())
+            Vid::SetStoredValue(_Literals[literal], coordinates[literal]);
+    }
 }
 
 void ZOLHUXUIPointPanelVidWidget::ManageCompassButton()
 {
-    const ZOLICkeParm_var &x = _Literals[kFirstLiteral], &y = _Literals[kSecondLiteral], &z = _Literals[kThirdLiteral];
-    if (x && y && z)
-        Vid::SetEnabled(_CompassButton, !x->HasFormula() && !y->HasFormula() && !z->HasFormula());
+    bool hasFormula = false;
+    for (const Literal literal : {kFirstLiteral, kSecondLiteral, kThirdLiteral}) {
+        if (!_Literals[literal])
+            return;
+        hasFormula = hasFormula || _Literals[literal]->HasFormula();
+    }
+    Vid::SetEnabled(_CompassButton, !hasFormula);
 }
 
 // Last-used values
@@ -419,16 +420,18 @@ void ZOLHUXUIPointPanelVidWidget::WriteValues()
 void ZOLHUXUIPointPanelVidWidget::StoreValues(Type type)
 {
     const auto value = [this](Literal literal) { return ZOLStoredValueOf(_Literals[literal]); };
-    if (type == Coordinates)
+    if (type == Coordinates) {
         _Coordinates = {value(kFirstLiteral), value(kSecondLiteral), value(kThirdLiteral)};
-    else if (type == OnSurface)
+    } else if (type == OnSurface) {
         _OnSurface = value(kFirstLiteral);
-    else if (type == OnCurve)
+    } else if (type == OnCurve) {
         _OnCurve = value(_LengthType == LengthType::Ratio ? kRatioLiteral : kLengthLiteral);
-    else if (type == OnPlane)
-        std::tie(_H, _V) = std::pair(value(kFirstLiteral), value(kSecondLiteral));
-    else if (type == Between)
+    } else if (type == OnPlane) {
+        _H = value(kFirstLiteral);
+        _V = value(kSecondLiteral);
+    } else if (type == Between) {
         _Between = value(kRatioLiteral);
+    }
 }
 
 Widget::Type ZOLHUXUIPointPanelVidWidget::GetPointType() const

@@ -43,15 +43,12 @@ WIDGET_EVENT(Widget, OnPointExplicitClick);
 
 void ZOLHUXUIPointPanelVidWidget::ThrowNotifs(Type type)
 {
-    static constexpr std::pair<Type, ZOLSYPEvent* (*)()> kEvents[] = {
+    static constexpr Vid::TypeEvent<Type> kEvents[] = {
         {Coordinates, OnPointCoordClick}, {OnSurface, OnPointSpaceClick}, {OnCurve, OnPointOnCrvClick},
         {OnPlane, OnPointPlanarClick},    {Center, OnPointCenterClick},   {Tangent, OnPointTangentClick},
         {Between, OnPointBetweenClick},   {Formula, OnPointCKEClick},     {Explicit, OnPointExplicitClick},
     };
-    for (const auto& [announced, event] : kEvents) {
-        if (announced == type)
-            Vid::Throw(*this, event());
-    }
+    Vid::ThrowEventOf(*this, type, kEvents);
 }
 
 void ZOLHUXUIPointPanelVidWidget::ManageAutochangeLock(ZOLBaseUnknown*, ZOLSYPEventArgs*)

@@ -37,6 +37,13 @@ bool IsAlongDirection(const ZOLIHUXPointOnCurve_var& point)
     return point && point->GetLengthType() == AlongDirection;
 }
 
+/// At the level of an earlier release, only a point that already records its extremity can.
+bool CanSwapExtremities(const ZOLIHUXPointOnCurveAlongDirectionType& point)
+{
+    bool swapped = false;
+    return !ZOLLevelServices::IsAtEarlierReleaseLevel() || point.GetExtremitiesSwapped(swapped) != kFail;
+}
+
 ZOLMathPoint PositionOf(const ZOLISpecObject_var& element)
 {
     ZOLMathPoint position;
@@ -135,7 +142,9 @@ void ZOLHUXUIPointPanelVidWidget::ChangeRadioFrameInitialize(const ZOLCommandMod
 {
     LengthType chosen = Distance;
     if (_DistanceRadio && _RatioRadio && _AlongDirectionRadio) {
-        _LengthType = chosen = GetLengthType() == kNoLengthType ? Distance : GetLengthType();
+        if (GetLengthType() != kNoLengthType)
+            chosen = GetLengthType();
+        _LengthType = chosen;
         if (_DefaultValues)
             _DefaultValues->SetPointOnCurveDistanceType(static_cast<int>(chosen));
     }
@@ -280,11 +289,10 @@ void ZOLHUXUIPointPanelVidWidget::SetContextual()
             SetReferenceMenu(field, BothDefaultsAndRemove());
     } else if (along->GetReferenceKind() == ZOLHUXReferenceKind::Origin) {
         SetReferenceMenu(field, FieldMenus::DefaultExtremity());
-    } else if (bool swapped;
-               ZOLLevelServices::IsAtEarlierReleaseLevel() && along->GetExtremitiesSwapped(swapped) == kFail) {
-        SetReferenceMenu(field, FieldMenus::DefaultOrigin());
-    } else {
+    } else if (CanSwapExtremities(*along.Get())) {
         SetReferenceMenu(field, FieldMenus::SwapExtremities() | FieldMenus::DefaultOrigin());
+    } else {
+        SetReferenceMenu(field, FieldMenus::DefaultOrigin());
     }
 }
 

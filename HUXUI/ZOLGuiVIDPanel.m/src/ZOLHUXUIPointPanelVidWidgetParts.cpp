@@ -21,83 +21,100 @@ struct FrameNames
 {
     ZOLHUXPointType type;
     const char* button;
-    /// By position.
-    std::array<FieldNames, Widget::kAxisSystem> fields;
+    FieldNames first;
+    FieldNames second;
+    FieldNames support;
+    FieldNames axisSystem;
     FieldNames direction;
+
+    /// Only a direction ever stands third.
+    constexpr std::array<FieldNames, Widget::kAxisSystem> ByPosition() const
+    {
+        return {first, second, {}, support, axisSystem};
+    }
 };
 
 #define IN_TAB(key) "ZOLMainPanelGrid.PointTypeTabContainer." key
 
 /// In the order of the type buttons.
 constexpr FrameNames kFrames[] = {
-    {Coordinates,
-     "CoordinatesType",
-     {{{},
-       {"PointRefSelector", "CoordinateGrid.ReferenceExpander.ReferenceGrid.Point.Text"},
-       {},
-       {},
-       {"AxisSystemRefSelector", "CoordinateGrid.ReferenceExpander.ReferenceGrid.AxisSystemLabel.Text"}}}},
-    {OnCurve,
-     "OnCurveType",
-     {{{"CurveSelector_onCurve", "ZOLMainPanelGrid.OnCurveGrid.Curve.Text"},
-       {"PointRefSelector_onCurve", "ReferenceGrid2.OnCurveGrid.Point.Text"}}},
-     {"DirSelector_onCurve", "ReferenceGrid2.OnCurveGrid.Direction.Text"}},
-    {OnPlane,
-     "OnPlaneType",
-     {{{"PlaneSelector", IN_TAB("OnPlaneGrid.Plane.Text")},
-       {"PointRefSelector_onplane", "ReferenceGrid2.Point_onplane.Text"},
-       {},
-       {"SurfaceRefSelector", "ReferenceGrid2.SurfaceLabel.Text"}}}},
-    {OnSurface,
-     "OnSurfaceType",
-     {{{"SurfaceSelector", IN_TAB("OnSurfaceGrid.Surface_onSurface.Text")},
-       {"PointRefSelector_onSurf", "OnSurfaceGrid.ReferenceExpander3.Point_onSurf.Text"}}},
-     {"DirectionSelector_onSurface", IN_TAB("OnSurfaceGrid.Direction_onSurface.Text")}},
-    {Center,
-     "CenterType",
-     {{{"CircleSphereEllipseCenterSelector",
-        IN_TAB("CircleSphereEllipeseCenterGrid.CircleSphereEllipseCenter.Text")}}}},
-    {Tangent,
-     "TangentType",
-     {{{"CurveSelector", IN_TAB("TangentOnCurveGrid.Curve.Text")}}},
-     {"DirectionSelector", IN_TAB("TangentOnCurveGrid.Direction.Text")}},
-    {Between,
-     "BetweenType",
-     {{{"Point1Selector", IN_TAB("BetweenGrid.Point1.Text")},
-       {"Point2Selector", IN_TAB("BetweenGrid.Point2.Text")},
-       {},
-       {"SupportSelector", IN_TAB("BetweenGrid.SupportLabel.Text")}}}},
-    {Formula, "FormulaType"},
-    {Explicit, "ExplicitType"},
+    {
+        .type = Coordinates,
+        .button = "CoordinatesType",
+        .second = {"PointRefSelector", "CoordinateGrid.ReferenceExpander.ReferenceGrid.Point.Text"},
+        .axisSystem = {"AxisSystemRefSelector", "CoordinateGrid.ReferenceExpander.ReferenceGrid.AxisSystemLabel.Text"},
+    },
+    {
+        .type = OnCurve,
+        .button = "OnCurveType",
+        .first = {"CurveSelector_onCurve", "ZOLMainPanelGrid.OnCurveGrid.Curve.Text"},
+        .second = {"PointRefSelector_onCurve", "ReferenceGrid2.OnCurveGrid.Point.Text"},
+        .direction = {"DirSelector_onCurve", "ReferenceGrid2.OnCurveGrid.Direction.Text"},
+    },
+    {
+        .type = OnPlane,
+        .button = "OnPlaneType",
+        .first = {"PlaneSelector", IN_TAB("OnPlaneGrid.Plane.Text")},
+        .second = {"PointRefSelector_onplane", "ReferenceGrid2.Point_onplane.Text"},
+        .support = {"SurfaceRefSelector", "ReferenceGrid2.SurfaceLabel.Text"},
+    },
+    {
+        .type = OnSurface,
+        .button = "OnSurfaceType",
+        .first = {"SurfaceSelector", IN_TAB("OnSurfaceGrid.Surface_onSurface.Text")},
+        .second = {"PointRefSelector_onSurf", "OnSurfaceGrid.ReferenceExpander3.Point_onSurf.Text"},
+        .direction = {"DirectionSelector_onSurface", IN_TAB("OnSurfaceGrid.Direction_onSurface.Text")},
+    },
+    {
+        .type = Center,
+        .button = "CenterType",
+        .first = {"CircleSphereEllipseCenterSelector",
+                  IN_TAB("CircleSphereEllipeseCenterGrid.CircleSphereEllipseCenter.Text")},
+    },
+    {
+        .type = Tangent,
+        .button = "TangentType",
+        .first = {"CurveSelector", IN_TAB("TangentOnCurveGrid.Curve.Text")},
+        .direction = {"DirectionSelector", IN_TAB("TangentOnCurveGrid.Direction.Text")},
+    },
+    {
+        .type = Between,
+        .button = "BetweenType",
+        .first = {"Point1Selector", IN_TAB("BetweenGrid.Point1.Text")},
+        .second = {"Point2Selector", IN_TAB("BetweenGrid.Point2.Text")},
+        .support = {"SupportSelector", IN_TAB("BetweenGrid.SupportLabel.Text")},
+    },
+    {.type = Formula, .button = "FormulaType"},
+    {.type = Explicit, .button = "ExplicitType"},
 };
 
 #undef IN_TAB
 
-constexpr auto kFirst = &Widget::OnFirstPtEditorClick;
-constexpr auto kSecond = &Widget::OnSecondPtEditorClick;
-constexpr auto kThird = &Widget::OnThirdPtEditorClick;
-constexpr auto kSupport = &Widget::OnSurfaceEditorClick;
+constexpr auto kFirstClick = &Widget::OnFirstPtEditorClick;
+constexpr auto kSecondClick = &Widget::OnSecondPtEditorClick;
+constexpr auto kThirdClick = &Widget::OnThirdPtEditorClick;
+constexpr auto kSupportClick = &Widget::OnSurfaceEditorClick;
 constexpr auto kErase = &Widget::OnPointEraseRefClick;
 
 /// The frames set the labels when they are built.
 constexpr SelectorWiring<Widget> kWiring[] = {
-    {"PointRefSelector", FieldMenus::ReferencePoint, nullptr, "Centre", kSecond, kErase},
+    {"PointRefSelector", FieldMenus::ReferencePoint, nullptr, "Centre", kSecondClick, kErase},
     {"AxisSystemRefSelector", FieldMenus::AxisReference, nullptr, "Absolute", &Widget::OnAxisSysCordClick, kErase},
-    {"CircleSphereEllipseCenterSelector", nullptr, nullptr, nullptr, kFirst},
-    {"CurveSelector", nullptr, nullptr, nullptr, kFirst},
-    {"DirectionSelector", FieldMenus::DirectionGroup, nullptr, nullptr, kSecond},
-    {"Point1Selector", FieldMenus::Point, nullptr, nullptr, kFirst},
-    {"Point2Selector", FieldMenus::Point, nullptr, nullptr, kSecond},
-    {"SupportSelector", FieldMenus::PointSupport, nullptr, "None", kSupport, kErase},
-    {"SurfaceSelector", FieldMenus::Surface, nullptr, nullptr, kFirst},
-    {"DirectionSelector_onSurface", FieldMenus::DirectionGroup, nullptr, nullptr, kThird, kErase},
-    {"PointRefSelector_onSurf", FieldMenus::ReferencePoint, nullptr, "Middle", kSecond, kErase},
-    {"PlaneSelector", FieldMenus::Plane, nullptr, nullptr, kFirst},
-    {"SurfaceRefSelector", FieldMenus::Support, nullptr, "None", kSupport, kErase},
-    {"PointRefSelector_onplane", FieldMenus::ReferencePoint, nullptr, "Centre", kSecond, kErase},
-    {"CurveSelector_onCurve", FieldMenus::CurveGroup, nullptr, nullptr, kFirst},
-    {"PointRefSelector_onCurve", FieldMenus::ReferencePoint, nullptr, "Extremity", kSecond, kErase},
-    {"DirSelector_onCurve", FieldMenus::DirectionGroup, nullptr, nullptr, kThird},
+    {"CircleSphereEllipseCenterSelector", nullptr, nullptr, nullptr, kFirstClick},
+    {"CurveSelector", nullptr, nullptr, nullptr, kFirstClick},
+    {"DirectionSelector", FieldMenus::DirectionGroup, nullptr, nullptr, kSecondClick},
+    {"Point1Selector", FieldMenus::Point, nullptr, nullptr, kFirstClick},
+    {"Point2Selector", FieldMenus::Point, nullptr, nullptr, kSecondClick},
+    {"SupportSelector", FieldMenus::PointSupport, nullptr, "None", kSupportClick, kErase},
+    {"SurfaceSelector", FieldMenus::Surface, nullptr, nullptr, kFirstClick},
+    {"DirectionSelector_onSurface", FieldMenus::DirectionGroup, nullptr, nullptr, kThirdClick, kErase},
+    {"PointRefSelector_onSurf", FieldMenus::ReferencePoint, nullptr, "Middle", kSecondClick, kErase},
+    {"PlaneSelector", FieldMenus::Plane, nullptr, nullptr, kFirstClick},
+    {"SurfaceRefSelector", FieldMenus::Support, nullptr, "None", kSupportClick, kErase},
+    {"PointRefSelector_onplane", FieldMenus::ReferencePoint, nullptr, "Centre", kSecondClick, kErase},
+    {"CurveSelector_onCurve", FieldMenus::CurveGroup, nullptr, nullptr, kFirstClick},
+    {"PointRefSelector_onCurve", FieldMenus::ReferencePoint, nullptr, "Extremity", kSecondClick, kErase},
+    {"DirSelector_onCurve", FieldMenus::DirectionGroup, nullptr, nullptr, kThirdClick},
 };
 
 size_t RankOf(ZOLHUXPointType type)
@@ -117,7 +134,7 @@ void ZOLHUXUIPointPanelVidWidget::TemplateDataUpdated()
         Vid::Bind(frame.button, *this, names.button);
         Vid::Bind(frame.direction, *this, names.direction.part);
         for (size_t index = 0; index < frame.fields.size(); ++index)
-            Vid::Bind(frame.fields[index], *this, names.fields[index].part);
+            Vid::Bind(frame.fields[index], *this, names.ByPosition()[index].part);
     }
     Vid::Bind(_LockButton, *this, "AutochangeLock");
     Vid::Bind(_CompassButton, *this, "RobotLocation");
@@ -132,6 +149,7 @@ void ZOLHUXUIPointPanelVidWidget::TemplateDataUpdated()
     Vid::Bind(_MiddleOnCurve, *this, "MiddlePoint_onCurve");
     Vid::Bind(_ReverseOnCurve, *this, "ReverseDirection_onCurve");
     Vid::Bind(_RepeatBox, *this, "RepeatCheckBox");
+    Vid::Bind(_FormulaField, *this, "PointFSelector");
     Vid::Bind(_ExplicitEditor, *this, "ExplicitEditor");
 
     // These were about the parts of an earlier template, which are gone.
@@ -156,9 +174,8 @@ void ZOLHUXUIPointPanelVidWidget::AddEventHandlers()
                                  &Widget::ModifyDefaultOriginRef);
         AddAnalyseNotificationCB(reference, ZOLHUXUISwapExtremitiesNotification::ClassName(), &Widget::SwapExtremities);
     }
-    ZOLVidCtl* formula = nullptr;
-    Vid::Bind(formula, *this, "PointFSelector");
-    Vid::Subscribe(*this, formula, ZOLBvkVidSelector::ZOLBvkClickOnSelectorEditor(), &Widget::OnFirstPtEditorClick);
+    Vid::Subscribe(*this, _FormulaField, ZOLBvkVidSelector::ZOLBvkClickOnSelectorEditor(),
+                   &Widget::OnFirstPtEditorClick);
 }
 
 const Widget::Frame& ZOLHUXUIPointPanelVidWidget::FrameOf(Type type) const
@@ -172,8 +189,8 @@ void ZOLHUXUIPointPanelVidWidget::OpenFields(Type type)
     const Frame& frame = FrameOf(type);
     Vid::SetFlagLabel(*this, frame.direction, names.direction.label);
     for (size_t index = 0; index < _Slots.size(); ++index) {
-        if (names.fields[index].part) {
-            Vid::SetFlagLabel(*this, frame.fields[index], names.fields[index].label);
+        if (const FieldNames field = names.ByPosition()[index]; field.part) {
+            Vid::SetFlagLabel(*this, frame.fields[index], field.label);
             _Slots[index] = frame.fields[index];
         }
     }

@@ -60,10 +60,10 @@ void ZOLHUXUIProfileVidWidget::ShowDirection()
     Vid::ShowDirection(_DirectionSelector, _Direction);
 }
 
-void ZOLHUXUIProfileVidWidget::FocusInput(int input)
+void ZOLHUXUIProfileVidWidget::FocusInput(int field)
 {
-    Vid::SetFocus(_ProfileSelector, input == 1);
-    Vid::SetFocus(_DirectionSelector, input == 2);
+    Vid::SetFocus(_ProfileSelector, field == kProfile);
+    Vid::SetFocus(_DirectionSelector, field == kDirection);
 }
 
 void ZOLHUXUIProfileVidWidget::SetMirrorSensitivity(bool enabled)

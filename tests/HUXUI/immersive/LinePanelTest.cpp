@@ -148,8 +148,8 @@ TEST_F(LinePanel, TheLengthTypeDecidesWhatCanBeTypedPickedMirroredAndReversed)
         EXPECT_EQ((std::array{CanTypeIn("StartValueParmCtrl"), CanTypeIn("PtDirParmCtrl"), user.IsEnabled("PtDirSym"),
                               user.IsEnabled("PtDirRevDir")}),
                   expected);
-        EXPECT_EQ(widget->GetUptoSensitivity(1), expected[0]);
-        EXPECT_EQ(widget->GetUptoSensitivity(2), expected[1]);
+        EXPECT_EQ(widget->GetUptoSensitivity(Widget::kStart), expected[0]);
+        EXPECT_EQ(widget->GetUptoSensitivity(Widget::kEnd), expected[1]);
     }
 
     widget->SetElemFeature(Feature("Plane.1"), Widget::kEndUpTo);
