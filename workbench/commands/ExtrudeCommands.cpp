@@ -52,14 +52,8 @@ protected:
         _Common = &widget;
         On(widget, profileClick, [this] { Focus(kProfile); });
         On(widget, directionClick, [this] { Focus(kDirection); });
-        On(widget, reverse, [this] {
-            Swept()->SetOrientation(Opposite(Swept()->GetOrientation()));
-            Refresh();
-        });
-        On(widget, symmetry, [this] {
-            Swept()->SetSymmetry(_Common->GetMirrorStatus());
-            Refresh();
-        });
+        OnChange(widget, reverse, [this] { Swept()->SetOrientation(Opposite(Swept()->GetOrientation())); });
+        OnChange(widget, symmetry, [this] { Swept()->SetSymmetry(_Common->GetMirrorStatus()); });
     }
 
     void SetInput(int field, const ZOLISpecObject_var& element) override
@@ -74,7 +68,7 @@ protected:
     {
         if (!Swept()->GetProfile())
             return kProfile;
-        return Swept()->GetDirection()->GetDirectionElement() ? 0 : kDirection;
+        return Swept()->GetDirection()->GetDirectionElement() ? kNoField : kDirection;
     }
 
     bool IsComplete() const override { return Swept()->AreInputsSpecified(); }
@@ -122,7 +116,7 @@ private:
                Widget::ZOLHUXCylinderSymmetryNotification());
     }
 
-    unsigned KindsOf(int field) const override { return field == kProfile ? kPoints : kLines | kPlanes; }
+    unsigned KindsOf(int field) const override { return field == kProfile ? kPoints : kDirections; }
     void ShowFocus(int field) override { _Widget->SetHighlight(field); }
 
     Widget* _Widget = nullptr;
@@ -196,9 +190,12 @@ private:
     {
         Extrude()->SetLimitType(LimitOf(field), type);
         Extrude()->SetUpToElement(LimitOf(field), nullptr);
-        if (type == LimitType::UpToElement)
+        if (type == LimitType::UpToElement) {
             Extrude()->SetSymmetry(false);
-        type == LimitType::UpToElement ? Focus(field) : FocusNextOr(kProfile);
+            Focus(field);
+        } else {
+            FocusNextOr(kProfile);
+        }
         Refresh();
     }
 
@@ -206,7 +203,7 @@ private:
     {
         if (field == kProfile)
             return Swept()->GetContext() == Context::Volume ? kCurves | kSurfaces : kCurves;
-        return field == kDirection ? kLines | kPlanes : kPoints | kPlanes | kSurfaces;
+        return field == kDirection ? kDirections : kPoints | kSupports;
     }
 
     void SetInput(int field, const ZOLISpecObject_var& element) override

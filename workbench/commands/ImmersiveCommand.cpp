@@ -1,10 +1,11 @@
 #include "ImmersiveCommand.h"
 
 #include "platform/dialog/ZOLCkeParamFrame.h"
-#include "platform/immersive/ZOLVidCtl.h"
+#include "platform/immersive/ZOLVidControls.h"
 #include "platform/immersive/ZOLVidFraDialog.h"
 #include "platform/model/ZOLIMf3DAxisSystem.h"
 #include "platform/model/ZOLIPrtPart.h"
+#include "platform/shapedesign/features/ZOLIHUXDirection.h"
 
 namespace {
 
@@ -62,10 +63,31 @@ void ImmersiveCommand::On(ZOLVidWidget& widget, const ZOLSYPEvent* event, std::f
     widget.AddHandler(event, MakeComponent<ActionHandler>(*this, std::move(action)).Get());
 }
 
+void ImmersiveCommand::OnChange(ZOLVidWidget& widget, const ZOLSYPEvent* event, std::function<void()> action)
+{
+    On(widget, event, [this, action = std::move(action)] {
+        action();
+        Refresh();
+    });
+}
+
 void ImmersiveCommand::RefreshOnTypedValues()
 {
     AddAnalyseNotificationCB(nullptr, ZOLCkeParamFrame::GetValueChangedNotification(),
                              [this](ZOLCommand*, ZOLNotification*) { Refresh(); });
+}
+
+void ImmersiveCommand::FollowLock(const ZOLVidCtl& widget)
+{
+    // The widget has no event for its lock, so the button itself is listened to.
+    if (auto* lock = ZOLSysDynamicCast<ZOLVidCtlButton>(widget.RetrieveSypNamedObject("AutochangeLock")))
+        On(*lock, ZOLVidCtlButton::ButtonClick(), [this] { Focus(_Field); });
+}
+
+ZOLISpecObject_var ImmersiveCommand::InputOfDirection(const ZOLIHUXDirection_var& direction)
+{
+    const bool isByElement = direction->GetDirectionType() == ZOLHUXDirectionType::ByElement;
+    return isByElement ? direction->GetDirectionElement() : ZOLISpecObject_var(direction);
 }
 
 void ImmersiveCommand::Focus(int field)
@@ -122,6 +144,7 @@ void ImmersiveCommand::Refresh()
 {
     ShowFeature();
     AppendDimensions(nullptr);
+    ZOLHUXUIHighlight(_Feature);
     _Dialog->SetOKSensitivity(SensitiveIf(IsComplete()));
     _Dialog->SetPREVIEWSensitivity(SensitiveIf(IsComplete()));
 

@@ -6,13 +6,15 @@
 #include "platform/shapedesign/commands/ZOLIHUXRunCommand.h"
 #include "platform/shapedesign/selection/ZOLHUXUIFeatureAgent.h"
 
+class ZOLVidCtl;
 class ZOLVidFraDialog;
 class ZOLVidWidget;
 struct ZOLSYPEvent;
+ZOL_HANDLE(ZOLIHUXDirection);
 
 /// What the samples with an immersive panel share. One numbered field at a time has the focus and gets what the user
 /// picks or creates from its menu. The feature holds the truth: a handler changes it and calls `Refresh`, which shows
-/// it in the panel and in the viewer. Errors are reported only at Preview and OK.
+/// it in the panel and, highlighted, in the viewer. Errors are reported only at Preview and OK.
 class ImmersiveCommand : public ZOLHUXUIStateCommand
 {
 public:
@@ -30,7 +32,16 @@ public:
 
 protected:
     /// The kinds of element that a field takes.
-    enum Kinds : unsigned { kPoints = 1, kLines = 2, kCurves = 4, kPlanes = 8, kSurfaces = 16, kAxisSystems = 32 };
+    enum Kinds : unsigned {
+        kPoints = 1,
+        kLines = 2,
+        kCurves = 4,
+        kPlanes = 8,
+        kSurfaces = 16,
+        kAxisSystems = 32,
+        kSupports = kPlanes | kSurfaces,
+        kDirections = kLines | kPlanes,
+    };
 
     /// Sets `_Feature`, unless it is an edition, and `_Dialog`; subscribes to the widget's events.
     virtual void BuildPanel() = 0;
@@ -48,9 +59,17 @@ protected:
 
     /// Runs the action at each such event of the widget, for as long as the command lives.
     void On(ZOLVidWidget& widget, const ZOLSYPEvent* event, std::function<void()> action);
+    /// The same for an action that changes the feature, which is then refreshed.
+    void OnChange(ZOLVidWidget& widget, const ZOLSYPEvent* event, std::function<void()> action);
     /// For a widget that has no event for its parameters.
     void RefreshOnTypedValues();
+    /// For a widget whose lock bears on `KindsOf`.
+    void FollowLock(const ZOLVidCtl& widget);
 
+    /// What the field of a direction holds: its line or plane, or else the direction itself.
+    static ZOLISpecObject_var InputOfDirection(const ZOLIHUXDirection_var& direction);
+
+    int GetFocusedField() const { return _Field; }
     void Focus(int field);
     /// Focuses the next field or, when all are filled, the one given.
     void FocusNextOr(int field);

@@ -27,7 +27,8 @@ class LineCommand : public ImmersiveCommand
 
     ZOLStatus CreationJournal(const ZOLISpecObject_var& feature, const ZOLISpecObject_var&) override
     {
-        return ZOLHuxJournaling::WriteCreation(feature, "AddNewLine", {InputOf(1), InputOf(2)});
+        return ZOLHuxJournaling::WriteCreation(feature, "AddNewLine",
+                                               {InputOf(Widget::kFirst), InputOf(Widget::kSecond)});
     }
 
 private:
@@ -47,6 +48,7 @@ private:
         FollowFields();
         FollowTypes();
         FollowOptions();
+        FollowLock(*_Widget);
         if (!IsEditModeOn())
             _Widget->BuildPanel(Widget::kLastUsedType);
         else if (GetType() == Type::Explicit)
@@ -111,22 +113,19 @@ private:
 
     void FollowOptions()
     {
-        const auto change = [this](ZOLSYPEvent* event, std::function<void()> action) {
-            On(*_Widget, event, [=, this] {
-                action();
-                Refresh();
-            });
-        };
-        change(Widget::ZOLHUXParameterModified(), [] {});
-        change(Widget::ZOLHUXOnLineLengthSelected(), [this] { _Line->SetLengthType(_Widget->GetLengthType()); });
-        change(Widget::ZOLHUXSymmetriClicked(), [this] { _Line->SetSymmetry(_Widget->GetMirrorStatus()); });
-        change(Widget::ZOLHUXReverDirection(), [this] { _Line->SetOrientation(Opposite(_Line->GetOrientation())); });
-        change(Widget::ZOLHUXNextSolutionClick(), [this] { _Line->SetSolution(_Line->GetSolution() + 1); });
-        change(Widget::ZOLHUXRepeatObjectsClick(), [this] { _Widget->SetRepeatStatus(_Widget->GetRepeatStatus()); });
-        change(Widget::ZOLHUXNormalToCurveClick(),
-               [this] { ZOLIHUXLineAngle_var(_Line)->GetAngle()->Valuate(kPi / 2); });
-        change(Widget::ZOLHUXGeometryOnSupportClicked(),
-               [this] { ZOLIHUXLineAngle_var(_Line)->SetOnSupport(_Widget->GetGeodesicStatus()); });
+        On(*_Widget, Widget::ZOLHUXParameterModified(), [this] { Refresh(); });
+        OnChange(*_Widget, Widget::ZOLHUXOnLineLengthSelected(),
+                 [this] { _Line->SetLengthType(_Widget->GetLengthType()); });
+        OnChange(*_Widget, Widget::ZOLHUXSymmetriClicked(), [this] { _Line->SetSymmetry(_Widget->GetMirrorStatus()); });
+        OnChange(*_Widget, Widget::ZOLHUXReverDirection(),
+                 [this] { _Line->SetOrientation(Opposite(_Line->GetOrientation())); });
+        OnChange(*_Widget, Widget::ZOLHUXNextSolutionClick(), [this] { _Line->SetSolution(_Line->GetSolution() + 1); });
+        OnChange(*_Widget, Widget::ZOLHUXRepeatObjectsClick(),
+                 [this] { _Widget->SetRepeatStatus(_Widget->GetRepeatStatus()); });
+        OnChange(*_Widget, Widget::ZOLHUXNormalToCurveClick(),
+                 [this] { ZOLIHUXLineAngle_var(_Line)->GetAngle()->Valuate(kPi / 2); });
+        OnChange(*_Widget, Widget::ZOLHUXGeometryOnSupportClicked(),
+                 [this] { ZOLIHUXLineAngle_var(_Line)->SetOnSupport(_Widget->GetGeodesicStatus()); });
     }
 
     void AnswerTypeRequest()
@@ -159,8 +158,6 @@ private:
 
     unsigned KindsOf(int field) const override
     {
-        constexpr unsigned kSupports = kPlanes | kSurfaces;
-        constexpr unsigned kDirections = kLines | kPlanes;
         static const std::map<Type, std::array<unsigned, 4>> kInputs = {
             {Type::PointPoint, {kPoints, kPoints, kSupports}},
             {Type::PointDirection, {kPoints, kDirections, kSupports}},
@@ -175,20 +172,21 @@ private:
         if (field >= Widget::kStartUpTo)
             return kPoints | kCurves | kSupports;
 
-        // The panel does not tell when its lock changes, so the lock is only asked once such an element is picked.
-        if (GetType() == Type::PointPoint && field <= Widget::kSecond && !InputOf(field))
+        if (FollowsPickIn(field) && !InputOf(field))
             return kPoints | (field == Widget::kFirst ? kSupports : kDirections);
         return kInputs.at(GetType())[field - 1];
     }
 
+    /// Unless it is locked, the type follows a pick that a point-point line has no use for.
+    bool FollowsPickIn(int field) const
+    {
+        return GetType() == Type::PointPoint && field <= Widget::kSecond && !_Widget->GetComboLock();
+    }
+
     void SetInput(int field, const ZOLISpecObject_var& element) override
     {
-        // Unless it is locked, the type follows a pick that a point-point line has no use for.
-        if (element && GetType() == Type::PointPoint && field <= Widget::kSecond && !_Line->Accepts(field, element)) {
-            if (_Widget->GetComboLock())
-                return;
+        if (element && FollowsPickIn(field) && !_Line->Accepts(field, element))
             _Widget->SetCurrentLine(field == Widget::kFirst ? Type::Normal : Type::PointDirection, field);
-        }
 
         if (const ZOLIHUXDirection_var direction = DirectionIn(field))
             direction->SetDirectionElement(element);
@@ -249,10 +247,7 @@ private:
     ZOLISpecObject_var InputOf(int field) const
     {
         const ZOLIHUXDirection_var direction = DirectionIn(field);
-        if (!direction)
-            return _Line->GetInput(field);
-        const bool isByElement = direction->GetDirectionType() == ZOLHUXDirectionType::ByElement;
-        return isByElement ? direction->GetDirectionElement() : ZOLISpecObject_var(direction);
+        return direction ? InputOfDirection(direction) : _Line->GetInput(field);
     }
 
     ZOLIHUXLine_var _Line;

@@ -66,6 +66,7 @@ private:
         FollowFields();
         FollowTypes();
         FollowOptions();
+        FollowLock(*_Widget);
         RefreshOnTypedValues();
     }
 
@@ -80,7 +81,7 @@ private:
         };
         for (const auto& [field, event] : clicks)
             On(*_Widget, event, [this, field = field] { Focus(field); });
-        On(*_Widget, Widget::OnPointEraseRefSelected(), [this] { Fill(_Focused, nullptr); });
+        On(*_Widget, Widget::OnPointEraseRefSelected(), [this] { Fill(GetFocusedField(), nullptr); });
     }
 
     void FollowTypes()
@@ -89,31 +90,33 @@ private:
              {Widget::OnPointCoordClick(), Widget::OnPointOnCrvClick(), Widget::OnPointPlanarClick(),
               Widget::OnPointSpaceClick(), Widget::OnPointCenterClick(), Widget::OnPointTangentClick(),
               Widget::OnPointBetweenClick(), Widget::OnPointCKEClick(), Widget::OnPointExplicitClick()})
-            On(*_Widget, event, [this] {
-                ChangeType();
-                FocusNextOr(Widget::kFirst);
-                Refresh();
-            });
+            OnChange(*_Widget, event, [this] { AnswerTypeRequest(); });
+    }
+
+    void AnswerTypeRequest()
+    {
+        // An explicit point stays where the point is, so it needs one that is somewhere.
+        if (_Widget->GetCurrentPoint() == Type::Explicit && !GetPosition())
+            return _Widget->SetComboType(GetType());
+        ChangeType();
+        FocusNextOr(Widget::kFirst);
     }
 
     void FollowOptions()
     {
-        const auto change = [this](ZOLSYPEvent* event, std::function<void()> action) {
-            On(*_Widget, event, [=, this] {
-                action();
-                Refresh();
-            });
-        };
-        change(Widget::OnPointCompassClick(), [this] { MoveToCompass(); });
-        change(Widget::OnPointRevDirSelected(), [this] { _Point->SetOrientation(Opposite(_Point->GetOrientation())); });
-        change(Widget::OnPointChangeLengthEditorSelected(), [this] { ChangeLengthType(); });
-        change(Widget::OnPointChangeEucSelected(), [this] { OnCurve()->SetMeasure(_Widget->GetDistanceType()); });
-        change(Widget::OnMiddleSelected(), [this] { MoveToRatio(kMiddle); });
-        change(Widget::OnNearestSelected(), [this] { MoveToRatio(NearestExtremity()); });
-        change(Widget::OnPointDefaultOrigin(), [this] { MeasureFrom(ZOLHUXReferenceKind::Origin); });
-        change(Widget::OnPointDefaultExtremity(), [this] { MeasureFrom(ZOLHUXReferenceKind::Extremity); });
-        change(Widget::OnPointSwapExtremities(), [this] { SwapExtremities(); });
-        change(Widget::ZOLHUXRepeatObjectsClick(), [this] { _Widget->SetRepeatStatus(_Widget->GetRepeatStatus()); });
+        OnChange(*_Widget, Widget::OnPointCompassClick(), [this] { MoveToCompass(); });
+        OnChange(*_Widget, Widget::OnPointRevDirSelected(),
+                 [this] { _Point->SetOrientation(Opposite(_Point->GetOrientation())); });
+        OnChange(*_Widget, Widget::OnPointChangeLengthEditorSelected(), [this] { ChangeLengthType(); });
+        OnChange(*_Widget, Widget::OnPointChangeEucSelected(),
+                 [this] { OnCurve()->SetMeasure(_Widget->GetDistanceType()); });
+        OnChange(*_Widget, Widget::OnMiddleSelected(), [this] { MoveToRatio(kMiddle); });
+        OnChange(*_Widget, Widget::OnNearestSelected(), [this] { MoveToRatio(NearestExtremity()); });
+        OnChange(*_Widget, Widget::OnPointDefaultOrigin(), [this] { MeasureFrom(ZOLHUXReferenceKind::Origin); });
+        OnChange(*_Widget, Widget::OnPointDefaultExtremity(), [this] { MeasureFrom(ZOLHUXReferenceKind::Extremity); });
+        OnChange(*_Widget, Widget::OnPointSwapExtremities(), [this] { SwapExtremities(); });
+        OnChange(*_Widget, Widget::ZOLHUXRepeatObjectsClick(),
+                 [this] { _Widget->SetRepeatStatus(_Widget->GetRepeatStatus()); });
     }
 
     // Frames
@@ -228,8 +231,9 @@ private:
 
         _Widget->BuildOnCurveFrameLayoutInitialize(0, isNew ? Widget::kCurrentMeasure : OnCurve()->GetMeasure(),
                                                    GetStartMode());
-        const ZOLHUXCurveMeasure measure = _Widget->GetDistanceType();
-        ApplyLengthType(measure);
+        ApplyLengthType(_Widget->GetDistanceType());
+        if (isNew)
+            TakeCurrentOrigin();
     }
 
     /// Gives the point the parameter and direction of the length type whose button is on.
@@ -273,7 +277,16 @@ private:
     void ChangeLengthType()
     {
         ApplyLengthType(ZOLHUXCurveMeasure::Geodesic);
+        TakeCurrentOrigin();
         FocusNextOr(Widget::kFirst);
+    }
+
+    /// Along a direction, the default origin is that of the axis system in which the user works when choosing it.
+    void TakeCurrentOrigin()
+    {
+        const ZOLIMf3DAxisSystemManager_var manager = _Feature->GetFeatContainer();
+        const bool isAlongDirection = OnCurve()->GetLengthType() == LengthType::AlongDirection;
+        _Point->SetInput(Widget::kAxisSystem, isAlongDirection ? manager->GetCurrentAxisSystem() : nullptr);
     }
 
     /// The compass stands at the origin of the axis system in which the user works.
@@ -283,7 +296,8 @@ private:
         const ZOLMathPoint compass = GetEditor()->GetCurrentLocalAxisSystem().GetOrigin();
         const ZOLMathPoint local = axisSystem ? axisSystem->GetMathAxis().ToLocal(compass) : compass;
         _Point->SetInput(Widget::kSecond, nullptr);
-        for (int index = 1; const double coordinate : {local.GetX(), local.GetY(), local.GetZ()})
+        int index = 1;
+        for (const double coordinate : {local.GetX(), local.GetY(), local.GetZ()})
             ZOLIParmAsStored_var(_Point->GetParameter(index++))->SetStoredValue(coordinate);
     }
 
@@ -313,6 +327,7 @@ private:
     {
         _Point->SetInput(Widget::kSecond, nullptr);
         ZOLIHUXPointOnCurveAlongDirectionType_var(_Point)->SetReferenceKind(kind);
+        TakeCurrentOrigin();
         _Widget->SetRefPtTxt(kind);
     }
 
@@ -328,11 +343,8 @@ private:
 
     unsigned KindsOf(int field) const override
     {
-        constexpr unsigned kSupports = kPlanes | kSurfaces;
-        constexpr unsigned kDirections = kLines | kPlanes;
         static const std::map<Type, std::array<unsigned, Widget::kAxisSystem>> kInputs = {
-            // The first field of the coordinates is not shown: what is picked for it decides the type.
-            {Type::Coordinates, {kPoints | kCurves | kSupports | kAxisSystems, kPoints, 0, 0, kAxisSystems}},
+            {Type::Coordinates, {kPoints | kAxisSystems, kPoints, 0, 0, kAxisSystems}},
             {Type::OnCurve, {kCurves, kPoints, kDirections}},
             {Type::OnPlane, {kPlanes, kPoints, 0, kSupports}},
             {Type::OnSurface, {kSupports, kPoints, kDirections}},
@@ -342,7 +354,11 @@ private:
             {Type::Formula, {kPoints}},
             {Type::Explicit, {}},
         };
-        return field < Widget::kFirst ? 0 : kInputs.at(GetType())[field - 1];
+        if (field < Widget::kFirst)
+            return 0;
+        // The first field of the coordinates is not shown: what is picked for it goes to another, or decides the type.
+        const bool followsPick = GetType() == Type::Coordinates && field == Widget::kFirst && !_Widget->GetComboLock();
+        return kInputs.at(GetType())[field - 1] | (followsPick ? kCurves | kSupports : 0);
     }
 
     void SetInput(int field, const ZOLISpecObject_var& element) override
@@ -397,11 +413,7 @@ private:
             _Widget->SetContextual();
     }
 
-    void ShowFocus(int field) override
-    {
-        _Focused = field;
-        _Widget->SetHighlight(field);
-    }
+    void ShowFocus(int field) override { _Widget->SetHighlight(field); }
 
     void OnValidated() override
     {
@@ -428,15 +440,11 @@ private:
     ZOLISpecObject_var InputOf(int field) const
     {
         const ZOLIHUXDirection_var direction = DirectionIn(field);
-        if (!direction)
-            return _Point->GetInput(field);
-        const bool isByElement = direction->GetDirectionType() == ZOLHUXDirectionType::ByElement;
-        return isByElement ? direction->GetDirectionElement() : ZOLISpecObject_var(direction);
+        return direction ? InputOfDirection(direction) : _Point->GetInput(field);
     }
 
     ZOLIHUXPoint_var _Point;
     Widget* _Widget = nullptr;
-    int _Focused = Widget::kNoPosition;
 };
 
 const ZOLExtensionRow<ImmersiveRunCommand<PointCommand>> runCommandRow{strHUXPoint};

@@ -17,10 +17,10 @@ enum class ZOLHUXPointType {
 
 /// The positions of a point's inputs. Position 3 is that of its direction's element.
 namespace ZOLHUXPointInput {
-inline constexpr int kMain = 1;      ///< the curve, plane, surface, circle or first point; a formula's source
-inline constexpr int kReference = 2; ///< the reference point, or the second point
-inline constexpr int kSupport = 4;   ///< the surface on which a point on plane or between is projected
-inline constexpr int kAxisSystem = 5;
+inline constexpr int kMain = 1;       ///< the curve, plane, surface, circle or first point; a formula's source
+inline constexpr int kReference = 2;  ///< the reference point, or the second point
+inline constexpr int kSupport = 4;    ///< the surface on which a point on plane or between is projected
+inline constexpr int kAxisSystem = 5; ///< of the coordinates, or whose origin a point on curve is measured from
 } // namespace ZOLHUXPointInput
 
 /// A point of any type. It stays the same feature when its type changes, and offers the interface of its type only.

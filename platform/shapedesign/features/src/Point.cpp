@@ -13,6 +13,7 @@ using Type = ZOLHUXPointType;
 
 constexpr const char* kReference = "Reference";
 constexpr const char* kSupport = "Support";
+constexpr const char* kAxisSystemInput = "Axis system";
 constexpr const char* kParameters[] = {"Value1", "Value2", "Value3"};
 constexpr double kResolution = kDefaultTolerance.ResolutionForLengthTest();
 
@@ -21,10 +22,15 @@ double ValueOf(const ZOLFeature& point, int index)
     return point.GetValue(kParameters[index - 1]);
 }
 
+ZOLMathAxis AxisOf(const ZOLFeature& point)
+{
+    const ZOLIMf3DAxisSystem_var axisSystem = point.GetInput(kAxisSystemInput);
+    return axisSystem ? axisSystem->GetMathAxis() : ZOLMathAxis();
+}
+
 ZOLMathPoint ByCoordinates(const ZOLFeature& point)
 {
-    const ZOLIMf3DAxisSystem_var axisSystem = point.GetInput("Axis system");
-    ZOLMathAxis axis = axisSystem ? axisSystem->GetMathAxis() : ZOLMathAxis();
+    ZOLMathAxis axis = AxisOf(point);
     axis.SetOrigin(OptionalPoint(point, kReference).value_or(axis.GetOrigin()));
     return axis.ToAbsolute({ValueOf(point, 1), ValueOf(point, 2), ValueOf(point, 3)});
 }
@@ -93,7 +99,7 @@ std::optional<double> AbscissaAlongDirection(const ZOLFeature& point, const ZOLW
     const double start = swapped ? wire.GetLength() : 0.0;
     const bool fromExtremity = GetOption<ZOLHUXReferenceKind>(point, "ReferenceKind") == ZOLHUXReferenceKind::Extremity;
     const ZOLMathPoint reference =
-        OptionalPoint(point, kReference).value_or(fromExtremity ? wire.EvalPoint(start) : ZOLMathO);
+        OptionalPoint(point, kReference).value_or(fromExtremity ? wire.EvalPoint(start) : AxisOf(point).GetOrigin());
     const ZOLMathVector direction = RequireDirection(point) * SignOf(point);
     const double offset = ValueOf(point, 1);
     return FindRoot([&](double abscissa) { return (wire.EvalPoint(abscissa) - reference).Dot(direction) - offset; },
@@ -179,6 +185,7 @@ ZOLBody_var BodyAt(ZOLFeature& point)
 
 constexpr Slot kReferenceSlot{kReference, kPoint, true};
 constexpr Slot kSupportSlot{kSupport, kSurface, true};
+constexpr Slot kAxisSystemSlot{kAxisSystemInput, kAxisSystem, true};
 
 constexpr Construction Row(Type type, std::array<Slot, 6> slots, ZOLBody_var (*build)(ZOLFeature&))
 {
@@ -186,9 +193,9 @@ constexpr Construction Row(Type type, std::array<Slot, 6> slots, ZOLBody_var (*b
 }
 
 constexpr Construction kConstructions[] = {
-    Row(Type::Coordinates, {{{}, kReferenceSlot, {}, {}, {"Axis system", kAxisSystem, true}}}, BodyAt<ByCoordinates>),
+    Row(Type::Coordinates, {{{}, kReferenceSlot, {}, {}, kAxisSystemSlot}}, BodyAt<ByCoordinates>),
     Row(Type::OnSurface, {{{"Surface", kSurface}, kReferenceSlot}}, BodyAt<OnSurface>),
-    Row(Type::OnCurve, {{{"Curve", kCurve}, kReferenceSlot}}, BodyAt<OnCurve>),
+    Row(Type::OnCurve, {{{"Curve", kCurve}, kReferenceSlot, {}, {}, kAxisSystemSlot}}, BodyAt<OnCurve>),
     Row(Type::OnPlane, {{{"Plane", kPlane}, kReferenceSlot, {}, kSupportSlot}}, BodyAt<OnPlane>),
     Row(Type::Center, {{{"Circle", kCircle}}}, BodyAt<AtCenter>),
     Row(Type::Tangent, {{{"Curve", kCurve}}}, BodyAt<AtTangency>),
