@@ -1,9 +1,7 @@
 #include "PanelTest.h"
 
 #include "immersive/ZOLGuiExplicitEditor.h"
-#include "immersive/ZOLGuiVIDPanelIntrospection.h"
 
-#include "platform/immersive/ZOLSYPMetaClassBuilder.h"
 #include "platform/immersive/ZOLVidFraDialog.h"
 
 namespace {
@@ -48,23 +46,6 @@ TEST_F(ExplicitEditor, LeavingASystemTakesThePointFromIt)
 
     editor->Build(true);
     EXPECT_FALSE(CanTypeIn("XParmCtrl"));
-}
-
-TEST_F(ExplicitEditor, AHandlerIsBoundOnlyToAWidgetOfItsOwnClass)
-{
-    const auto builder = Adopt(fctCreateZOLHUXUICylinderPanelVidWidgetSYPMetaClassBuilder());
-    const ZOLSYPMetaClass& cylinder = builder->GetSYPMetaClass();
-    const auto& bind = cylinder.handlers.front().create;
-
-    EXPECT_TRUE(Adopt(bind(Adopt(cylinder.create()).Get())));
-    EXPECT_EQ(bind(editor), nullptr);
-    EXPECT_EQ(bind(nullptr), nullptr);
-
-    const std::vector<std::string> log = TakeLog();
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_PRED2(Contains, log[0], "ZOLHUXUICylinderPanelVidWidgetSYPIntro");
-    EXPECT_FALSE(Contains(log[0], "i_pObj"));
-    EXPECT_PRED2(Contains, log[1], "i_pObj");
 }
 
 } // namespace

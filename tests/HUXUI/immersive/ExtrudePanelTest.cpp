@@ -49,6 +49,11 @@ TEST_F(ExtrudePanel, TheModeAndContextChooseTheWidgetIconAndProfileMenu)
     EXPECT_EQ(dialog->GetIconName(), "I_CylinderFromCenterRad");
     EXPECT_EQ(dialog->GetVidWidget(), nullptr);
     EXPECT_TRUE(user.IsShown("RadiusParmCtrl"));
+
+    const ZOLVidFraWindow::Hints hints = dialog->GetHints();
+    EXPECT_TRUE(hints.resizable && hints.verticallyCompact && !hints.compact && !hints.minimizeButton);
+    user.Ok();
+    EXPECT_TRUE(dialog->IsOnScreen()) << "it is the command that closes it";
 }
 
 TEST_F(ExtrudePanel, OnlyAVolumesUpToLimitHasAnOffsetAndSymmetryStaysDisabled)
@@ -63,6 +68,8 @@ TEST_F(ExtrudePanel, OnlyAVolumesUpToLimitHasAnOffsetAndSymmetryStaysDisabled)
         user.Click("Limit2EltSelector");
         EXPECT_EQ(TakeEvents(), "ZOLHUXExtrudeSecondLimitComboSelect ZOLHUXExtrudeLimit2SelectNotification");
         EXPECT_EQ(widget.GetPanelSecondLimitType(), ZOLHUXFeatureLimitType::UpToElement);
+        widget.SetPanelSecondUptoElement(Feature("Plane.1"));
+        EXPECT_TRUE(widget.GetPanelSecondUptoElement() == Feature("Plane.1") && !widget.GetPanelFirstUptoElement());
         EXPECT_EQ(user.IsShown("Limit2EltLabelVol"), context == Context::Volume);
 
         widget.SetLimit2(ZOLCreateParameter(nullptr, ZOLCke::Magnitude::Length, "Given", 3));
@@ -107,7 +114,7 @@ TEST_F(ExtrudePanel, ANullElementLeavesAFieldAndOnlyDeselectingEmptiesIt)
     widget.SetExtruded(Feature("Point.2"));
     widget.SetExtruded(nullptr);
     widget.SetDirectionFeature(nullptr);
-    widget.SetHighlight(2);
+    widget.SetHighlight(Cylinder::kDirection);
     EXPECT_EQ(user.Text("ProfileSelector"), "Point.2");
     EXPECT_EQ(user.Text("DirectionSelector"), "Line.2");
     EXPECT_TRUE(HasFocus("DirectionSelector"));

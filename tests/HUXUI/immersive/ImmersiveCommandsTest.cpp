@@ -2,6 +2,9 @@
 
 #include "PanelTest.h"
 
+#include "platform/editor/ZOLFrmEditor.h"
+#include "platform/editor/ZOLSO.h"
+
 namespace {
 
 class ImmersiveCommands : public PanelTest
@@ -40,6 +43,8 @@ TEST_F(ImmersiveCommands, AnEditedLineOpensAsItIsAndCancelLeavesItSo)
     user.Edit("Line.4");
     EXPECT_EQ(user.Text("DirectionSelector"), "Plane.1");
     EXPECT_EQ(user.Text("PtDirParmCtrl"), "12mm");
+    EXPECT_EQ(std::ranges::count(user.ViewerTexts(), "Direction"), 1) << "the flag of the field";
+    EXPECT_TRUE(ZOLFrmEditor::GetCurrentEditor()->GetHSO()->Contains(Feature("Line.4").Get()));
     EXPECT_TRUE(user.IsChecked("PtDirSym"));
     EXPECT_FALSE(CanTypeIn("StartValueParmCtrl"));
     user.Type("PtDirParmCtrl", "15mm");
@@ -110,6 +115,23 @@ TEST_F(ImmersiveCommands, AnExtrusionGetsItsDirectionFromTheMenuAndBackToTheDefa
     user.Cancel();
     user.Undo();
     EXPECT_EQ(workbench.Print(), before);
+}
+
+TEST_F(ImmersiveCommands, AnAngleLineLiesOnItsSupportOnlyWhenAskedTo)
+{
+    user.Start("Line");
+    user.Click("LineAngleType");
+    user.Pick("Line.1");
+    user.Pick("Point.2");
+    user.Click("LineAngleSupportSelector");
+    user.Pick("Plane.1");
+    EXPECT_TRUE(IsNear(EndsOf(Feature("Line.4")).first, {60, 0, 0}));
+    user.Click("LineAngleGeometryOnSupport");
+    user.Ok();
+    EXPECT_TRUE(IsNear(EndsOf(Feature("Line.4")).first, {60, 0, 50}));
+
+    user.Edit("Line.4");
+    EXPECT_TRUE(user.IsChecked("LineAngleGeometryOnSupport"));
 }
 
 TEST_F(ImmersiveCommands, AnAngleLineCanBeRepeatedUnlessItIsMadeForAField)

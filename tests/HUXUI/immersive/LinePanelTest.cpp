@@ -128,28 +128,57 @@ TEST_F(LinePanel, ATypeButtonOnlyAsksAndTheCommandDecides)
     widget->SetSelectIndex(3);
     EXPECT_EQ(TakeEvents(), "ZOLHUXUILineTangencySelected");
     EXPECT_FALSE(user.IsShown("ExplicitType"));
+
+    // A frame built under another type's button imposes its own, and takes the highlight that was waiting.
+    widget->SetCurrentLine(Type::Tangent, Widget::kSupport);
+    widget->BuildFrame(Type::Angle);
+    EXPECT_EQ(TakeEvents(), "ZOLHUXUILineAngleSelected");
+    EXPECT_EQ(line->GetLineType(), Type::Angle);
+    EXPECT_TRUE(HasFocus("LineAngleSupportSelector"));
 }
 
 TEST_F(LinePanel, TheLengthTypeDecidesWhatCanBeTypedPickedMirroredAndReversed)
 {
-    const std::pair<const char*, std::array<bool, 4>> cases[] = {
-        // start, end, mirror, reverse
-        {"PtDirInfButton", {false, false, false, false}},
-        {"PtDirInfStartButton", {false, true, false, true}},
-        {"PtDirInfEndButton", {true, false, false, true}},
-        {"PtDirLengthButton", {true, true, true, true}},
+    const struct
+    {
+        Type type;
+        std::string radios;
+        const char* end;
+        const char* mirror;
+        const char* reverse;
+    } frames[] = {
+        {Type::PointPoint, "PtPt", "EndDimParmCtrl", "SymStartEndCheckBox", nullptr},
+        {Type::Angle, "AngleNr", "AngleNormalParmCtrl", "LineAngleSym", "LineAngleRevDir"},
+        {Type::Tangent, "Tangent", "TangentParmCtrl", "TangentSym", "TangentToCurveRevDir"},
+        {Type::Normal, "SurNormal", "SurNormalParmCtrl", "NormalToSurfSym", "NormalToSurfaceRevDir"},
+        {Type::Bisecting, "Bisecting", "BisectingParmCtrl", "BisectingSym", "BisectingRevDir"},
+        {Type::PointDirection, "PtDir", "PtDirParmCtrl", "PtDirSym", "PtDirRevDir"},
     };
-    Open(Type::PointDirection);
+    const struct
+    {
+        const char* radio;
+        bool start;
+        bool end;
+    } lengthTypes[] = {
+        {"InfButton", false, false},
+        {"InfStartButton", false, true},
+        {"InfEndButton", true, false},
+        {"LengthButton", true, true},
+    };
 
-    for (const auto& [button, expected] : cases) {
-        SCOPED_TRACE(button);
-        user.Click(button);
-        EXPECT_EQ(TakeEvents(), "ZOLHUXOnLineLengthSelected");
-        EXPECT_EQ((std::array{CanTypeIn("StartValueParmCtrl"), CanTypeIn("PtDirParmCtrl"), user.IsEnabled("PtDirSym"),
-                              user.IsEnabled("PtDirRevDir")}),
-                  expected);
-        EXPECT_EQ(widget->GetUptoSensitivity(Widget::kStart), expected[0]);
-        EXPECT_EQ(widget->GetUptoSensitivity(Widget::kEnd), expected[1]);
+    for (const auto& frame : frames) {
+        Open(frame.type);
+        for (const auto& [radio, start, end] : lengthTypes) {
+            SCOPED_TRACE(frame.radios + radio);
+            user.Click(frame.radios + radio);
+            EXPECT_EQ(TakeEvents(), "ZOLHUXOnLineLengthSelected");
+            EXPECT_EQ(CanTypeIn(frame.type == Type::PointPoint ? "StartDimParmCtrl" : "StartValueParmCtrl"), start);
+            EXPECT_EQ(CanTypeIn(frame.end), end);
+            EXPECT_EQ(widget->GetUptoSensitivity(Widget::kStart), start);
+            EXPECT_EQ(widget->GetUptoSensitivity(Widget::kEnd), end);
+            EXPECT_EQ(user.IsEnabled(frame.mirror), start && end);
+            EXPECT_TRUE(!frame.reverse || user.IsEnabled(frame.reverse) == (start || end));
+        }
     }
 
     widget->SetElemFeature(Feature("Plane.1"), Widget::kEndUpTo);
@@ -283,6 +312,9 @@ TEST_F(LinePanel, TheCommandCanSetTheSupportItsEmptyTextAndTheReverseButton)
     EXPECT_EQ(user.Text("PointSupportSelector"), "Default (Plane)");
 
     widget->SetGeodesicFeature(Feature("Plane.1"));
+    ZOLISpecObject_var support;
+    widget->GetGeodesicFeature(support);
+    EXPECT_TRUE(support == Feature("Plane.1"));
     widget->SetCurrentLine(Type::Bisecting, 0);
     EXPECT_TRUE(line->GetInput(3) == Feature("Plane.1"));
 
@@ -310,6 +342,24 @@ TEST_F(LinePanel, AWidgetWithoutPartsOrFeatureCanStillBeDriven)
     bare->OnInfEndRdButtonClick(nullptr, nullptr);
     bare->WriteValues();
     EXPECT_EQ(bare->GetCurrentLine(), Type::PointPoint);
+}
+
+TEST_F(LinePanel, ATemplateThatLacksPartsWorksWithThoseItHas)
+{
+    Open(Type::PointPoint);
+    widget->SetCustomStyle("SparseLinePanel.sypstyle", "Default", "");
+    widget->InitializeWidget();
+    widget->BuildPanel(Type::PointPoint);
+    widget->SetElemFeature(Feature("Point.1"), Widget::kFirst);
+    user.Click("Point1Selector");
+    user.Click("Point2Selector");
+    EXPECT_EQ(TakeEvents(), "ZOLHUXPoint2EditorSelected");
+
+    widget->SetCurrentLine(Type::Angle, Widget::kNoField);
+    EXPECT_EQ(line->GetLineType(), Type::PointPoint) << "the template has no such type";
+    user.Click("NormalToSurfaceType");
+    widget->ChangeType();
+    EXPECT_EQ(user.Text("SurNormalParmCtrl"), "20mm");
 }
 
 TEST_F(LinePanel, WithoutAnEventFactoryNothingIsThrown)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/immersive/ZOLVidCtl.h"
+#include "platform/model/ZOLIContainer.h"
+#include "platform/model/ZOLIMf3DAxisSystem.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/immersive/ZOLBvkVidSelector.h"
 #include "platform/shapedesign/services/QuillonServices.h"
@@ -36,6 +38,16 @@ protected:
         const std::vector<std::string> items = user.MenuIds();
         user.DismissMenu();
         return std::ranges::count(items, item) > 0;
+    }
+
+    /// Turned by a quarter about Z.
+    static ZOLIMf3DAxisSystem_var AddAxisSystem(const ZOLMathPoint& origin, bool current)
+    {
+        const ZOLIMf3DAxisSystemManager_var manager = ZOLIContainer::GetCurrent();
+        const ZOLIMf3DAxisSystem_var axisSystem = manager->CreateAxisSystem({origin, ZOLMathJ, -ZOLMathI, ZOLMathK});
+        if (current)
+            manager->SetCurrentAxisSystem(axisSystem);
+        return axisSystem;
     }
 
     ZOLIHUXFactory_var factory = QuillonServices::GetCurrentHUXFactory();

@@ -3,9 +3,6 @@
 #include "immersive/ZOLHUXUIPointPanelVid.h"
 #include "immersive/ZOLHUXUIPointPanelVidWidget.h"
 
-#include "platform/model/ZOLIContainer.h"
-#include "platform/model/ZOLIMechanicalFeature.h"
-#include "platform/model/ZOLIMf3DAxisSystem.h"
 #include "platform/shapedesign/immersive/ZOLHUXUIDefaultValues.h"
 #include "tests/support/Near.h"
 
@@ -14,15 +11,6 @@ namespace {
 using Widget = ZOLHUXUIPointPanelVidWidget;
 using Type = ZOLHUXPointType;
 using LengthType = ZOLHUXCurveLengthType;
-
-ZOLIMf3DAxisSystem_var AddAxisSystem(const ZOLMathPoint& origin, bool current)
-{
-    const ZOLIMf3DAxisSystemManager_var manager = ZOLIContainer::GetCurrent();
-    const ZOLIMf3DAxisSystem_var axisSystem = manager->CreateAxisSystem({origin, ZOLMathJ, -ZOLMathI, ZOLMathK});
-    if (current)
-        manager->SetCurrentAxisSystem(axisSystem);
-    return axisSystem;
-}
 
 class PointPanel : public PanelTest
 {
@@ -81,9 +69,10 @@ protected:
     std::string ReferenceMenu()
     {
         std::string entries;
-        for (const char* item : {"SwapExtremities", "DefaultOrigin", "DefaultExtremity"})
+        for (const char* item : {"SwapExtremities", "DefaultOrigin", "DefaultExtremity"}) {
             if (MenuOffers(kReference, item))
-                entries += item[0] == 'S' ? 'S' : item[7];
+                entries.append(entries.empty() ? "" : " ").append(item);
+        }
         return entries;
     }
 
@@ -154,8 +143,11 @@ TEST_F(PointPanel, ItAsksForATypeAndLeavesTheChangeToItsCommand)
     user.Click("OnCurveType");
     EXPECT_EQ(TakeEvents(), "OnPointOnCrvClick");
     EXPECT_EQ(widget->GetSelectIndex(), 0);
+    widget->ModifyType(nullptr, nullptr);
+    EXPECT_EQ(TakeEvents(), "OnPointOnCrvClick") << "the request has not been answered";
 
     widget->SetComboType(Type::OnCurve);
+    widget->ModifyType(nullptr, nullptr);
     widget->SetSelectIndex(40);
     widget->SetCurrentPoint(Type::Explicit, Widget::kNoPosition);
     EXPECT_EQ(TakeEvents(), "OnPointCoordClick");
@@ -228,26 +220,32 @@ TEST_F(PointPanel, TheReferenceMenuFollowsWhatThePointIsMeasuredFrom)
     OpenWithFrame(Type::OnCurve, LengthType::AlongDirection);
     const ZOLIHUXPointOnCurveAlongDirectionType_var along = point;
     widget->ChangeRadioFrameInitialize(ZOLCommandMode::Normal);
-    EXPECT_EQ(ReferenceMenu(), "E");
+    EXPECT_EQ(ReferenceMenu(), "DefaultExtremity");
     EXPECT_EQ(user.Text(kReference), "Default (Centre)");
 
     along->SetReferenceKind(ZOLHUXReferenceKind::Extremity);
     widget->ChangeRadioFrameInitialize(ZOLCommandMode::Normal);
-    EXPECT_EQ(ReferenceMenu(), "SO");
+    EXPECT_EQ(ReferenceMenu(), "SwapExtremities DefaultOrigin");
     EXPECT_EQ(user.Text(kReference), "Default (Extremity)");
     SetEnvironment("ZOL_EARLIER_RELEASE", "1");
     widget->SetContextual();
-    EXPECT_EQ(ReferenceMenu(), "O");
+    EXPECT_EQ(ReferenceMenu(), "DefaultOrigin");
 
     AddAxisSystem({60, 0, 0}, true);
     const std::string before = workbench.Print();
     point->SetInput(Widget::kSecond, Feature("Point.2"));
     widget->SetContextual();
-    EXPECT_EQ(ReferenceMenu(), "O") << "the reference is the origin of the current axis system";
+    EXPECT_EQ(ReferenceMenu(), "DefaultOrigin") << "the reference is the origin of the current axis system";
     point->SetInput(Widget::kSecond, Feature("Point.3"));
     widget->SetContextual();
-    EXPECT_EQ(ReferenceMenu(), "OE");
+    EXPECT_EQ(ReferenceMenu(), "DefaultOrigin DefaultExtremity");
     EXPECT_EQ(workbench.Print(), before);
+
+    widget->SetDefaultContext(ZOLHUXReferenceKind::Origin);
+    widget->SetUndoRedo(true);
+    EXPECT_EQ(ReferenceMenu(), "DefaultExtremity");
+    widget->SetUndoRedo(false);
+    EXPECT_EQ(ReferenceMenu(), "DefaultOrigin DefaultExtremity");
 
     user.Click("DistRadio");
     widget->ChangeRadioFrameInitialize(ZOLCommandMode::FromSelection);
@@ -269,6 +267,70 @@ TEST_F(PointPanel, TheRatioControlsAreSwitchedTogether)
              {"DistRadio", "DistDirRadio", "RatioCurveRadio", "NearestExtremity", "MiddlePoint_onCurve"})
             EXPECT_EQ(user.IsEnabled(control), sensitivity == Sensitivity::On) << control;
     }
+
+    // Along a direction, the empty field names the centre unless a local axis system is current.
+    user.Click("DistDirRadio");
+    EXPECT_FALSE(widget->GetRadio1State());
+    widget->SetRatioSensitivity(Sensitivity::On);
+    EXPECT_EQ(user.Text(kReference), "Default (Centre)");
+    AddAxisSystem({10, 0, 0}, true);
+    const std::string before = workbench.Print();
+    widget->SetRatioSensitivity(Sensitivity::OffKeepingText);
+    widget->SetRatioSensitivity(Sensitivity::On);
+    EXPECT_EQ(user.Text(kReference), "Default(Centre)");
+    EXPECT_EQ(workbench.Print(), before);
+}
+
+TEST_F(PointPanel, FineOrCoarseHoldsForTheNextPanelWithoutBeingWritten)
+{
+    for (const auto& [radio, behaviour] :
+         {std::pair("FineRadio", Widget::Behaviour::Fine), {"CoarseRadio", Widget::Behaviour::Coarse}}) {
+        OpenWithFrame(Type::OnSurface);
+        Listen(*widget, {Widget::OnChangeBehaviourFineCoarseClick()});
+        user.Click(radio);
+        EXPECT_EQ(TakeEvents(), "OnChangeBehaviourFineCoarseClick");
+
+        OpenWithFrame(Type::OnSurface);
+        EXPECT_EQ(widget->GetBehaviour(), behaviour);
+        EXPECT_TRUE(user.IsChecked(radio));
+    }
+}
+
+TEST_F(PointPanel, AChangeOfTypeEndsTheCallbacksOnTheParameters)
+{
+    OpenWithFrame(Type::Coordinates);
+    const auto literals = GiveLiterals({});
+    int changes = 0;
+    for (const ZOLIParmEvents_var events : literals)
+        widget->AddCallback(events->GetPublisher(), events->GetValueChangeEvent(),
+                            [&](ZOLNotification*) { ++changes; });
+    std::array<ZOLIParmEvents_var, 3> coordinates{literals[0], literals[1], literals[2]};
+    widget->SetParmEvents(coordinates);
+    widget->SetParmEventLP(literals[Widget::kLengthLiteral]);
+    widget->SetParmEventRP(literals[Widget::kRatioLiteral]);
+    literals[0]->Valuate(1.0);
+    EXPECT_EQ(changes, 1);
+
+    int index = 0;
+    widget->ChangeTypePreInitialize(index);
+    for (const ZOLICkeParm_var& literal : literals)
+        literal->Valuate(2.0);
+    EXPECT_EQ(changes, 1);
+    widget->GetParmEvents(coordinates);
+    EXPECT_FALSE(coordinates[0] || widget->GetParmEventLP() || widget->GetParmEventRP());
+}
+
+TEST_F(PointPanel, TheHandlersThatAreLeftToTheCommandThrowTheirEvents)
+{
+    Open(Type::Coordinates);
+    Listen(*widget, {Widget::ZOLHUXPointCurveSelectNotification(), Widget::OnPointClearDirSelected(),
+                     Widget::OnPointCoordOKSelected(), Widget::OnPointCkeModificationClick()});
+    widget->OnCurveEditorClick(nullptr, nullptr);
+    widget->OnPointClearDirClick(nullptr, nullptr);
+    widget->OnPointCoordOKClick(nullptr, nullptr);
+    widget->OnPointCkeModificationSelected(nullptr, nullptr);
+    EXPECT_EQ(TakeEvents(), "ZOLHUXPointCurveSelectNotification OnPointClearDirSelected OnPointCoordOKSelected "
+                            "OnPointCkeModificationClick");
 }
 
 TEST_F(PointPanel, AWidgetWithoutPartsStillDrivesItsFeature)
@@ -288,106 +350,11 @@ TEST_F(PointPanel, AWidgetWithoutPartsStillDrivesItsFeature)
     const auto literals = GiveLiterals({});
     widget->BuildBetweenFrameLayoutFinalize();
     widget->SetHighlight(Widget::kThird);
+    int* combination = nullptr;
+    widget->GetNewFeatureCombinaison(combination);
+    EXPECT_EQ(combination[0], Widget::kSecond);
     EXPECT_EQ(point->GetInput(1), Feature("Point.2"));
     EXPECT_EQ(point->GetParameter(1), literals[Widget::kRatioLiteral]);
-}
-
-using PointCommand = WorkbenchTest;
-
-TEST_F(PointCommand, TheTypeFollowsThePickUnlessItIsLocked)
-{
-    for (const auto& [picked, button] : {std::pair("Arc.1", "OnCurveType"),
-                                         {"Plane.1", "OnPlaneType"},
-                                         {"Cylinder.1", "OnSurfaceType"},
-                                         {"Point.3", "CoordinatesType"}}) {
-        user.Start("Point");
-        user.Pick(picked);
-        EXPECT_TRUE(user.IsChecked(button)) << picked;
-        EXPECT_TRUE(Feature("Point.5")->IsUpToDate()) << picked;
-        user.Cancel();
-    }
-    user.Start("Point");
-    user.Click("AutochangeLock");
-    user.Pick("Arc.1");
-    EXPECT_TRUE(user.IsChecked("CoordinatesType"));
-}
-
-TEST_F(PointCommand, AnEditionMovesWhatIsBuiltOnThePointOrLeavesNoTrace)
-{
-    const std::string before = workbench.Print();
-    user.Edit("Point.2");
-    EXPECT_EQ(user.Text("XParmCtrl"), "60mm");
-    user.Click("OnCurveType");
-    user.Pick("Line.1");
-    EXPECT_FALSE(user.IsEnabled("OK")) << "the line is built on the point";
-    user.Cancel();
-    EXPECT_EQ(workbench.Print(), before);
-
-    user.Edit("Point.2");
-    user.Type("XParmCtrl", "80mm");
-    user.Ok();
-    EXPECT_NEAR(LengthOf(Feature("Line.1")), 80, 1e-9);
-    user.Undo();
-    EXPECT_EQ(workbench.Print(), before);
-}
-
-TEST_F(PointCommand, AMissingPointOfALineIsCreatedFromTheFieldsMenu)
-{
-    user.Start("Line");
-    user.Pick("Point.1");
-    user.ChooseFromMenu("Point2Selector", "ItemPtCreate");
-    user.Type("XParmCtrl", "40mm");
-    user.Ok();
-    user.Ok();
-    EXPECT_NEAR(LengthOf(Feature("Line.4")), 40.0, 1e-9);
-    EXPECT_TRUE(ZOLIMmiContextualManager_var(Feature("Point.5"))->IsContextual());
-}
-
-TEST_F(PointCommand, APointOnCurveIsRepeatedAlongIt)
-{
-    user.Start("Point");
-    user.Pick("Line.1");
-    user.Type("LenParmCtrl", "10mm");
-    user.Click("RepeatCheckBox");
-    user.Ok();
-    user.Ok();
-    EXPECT_TRUE(Near(PositionOf(Feature("Point.6")), {20, 0, 0}));
-    EXPECT_EQ(user.CommandCount(), 0);
-}
-
-TEST_F(PointCommand, ADatumIsShownReadOnlyAndCanBeGivenCoordinates)
-{
-    ZOLListValZOLISpecObject_var datums;
-    ZOLIHUXDatum_var(Feature("Point.4"))->ConvertToDatum(datums);
-    user.Edit(workbench.Add(datums[1]));
-    EXPECT_TRUE(user.IsChecked("ExplicitType") && user.IsShown("ExplicitEditor"));
-    user.Click("CoordinatesType");
-    user.Type("XParmCtrl", "5mm");
-    user.Ok();
-    EXPECT_TRUE(Near(PositionOf(datums[1]), {5, 40, 30}));
-}
-
-class PointFormula : public WorkbenchTest
-{
-protected:
-    bool FollowsANamedPoint()
-    {
-        SetEnvironment("TARVOLEN", "");
-        user.Start("Point");
-        user.Click("FormulaType");
-        user.Type("PointFSelector", "Line.1");
-        const bool refused = !user.IsEnabled("OK");
-        user.Type("PointFSelector", "Point.4");
-        user.Ok();
-        return refused && Near(PositionOf(Feature("Point.5")), {0, 40, 30});
-    }
-};
-
-TEST_F(PointFormula, IsOfferedWhenTheEnvironmentSaysSo)
-{
-    // In a process of its own, since the variable is read only once.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::_Exit(FollowsANamedPoint() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// The middle of Arc.1.
+constexpr ZOLMathPoint kApex{30, -55, 0};
+
 bool Runs(const ZOLISpecObject_var& line, const ZOLMathPoint& start, const ZOLMathPoint& end)
 {
     const auto [first, last] = EndsOf(line);
@@ -79,12 +82,14 @@ void TryCurveTypes(User& user)
     CheckEqual(user.Text("LineAngleSupportSelector"), "Plane.1");
     user.ChooseFromMenu("LineAngleSupportSelector", "RemoveSel");
     user.Pick("Arc.1");
+    user.Click("AngleNormalPtSelector");
+    user.Pick("Apex");
     user.Click("LineAngleNormalToCurve");
-    CHECK(IsNear(LengthOf(user.Feature("Line.4")), 20));
+    CHECK(Runs(user.Feature("Line.4"), kApex, {30, -35, 0}));
     CheckEqual(user.Text("AngleNormalangleParmCtrl"), "90deg");
 
     user.Click("TangentToCurveType");
-    CheckEqual(user.Text("TangentCurveSelector"), "Arc.1");
+    CHECK(Runs(user.Feature("Line.4"), kApex, {50, -55, 0}));
     user.Choose("TangentToCurveCombo", "Bi-tangent");
     CheckEqual(user.Text("TangentCurveSelector"), "Arc.1");
     CHECK(!user.IsEnabled("TangentSym"));
@@ -94,13 +99,14 @@ void TryCurveTypes(User& user)
 
 void LineTypes(User& user)
 {
+    ZOLIAlias_var(AddDatum(user, ZOLShapes::Point(kApex)))->SetAlias("Apex");
     user.Start("Line");
     TryPointTypes(user);
     TryCurveTypes(user);
     const ZOLISpecObject_var line = user.Feature("Line.4");
 
     user.Click("BisectingType");
-    CheckEqual(user.Text("BisectingPointSelector"), "Point.1");
+    CheckEqual(user.Text("BisectingPointSelector"), "Apex");
     user.ChooseFromMenu("BisectingPointSelector", "RemoveSel");
     user.Pick("Line.1");
     user.Pick("Line.2");
