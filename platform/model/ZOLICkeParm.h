@@ -48,7 +48,7 @@ class ZOL_API ZOLICkeParm : public ZOLBaseUnknown
     /// Whether an editor should let the user type.
     bool IsEditable() const { return !HasFormula() && GetUserAccess() == ZOLCke::UserAccess::ReadWrite; }
 
-    /// The range and step that editors keep to; made on demand.
+    /// The range that editors keep to; made on demand.
     virtual ZOLIParmManipulator_var GetManipulator() = 0;
     virtual void SetManipulator(const ZOLIParmManipulator_var& manipulator) = 0;
 };
@@ -72,7 +72,6 @@ class ZOL_API ZOLIParmManipulator : public ZOLBaseUnknown
 
     virtual void SetRange(double lower, Bound lowerBound, double upper, Bound upperBound) = 0;
     virtual bool Allows(double value) const = 0;
-    virtual void SetStep(double step) = 0;
 };
 
 class ZOL_API ZOLIParmEvents : public ZOLBaseUnknown

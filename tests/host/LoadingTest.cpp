@@ -59,6 +59,7 @@ void ExpectObjectsMadeByName(void* library)
     ASSERT_EQ(getClassObject(CLSID_ZOLHUXMultiSelManagerComponent, IID_IClassFactory, &object), kOk);
     const IClassFactory_var factory = Adopt(static_cast<IClassFactory*>(object));
     EXPECT_STREQ(factory.GetImpl()->GetMetaObject()->GetLateTypeName(), "ZolNull");
+    EXPECT_EQ(factory.GetImpl()->GetMetaObject()->GetBase(), nullptr);
     EXPECT_EQ(factory->LockServer(true), kOk);
 }
 

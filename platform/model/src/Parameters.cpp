@@ -128,11 +128,9 @@ class ZOLParmManipulator : public ZOLIParmManipulator
                (_UpperExcluded ? value < _Upper : value <= _Upper);
     }
 
-    void SetStep(double step) override { _Step = step; }
-
-    double Stepped(double value, int steps, double defaultStep) const
+    double Stepped(double value, int steps, double step) const
     {
-        const double wanted = std::max(_Lower, std::min(value + steps * _Step.value_or(defaultStep), _Upper));
+        const double wanted = std::max(_Lower, std::min(value + steps * step, _Upper));
         return Allows(wanted) ? wanted : value;
     }
 
@@ -141,7 +139,6 @@ private:
     double _Upper = kLargestTypedValue;
     bool _LowerExcluded = false;
     bool _UpperExcluded = false;
-    std::optional<double> _Step;
 };
 
 class Parameter : public ZOLExtension<ZOLICkeParm, ZOLFeature>
