@@ -47,6 +47,8 @@ public:
         ZOLBody_var (*build)(ZOLFeature& feature) = nullptr;
         /// An internal element, such as a parameter, belongs to the first feature that refers to it.
         bool internal = false;
+        /// Whether the feature's options leave that parameter out of the result, so that it is no dimension.
+        bool (*ignores)(ZOLFeature& feature, std::string_view attribute) = nullptr;
     };
 
     explicit ZOLFeatureType(const Definition& definition);

@@ -7,6 +7,7 @@
 #include "platform/model/ZOLIDimensions.h"
 #include "platform/model/ZOLIModelEvents.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
+#include "platform/shapedesign/features/ZOLIHUXLine.h"
 #include "platform/shapedesign/features/ZOLIHUXSurfaces.h"
 
 namespace {
@@ -87,6 +88,18 @@ TEST_F(PartView, DimensionsStandAtTheirFeatureAndFollowTheirValuesWhileTheyAreSh
 
     events->Dispatch(ZOLMuiRemoveConstraint(offset));
     EXPECT_EQ(user.ViewerTexts(), Texts{});
+}
+
+TEST_F(PartView, ALengthThatTheOptionsLeaveOutIsNoDimension)
+{
+    const ZOLIHUXFactory_var factory = ZOLIContainer::GetCurrent();
+    const ZOLIHUXCylinder_var cylinder = factory->CreateCylinder(Feature("Point.1"), nullptr, 5, 10, 20);
+    const ZOLIHUXLine_var line = Feature("Line.1");
+    const auto count = [](const ZOLIDimProvider_var& provider) { return provider->ListDimensions().Size(); };
+    EXPECT_EQ(std::pair(count(cylinder), count(line)), std::pair(3, 2));
+    cylinder->SetSymmetry(true);
+    line->SetLengthType(ZOLHUXLineLengthType::InfiniteEnd);
+    EXPECT_EQ(std::pair(count(cylinder), count(line)), std::pair(2, 1));
 }
 
 TEST_F(PartView, TheViewersMenuReframesOnWhatIsUnderThePointer)

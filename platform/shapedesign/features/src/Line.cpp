@@ -49,6 +49,18 @@ ZOLBody_var Bounded(const ZOLFeature& line, const ZOLMathLine& carrier, std::opt
     return ZOLShapes::Segment(carrier.EvalPoint(from), carrier.EvalPoint(to));
 }
 
+bool LineIgnores(ZOLFeature& line, std::string_view attribute)
+{
+    using enum ZOLHUXLineLengthType;
+    const auto lengthType = GetOption<LengthType>(line, "LengthType");
+    if (attribute == "End")
+        return lengthType == Infinite || lengthType == InfiniteEnd || line.GetInput(kEndUpTo);
+    if (attribute == "Start")
+        return lengthType == Infinite || lengthType == InfiniteStart || line.GetInput(kStartUpTo) ||
+               (lengthType == Length && GetOption<bool>(line, kSymmetric));
+    return attribute == "Angle" && !ZOLIHUXLineAngle_var(&line);
+}
+
 ZOLBody_var BoundedFrom(const ZOLFeature& line, const ZOLMathPoint& point, const ZOLMathVector& direction)
 {
     return Bounded(line, ZOLMathLine(point, direction * SignOf(line)));
@@ -253,4 +265,4 @@ const ZOLExtensionRow<Line<ZOLIHUXLine>> lineRow{strHUXLineOpe};
 
 } // namespace
 
-const ZOLFeatureType lineType({.name = strHUXLineOpe, .stem = "Line", .build = BuildLine});
+const ZOLFeatureType lineType({.name = strHUXLineOpe, .stem = "Line", .build = BuildLine, .ignores = LineIgnores});

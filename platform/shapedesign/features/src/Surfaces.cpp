@@ -70,6 +70,16 @@ double ReachOf(const ZOLFeature& swept, const Limit& limit, const ZOLMathDirecti
     return axis.ParameterOf(*end) - HeightOf(swept.RequireBody(kProfile), axis) + beyond;
 }
 
+bool SweepIgnores(ZOLFeature& swept, std::string_view attribute)
+{
+    const Limit& limit = attribute == kSecond.length || attribute == kSecond.offset ? kSecond : kFirst;
+    if (&limit == &kSecond && GetOption<bool>(swept, kSymmetric))
+        return true;
+    if (attribute == limit.offset)
+        return !IsUpTo(swept, limit) || !IsVolume(swept);
+    return attribute == limit.length && IsUpTo(swept, limit);
+}
+
 ZOLBody_var BuildExtrude(ZOLFeature& extrude)
 {
     const ZOLBody& profile = extrude.RequireBody(kProfile);
@@ -171,6 +181,6 @@ const ZOLExtensionRow<Offset> offsetRow{strHUXOffsetOpe};
 
 } // namespace
 
-const ZOLFeatureType extrudeType({.name = strHUXExtrude, .stem = "Extrude", .build = BuildExtrude});
-const ZOLFeatureType cylinderType({.name = strHUXCylinder, .stem = "Cylinder", .build = BuildCylinder});
+const ZOLFeatureType extrudeType({.name = strHUXExtrude, .stem = "Extrude", .build = BuildExtrude, .ignores = SweepIgnores});
+const ZOLFeatureType cylinderType({.name = strHUXCylinder, .stem = "Cylinder", .build = BuildCylinder, .ignores = SweepIgnores});
 const ZOLFeatureType offsetType({.name = strHUXOffsetOpe, .stem = "Offset", .build = BuildOffset});

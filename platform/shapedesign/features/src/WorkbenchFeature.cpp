@@ -130,13 +130,21 @@ class DimensionProvider : public OfFeature<ZOLIDimProvider>
 {
     ZOLList<ZOLICkeParm_var> ListDimensions() const override
     {
-        using ZOLCke::Magnitude;
         ZOLList<ZOLICkeParm_var> dimensions;
-        for (const ZOLICkeParm_var input : Self().ListInputs())
-            if (input && input->GetLiteralActivity() &&
-                (input->GetMagnitude() == Magnitude::Length || input->GetMagnitude() == Magnitude::Angle))
-                dimensions.Append(input);
+        for (const ZOLString& attribute : Self().ListAttributes())
+            if (IsDimension(attribute))
+                dimensions.Append(Self().GetInput(attribute));
         return dimensions;
+    }
+
+    bool IsDimension(std::string_view attribute) const
+    {
+        using enum ZOLCke::Magnitude;
+        const ZOLICkeParm_var parameter = Self().GetInput(attribute);
+        const auto ignores = Self().GetFeatureType().GetDefinition().ignores;
+        if (!parameter || !parameter->GetLiteralActivity() || (ignores && ignores(Self(), attribute)))
+            return false;
+        return parameter->GetMagnitude() == Length || parameter->GetMagnitude() == Angle;
     }
 };
 
