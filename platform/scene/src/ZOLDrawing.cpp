@@ -125,17 +125,35 @@ void PaintShape(ZOLCanvas& canvas, const ZOLShape& shape)
     }
 }
 
-/// Facets from the far to the near, then the rest of the 3D scene by priority, then the flat shapes.
-std::pair<int, double> PaintingRank(const ZOLShape& shape)
+/// The members count in order, and equals are painted as they were drawn.
+struct PaintingRank
+{
+    enum Layer { Facets, Scene, Overlay } layer;
+    unsigned priority = 0;
+    enum Level { Lines, Markers, Texts } level = Lines;
+    double nearness = 0;
+
+    auto operator<=>(const PaintingRank&) const = default;
+};
+
+PaintingRank RankOf(const ZOLShape& shape)
 {
     if (shape.flat)
-        return {2, 0};
-    if (shape.kind != Kind::Facet)
-        return {1, shape.attributes.GetPriority()};
-    double depth = 0;
-    for (const ZOLPixel& corner : shape.points)
-        depth += corner.depth;
-    return {0, -depth / static_cast<double>(shape.points.size())};
+        return {PaintingRank::Overlay};
+    double nearness = 0;
+    for (const ZOLPixel& point : shape.points)
+        nearness -= point.depth / static_cast<double>(shape.points.size());
+    const unsigned priority = shape.attributes.GetPriority();
+    switch (shape.kind) {
+    case Kind::Facet:
+        return {.layer = PaintingRank::Facets, .nearness = nearness};
+    case Kind::Marker:
+        return {PaintingRank::Scene, priority, PaintingRank::Markers, nearness};
+    case Kind::Text:
+        return {PaintingRank::Scene, priority, PaintingRank::Texts};
+    default:
+        return {PaintingRank::Scene, priority};
+    }
 }
 
 } // namespace
@@ -164,10 +182,10 @@ std::optional<ZOLPixel> ZOLShape::Hit(const ZOLPixel& pixel, double tolerance) c
 
 void ZOLDrawing::Paint(ZOLCanvas& canvas) const
 {
-    std::vector<std::pair<std::pair<int, double>, const ZOLShape*>> order;
+    std::vector<std::pair<PaintingRank, const ZOLShape*>> order;
     order.reserve(shapes.size());
     for (const ZOLShape& shape : shapes)
-        order.emplace_back(PaintingRank(shape), &shape);
+        order.emplace_back(RankOf(shape), &shape);
     std::sort(order.begin(), order.end());
 
     canvas.Clear(ZOLColormap().GetColour(ZOLColour::Background));

@@ -92,6 +92,21 @@ TEST_F(Bag, ATextFlagsEachDomainOrCell)
     EXPECT_EQ(Count(Kind::Text), 2);
 }
 
+TEST_F(Bag, AFlagStandsUprightAtItsSizeInAPartThatIsTurned)
+{
+    const auto placement = ZOLMathTransformation::Rotation({{0, 0, 20}, ZOLMathI}, 2);
+    ZOLEditorHost::SetModelMatrix(placement);
+    ZOLGuiBagRep bag;
+    bag.Initialize();
+    bag.Append(ZOLMathPoint(5, 10, 0), "here");
+    bag.Update();
+
+    const ZOLPixel anchor = user.Viewer().GetSceneViewpoint().Project(placement * ZOLMathPoint(5, 10, 0));
+    const ZOLPixel top = Shown(Kind::Line).at(1).points.back();
+    EXPECT_NEAR(top.x, anchor.x, 1e-3);
+    EXPECT_NEAR((anchor.y - top.y) / ZOLViewport::kPixelsPerMillimetre, 1.5 + 15.4, 1e-3);
+}
+
 TEST_F(Bag, AVertexTakesThePointTypeAndABoundingSphereCountsForReframing)
 {
     const ZOLUnicodeString text = "corner";

@@ -5,6 +5,7 @@
 #include "platform/scene/ZOLCharacterFont.h"
 
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -152,6 +153,20 @@ TEST_F(ValueCloud, ColoursFollowTheCountUntilTheUserHasChosenOne)
     EXPECT_EQ(ColoursOfLegend(), Palette({0, 16, 10, 15, 17}));
     Click({kMinus, kMinus});
     EXPECT_EQ(ColoursOfLegend(), Palette({0, 16, 10}));
+}
+
+TEST_F(ValueCloud, NewDomainsUseUpThePaletteBeforeAColourComesTwice)
+{
+    Show(1);
+    Click({Domain(0), kConfirm});
+    for (short count = 2; count <= 32; ++count)
+        Show(count);
+    const std::vector<ZOLRgba> colours = ColoursOfLegend();
+    ASSERT_EQ(colours.size(), 32u);
+    Numbers entries(30);
+    std::iota(entries.begin(), entries.end(), 0);
+    EXPECT_TRUE(std::ranges::is_permutation(std::span(colours).first(30), Palette(entries)));
+    EXPECT_FALSE(Offers(kPlus));
 }
 
 TEST_F(ValueCloud, AHeldButtonRepeatsUpToItsLimit)

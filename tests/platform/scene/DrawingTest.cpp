@@ -68,28 +68,35 @@ TEST_F(Drawing, AFixedArrowIsPlacedByItsBagAndKeepsItsSize)
     }
 }
 
-TEST_F(Drawing, FacesArePaintedFromFarToNearAndLinesOverThem)
+TEST_F(Drawing, FacesAndMarkersArePaintedFromFarToNearAndLinesBetweenThem)
 {
     struct Recorder : ZOLCanvas
     {
         void Clear(ZOLRgba) override {}
         void DrawPolyline(std::span<const ZOLPixel>, const ZOLPen&) override { order += "line "; }
-        void FillPolygon(std::span<const ZOLPixel> at, ZOLRgba) override
+        void FillPolygon(std::span<const ZOLPixel> at, ZOLRgba colour) override
         {
-            order += at[0].depth > 0 ? "far " : "near ";
+            if (at.size() == 3)
+                order += at[0].depth > 0 ? "far " : "near ";
+            else
+                order += colour == ZOLColormap().GetColour(ZOLColour::Red) ? "red " : "white ";
         }
         void DrawText(const std::string&, ZOLPixel, double, double, ZOLRgba) override {}
         std::string order;
     } canvas;
     const auto facetAt = [](double z) { return ZOL3DFaceGP::Facet{{0, 0, z}, {9, 0, z}, {0, 9, z}}; };
     const ZOL3DBagRep_var bag = ZOL3DBagRep::CreateRep();
+    const ZOL3DPointRep_var nearPoint = ZOL3DPointRep::CreateRep({0, 0, 1}, ZOLSymbolType::Dot);
+    nearPoint->SetColor(ZOLColour::Red);
+    bag->AddChild(nearPoint);
+    bag->AddChild(ZOL3DPointRep::CreateRep({0, 0, -1}, ZOLSymbolType::Dot));
     bag->AddChild(ZOL3DLineRep::CreateRep({0, 0, -9}, {9, 9, -9}));
     bag->AddChild(ZOL3DLineRep::CreateRep({NAN, 0, 0}, {9, 9, 0}));
     bag->AddChild(ZOL3DCustomRep::CreateRep(MakeComponent<ZOL3DFaceGP>(std::vector{facetAt(5), facetAt(-5)}), {}));
 
     Draw(bag).Paint(canvas);
 
-    EXPECT_EQ(canvas.order, "far near line ");
+    EXPECT_EQ(canvas.order, "far near line white red ");
 }
 
 TEST_F(Drawing, ATextHangsOnItsAnchor)

@@ -181,6 +181,8 @@ const ZOLExtensionRow<Offset> offsetRow{strHUXOffsetOpe};
 
 } // namespace
 
-const ZOLFeatureType extrudeType({.name = strHUXExtrude, .stem = "Extrude", .build = BuildExtrude, .ignores = SweepIgnores});
-const ZOLFeatureType cylinderType({.name = strHUXCylinder, .stem = "Cylinder", .build = BuildCylinder, .ignores = SweepIgnores});
+const ZOLFeatureType
+    extrudeType({.name = strHUXExtrude, .stem = "Extrude", .build = BuildExtrude, .ignores = SweepIgnores});
+const ZOLFeatureType
+    cylinderType({.name = strHUXCylinder, .stem = "Cylinder", .build = BuildCylinder, .ignores = SweepIgnores});
 const ZOLFeatureType offsetType({.name = strHUXOffsetOpe, .stem = "Offset", .build = BuildOffset});
