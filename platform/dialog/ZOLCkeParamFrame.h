@@ -5,7 +5,7 @@
 ZOL_HANDLE(ZOLICkeParm);
 ZOL_HANDLE(ZOLIParmPublisher);
 
-/// Styles of a parameter editor. The stand-in has no formulas, so it has no use for `ZOLCkeNoFormula`.
+/// Styles of a parameter editor. No formula can be typed in the stand-in, so it has no use for `ZOLCkeNoFormula`.
 inline constexpr ZOLDlgStyle ZOLCkeNoLabel = 1, ZOLCkeWithSpinner = 2, ZOLCkeNoFormula = 4;
 
 /// The editor of one parameter: a label "Label" with its name, and a field "Value" that always shows its value and

@@ -55,7 +55,7 @@ class ZOL_API ZOLDialog : public ZOLCommand
 {
     ZOL_DECLARE_CLASS(ZOLDialog);
 
-    enum class ZOLDlgCursor { Arrow = 0, Busy, Cross };
+    enum class ZOLDlgCursor { Arrow = 0, Busy };
 
     ZOLDialog(const ZOLDialog&) = delete;
     ZOLDialog& operator=(const ZOLDialog&) = delete;

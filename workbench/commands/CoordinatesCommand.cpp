@@ -31,6 +31,7 @@ class CoordinatesCommand : public FrameSample
         On(nullptr, ZOLCkeParamFrame::GetValueChangedNotification(), [this] { MovePoint(); });
         GetInitialPanelState("Type");
         Preview();
+        ZOLHUXUIHighlight(_Feature);
     }
 
 private:
@@ -93,14 +94,15 @@ private:
     {
         using ZOLCke::Magnitude;
         const bool lengths = GetKind() == Manager::Kind::Position;
-        ZOLICkeParm_var literals[4];
         for (int i = 0; i < 4; ++i) {
-            literals[i] = ZOLCreateParameter(nullptr, lengths || i == 3 ? Magnitude::Length : Magnitude::Real, "Value");
-            _Editors[i]->Attach(literals[i], ZOLCkeNoLabel | ZOLCkeWithSpinner);
+            _Absolute[i] =
+                ZOLCreateParameter(nullptr, lengths || i == 3 ? Magnitude::Length : Magnitude::Real, "Value");
+            _Editors[i]->Attach(_Absolute[i], ZOLCkeNoLabel | ZOLCkeWithSpinner);
         }
         _Editors[3]->SetSensitivity(SensitiveIf(GetKind() == Manager::Kind::Plane));
-        _Manager.SetLitterals(literals[0], literals[1], literals[2], literals[3]);
-        _Manager.CreateLocalParams(0, 0, 0, 0, literals[0], literals[1], literals[2], literals[3],
+        _Manager.SetLitterals(_Absolute[0], _Absolute[1], _Absolute[2], _Absolute[3]);
+        ZOLICkeParm_var local[4];
+        _Manager.CreateLocalParams(0, 0, 0, 0, local[0], local[1], local[2], local[3],
                                    lengths ? Manager::LiteralType::Length : Manager::LiteralType::Real);
         _Local->SetState(CheckState::Off);
         _Local->SetSensitivity(SensitiveIf(!_Manager.IsCurrentAxisOIJK()));
@@ -108,6 +110,8 @@ private:
 
     void ShowChosenSide()
     {
+        for (const ZOLICkeParm_var& literal : _Absolute)
+            literal->SetLiteralActivity(!_Local->IsChecked());
         _Manager.ConvertCoordinates(
             GetKind(), _Local->IsChecked() ? Manager::Conversion::ToLocal : Manager::Conversion::ToAbsolute, true);
     }
@@ -123,6 +127,7 @@ private:
 
     Manager _Manager{nullptr};
     ZOLGuiCombo* _Kind = nullptr;
+    ZOLICkeParm_var _Absolute[4];
     ZOLCkeParamFrame* _Editors[4] = {};
     ZOLDlgCheckButton* _Local = nullptr;
 };

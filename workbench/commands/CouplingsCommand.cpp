@@ -169,6 +169,8 @@ private:
         if (_Edited != 0) {
             _Frame->SetSelected(_Edited);
             _PointsPanel->SetCouplingPoints(_Couplings[_Edited]);
+            for (const ZOLISpecObject_var& point : _Couplings[_Edited])
+                ZOLHUXUIHighlight(point);
         }
     }
 

@@ -46,6 +46,8 @@ class PositionCommand : public FrameSample
             _Positioning->EnablePositioning();
         BuildPanel();
         BuildStates();
+        if (_Layout == ZOLHUXPPFVisu::SwapButtonsOnly)
+            _Positioning->ShowPositioning();
         for (const ZOLNotificationClass change :
              {ZOLNotificationClass(ZOLGuiPPFNotifSelectPos::ClassName()),
               ZOLNotificationClass(ZOLCkeParamFrame::GetValueChangedNotification())})
@@ -77,6 +79,7 @@ class PositionCommand : public FrameSample
 
     void PositioningElementReplaced(const ZOLISpecObject_var& previous)
     {
+        // The frame still holds the element in the place that it is about to lose.
         if (_Positioning->CountElementSelections(previous) == 1)
             ZOLHUXUINoHighlight(previous);
     }

@@ -38,6 +38,7 @@ class SolutionsCommand : public FrameSample
         BuildSmoothing(panel);
         GetInitialPanelState("Choose");
         MoveToSolution();
+        ZOLHUXUIHighlight(_Feature);
     }
 
 private:

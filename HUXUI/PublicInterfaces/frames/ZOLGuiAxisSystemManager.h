@@ -12,6 +12,9 @@ ZOL_HANDLE(ZOLICkeParm);
 ///
 /// The panel hands over its four absolute literals (`SetLitterals`), has their local twins made (`CreateLocalParams`)
 /// and, if its editors are to follow the side that is shown, names them (`SetParamFrames`). Then it converts.
+///
+/// Only one side is active, and so editable, at a time: the local literals are made active where the absolute ones are
+/// not. A panel that lets the user type local values deactivates its absolute literals before it converts to them.
 class QUILLON_API ZOLGuiAxisSystemManager : public ZOLBaseUnknown
 {
 public:
@@ -39,7 +42,8 @@ public:
 
     /// Whether the current axis system coincides with the absolute one.
     bool IsCurrentAxisOIJK() const;
-    /// Switches off the local literals that would overwrite a formula, and switches on the others.
+    /// Makes the first three local literals active unless one of the first three absolute ones is, and the fourth
+    /// unless its own twin is. `CreateLocalParams` and each conversion of the literals to the local side end with it.
     void ManageStyle();
 
 private:

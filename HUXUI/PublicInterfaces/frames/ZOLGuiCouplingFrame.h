@@ -16,8 +16,12 @@ class QUILLON_API ZOLGuiCouplingFrame : public ZOLDlgFrame
     ZOL_DECLARE_RESOURCE(ZOLGuiCouplingFrame, ZOLDlgFrame);
 
     /// The bits of `SetObjectActions`. `kRemove` allows removing all, too.
-    static constexpr int kAdd = 1 << 24, kAddAfter = 1 << 25, kAddBefore = 1 << 26, kEdit = 1 << 27, kRemove = 1 << 28,
-                         kRemoveAll = 1 << 29;
+    static constexpr int kAdd = 1 << 24;
+    static constexpr int kAddAfter = 1 << 25;
+    static constexpr int kAddBefore = 1 << 26;
+    static constexpr int kEdit = 1 << 27;
+    static constexpr int kRemove = 1 << 28;
+    static constexpr int kRemoveAll = 1 << 29;
 
     /// Without a `father`, the parent is told.
     explicit ZOLGuiCouplingFrame(ZOLDialog* parent, ZOLCommand* father = nullptr);
@@ -35,15 +39,21 @@ class QUILLON_API ZOLGuiCouplingFrame : public ZOLDlgFrame
     ZOLStatus SetShowCouplingLines(bool show);
 
 protected:
-    /// Removes the controls; only `Build` may follow.
+    /// Removes the controls, until the next `Build`.
     ZOLStatus Init();
 
 private:
+    using Report = void (ZOLGuiCouplingFrame::*)(const ZOLNotification_var& notification);
+
     void BuildList();
     void BuildMenu(const ZOLNotification_var& edit);
     void BuildShowLinesButton();
-    /// Tells the father `notification` whenever the control sends `event`.
-    void Relay(ZOLDialog* control, ZOLNotification* event, const ZOLNotification_var& notification);
+    /// Has `notification` reported whenever the control sends `event`.
+    void Relay(ZOLDialog* control, ZOLNotification* event, Report report, const ZOLNotification_var& notification);
+    /// Both tell the father; the first only while a line is selected.
+    void ModifyCoupling(const ZOLNotification_var& notification);
+    void PushAction(const ZOLNotification_var& notification);
+    void SelectCxtMenu(ZOLCommand* menu, ZOLNotification* notification, void* data);
 
     ZOLDlgMultiList* _List = nullptr;
     ZOLDialog* _Menu = nullptr;

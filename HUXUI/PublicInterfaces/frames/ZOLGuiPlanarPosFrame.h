@@ -6,6 +6,7 @@
 #include "platform/command/ZOLStateCommand.h"
 #include "platform/shapedesign/positioning/ZOLIHUXPositionTransfo.h"
 
+#include <array>
 #include <optional>
 
 class ZOLAuiPlaneTranslator;
@@ -17,6 +18,7 @@ class ZOLHUXUIFrameDirection;
 class ZOLHUXUISelector;
 class ZOLHUXUIStateCommand;
 class ZOLISO;
+enum class ZOLAuiVisuMode;
 ZOL_HANDLE(ZOL3DBagRep);
 ZOL_HANDLE(ZOLHUXUIFeatureAgent);
 ZOL_HANDLE(ZOLSt3DISO);
@@ -24,8 +26,8 @@ ZOL_HANDLE(ZOLSt3DISO);
 /// Which axis system is the *main* one, with literals, swap buttons and free handles. The other, the *second*, is given
 /// by elements alone.
 enum class ZOLHUXPPFMode {
-    Target = 1,  ///< the user picks the origin and direction of the target system, then those of the initial one
-    Initial = 2, ///< he picks the origin of the target system, then the origin and direction of the initial one
+    Target = 1,  ///< picked in turn: origin and direction of the target system, then of the initial one
+    Initial = 2, ///< picked in turn: origin of the target system, then origin and direction of the initial one
 };
 
 /// The layout of the panel section. Mode `Initial` always has the first; mode `Target` has either of the others.
@@ -71,6 +73,7 @@ public:
     /// Whether positioning is on, and whether its parameters are shown. The argument lets them serve as conditions.
     bool IsPositioningSelected(void* = nullptr) { return _Selected; }
     bool IsPositioningDisplayed(void* = nullptr) { return _Displayed; }
+    /// Makes the handles; in the layout `SwapButtonsOnly` it shows the buttons instead.
     void EnablePositioning();
     void DisablePositioning();
     /// Toggles positioning, and sends `ZOLGuiPPFNotifSelectPos`.
@@ -93,10 +96,12 @@ public:
     void LeftDirectionSelect(int field);
     void RightDirectionSelect(int field);
 
+    /// Has the command highlight the elements that give the origins and directions.
     void HighlightInputs();
     /// How many of the two origins and two directions are that element.
     int CountElementSelections(const ZOLISpecObject_var& element) const;
 
+    /// As the command's own.
     template <class Class>
     ZOLStateCondition Condition(bool (Class::*method)(void*), void* data = nullptr)
     {
@@ -113,21 +118,33 @@ public:
     void EraseManipulators();
     /// The code is the one given to `SubscribeToManipulator`.
     void UpdateManipulators(int code);
+    /// Adds two arrows to the feedback, in that entry of the colour map. They go with the next `CreateManipulators`.
     void DrawPlaneAxis(const ZOLMathAxis& axis, unsigned colour);
 
 private:
     class Layout;
 
+    using SystemAction = void (ZOLGuiPlanarPosFrame::*)(int system);
+
     enum class Input { Origin, Direction };
+    /// Which of the two origin fields, or of the two direction fields.
+    enum FieldRole { kMainField, kSecondField };
     /// What an event of a handle means. The code is this number for system 0; see `CodeOf`.
     enum class HandleEvent { Translate = 1, TurnX = 3, InvertX = 4, TurnY = 5, InvertY = 6, End = 21 };
+
+    /// The two radio buttons that show how an origin or a direction is given.
+    struct Ways
+    {
+        ZOLSysWeakRef<ZOLDlgToggle> byValue, byElement;
+
+        void Show(bool usesElement) const;
+    };
 
     /// The controls die with the command's panel, which may be before the frame does.
     struct Controls
     {
         ZOLSysWeakRef<ZOLDlgToggle> swapX, swapY;
-        ZOLSysWeakRef<ZOLDlgToggle> originByCoordinates, originByElement;
-        ZOLSysWeakRef<ZOLDlgToggle> directionByAngle, directionByElement;
+        Ways originWays, directionWays;
         ZOLSysWeakRef<ZOLHUXUISelector> origin;
     };
 
@@ -147,8 +164,20 @@ private:
         bool HasDirection() const;
         ZOLISpecObject_var GetDirectionElement() const;
         ZOLHUXUIFrameDirection* GetDirectionFrame() const;
+
+        /// Does nothing while the panel has no such field.
+        template <class Action>
+        void WithField(Input input, Action action) const
+        {
+            if (input == Input::Origin && controls.origin)
+                action(*controls.origin.Get());
+            else if (input == Input::Direction && GetDirectionFrame())
+                action(*GetDirectionFrame());
+        }
     };
 
+    /// The transformation counts its axis systems from 1.
+    static int NumberOf(int system) { return system + 1; }
     bool IsKnownMode() const { return _Mode == ZOLHUXPPFMode::Target || _Mode == ZOLHUXPPFMode::Initial; }
     ZOLStateCommand* GetGraph() const;
     void Send(const ZOLNotification_var& notification);
@@ -171,11 +200,23 @@ private:
     void CreateAgents();
     ZOLDialogState* AddState(const char* name, Input input, int system);
     void AddPickTransitions();
-    void PlugComponentsIndication(ZOLDialogState* state, int system, ZOLDialogState* own, ZOLDialogState* next);
+    void PlugDirectionField(ZOLDialogState* state, int system, ZOLDialogState* own, ZOLDialogState* next);
+    void AddDirectionAgent(int system, const ZOLDialogAgent_var& agent, ZOLDialogState* state);
+    void AddIndicatedTransition(ZOLDialogState* from, ZOLDialogState* to, const ZOLDialogAgent_var& agent,
+                                ZOLDiaAction action);
     ZOLDiaAction Act(std::function<void()> action);
+    ZOLDiaAction Act(SystemAction action, int system);
+
     void PassOnIfGivenByComponents(int system);
+    void IndicatePoint(int system);
+    void IndicateDirectionLeft(int system);
     void IndicateDirectionRight(int system);
-    void HighlightPanelInput(Input input, int system, bool on);
+    void IndicateExit();
+    void SelectPoint(int system);
+    void SelectDirection(int system);
+    void ClearSelection(int system);
+    void HighlightPanelInput(Input input, int system);
+    void DehighlightPanelInput(Input input, int system);
     void SetElement(const ZOLISpecObject_var& element, int system, Input input);
 
     static int CodeOf(HandleEvent event, int system);
@@ -185,7 +226,9 @@ private:
     ZOLMathPlane GetManipPlane(int system) const;
     void Subscribe(ZOLAuiBasicHandle* handle, ZOLNotification* notification, HandleEvent event, int system);
     void CreateSingleAxisSystemManipulator(int system);
-    ZOLAuiRotator* CreateRotator(const char* axisName, HandleEvent turn, HandleEvent invert, int system);
+    ZOLAuiPlaneTranslator* CreateTranslator(int system);
+    ZOLAuiRotator* CreateRotator(const char* axisName, ZOLAuiVisuMode look, HandleEvent turn, HandleEvent invert,
+                                 int system);
     void PositionPlaneTranslator(int system);
     void PositionRotators(int system);
     void ManageManipFreezeMode();
@@ -224,7 +267,7 @@ private:
     ZOLSt3DISO_var _AxesObject;
     ZOLCommand* _ProfileLabel = nullptr;
 
-    /// The first of each pair is for the main axis system.
+    /// One for each `FieldRole`.
     using NotificationPair = std::array<ZOLNotification_var, 2>;
     NotificationPair _OriginClicked{MakeComponent<ZOLGuiPPFNotifOrigin1>(), MakeComponent<ZOLGuiPPFNotifOrigin2>()};
     NotificationPair _DirectionClicked{MakeComponent<ZOLGuiPPFNotifMainDirLeft>(),

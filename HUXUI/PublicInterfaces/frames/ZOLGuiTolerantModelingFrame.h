@@ -40,10 +40,13 @@ class QUILLON_API ZOLGuiTolerantModelingFrame : public ZOLDlgFrame
     void ManageDeviationStatusFromSettings(bool compare);
 
 private:
-    void BuildRadioFrame(ZOLHUXTolerantModelingSmoothingType type);
+    void BuildRadioFrame();
     void BuildExpansedFrame();
     void GlobalFrameAttachment();
     void RemoveControls();
+    void SetSmoothingType(ZOLHUXTolerantModelingSmoothingType type);
+    void ModifyTMType(const ZOLDlgToggle& button);
+    void Modify3DSmoothing(const ZOLDlgToggle& button);
     bool MustLockDeviation(bool compare) const;
 
     ZOLDialog* _Separator = nullptr;

@@ -113,7 +113,6 @@ int ZOLDlgEditor::GetIntegerValue() const
 void ZOLDlgEditor::CompleteDescription(ZOLControlDescription& description) const
 {
     description.text = _Text;
-    description.readOnly = HasStyle(kReadOnly);
     description.columnWidths = {_Width};
 }
 
@@ -123,7 +122,7 @@ bool ZOLDlgEditor::Perform(const ZOLUserAction& action)
         Notify(GetEditSelectionChangeNotification());
         return true;
     }
-    if (action.kind != Action::Type || HasStyle(kReadOnly))
+    if (action.kind != Action::Type)
         return false;
     if (!HasStyle(kInteger) || WholeNumberIn(action.text))
         SetText(action.text, true);

@@ -5,7 +5,8 @@
 
 #include "platform/editor/viewer/ZOLAuiBasicHandle.h"
 
-enum class ZOLAuiVisuMode { Default = 0, Direct = 1, Inverted = 2, WithSector = 3 };
+/// The look of a handle. An `Inverted` rotator has its arm on the opposite side; the stand-in draws the others alike.
+enum class ZOLAuiVisuMode { Default = 0, Direct = 1, Inverted = 2, Leading = 3 };
 
 /// A square that slides in a plane.
 class ZOL_API ZOLAuiPlaneTranslator : public ZOLAuiBasicHandle
@@ -14,6 +15,8 @@ class ZOL_API ZOLAuiPlaneTranslator : public ZOLAuiBasicHandle
 
     ZOLAuiPlaneTranslator(ZOLCommand* father, ZOLString name) : ZOLAuiBasicHandle(father, std::move(name)) {}
 
+    /// The stand-in's translator has one look.
+    void Set2DVisuMode(ZOLAuiVisuMode) {}
     /// The corner or side of the label that touches the square.
     void SetAnchorPoint(ZOLAnchorPoint anchor) { _Anchor = anchor; }
     void SetTranslationPlane(const ZOLMathPlane& plane) { _Plane = plane; }
@@ -44,10 +47,11 @@ class ZOL_API ZOLAuiRotator : public ZOLAuiBasicHandle
         : ZOLAuiBasicHandle(father, std::move(name)), _Step(step)
     {}
 
-    /// `Inverted` draws the arm on the opposite side; the stand-in draws the other modes alike.
     void Set2DVisuMode(ZOLAuiVisuMode mode) { _Mode = mode; }
     /// The ruler is the circle on which the knob travels; a frozen rotator shows none.
     void SetRulersVisibility(bool visible) { _ShowsRuler = visible; }
+    /// On, as at first, the steps of the ruler count from where a drag starts; off, from angle 0.
+    void SetRulersDeltaMode(bool relative) { _CountsFromGrab = relative; }
     void SetRulerSnapMode(bool snaps) { _Snaps = snaps; }
 
     void SetRotationLine(const ZOLMathLine& line) { _Line = line; }
@@ -74,8 +78,10 @@ private:
     double _Step;
     double _Angle = 0;
     double _Wanted = 0;
+    double _AngleAtGrab = 0;
     double _Grip = 0; ///< from the angle under the pointer to the knob's
     ZOLAuiVisuMode _Mode = ZOLAuiVisuMode::Default;
     bool _ShowsRuler = false;
+    bool _CountsFromGrab = true;
     bool _Snaps = false;
 };

@@ -12,6 +12,12 @@ enum class ZOLHUXPositionMode {
 /// Two bits: 2 inverts X, 1 inverts Y.
 enum class ZOLHUXAxisInversionMode { None = 0, Y = 1, X = 2, XY = 3 };
 
+/// `axis` is `X` or `Y`.
+constexpr bool Inverts(ZOLHUXAxisInversionMode mode, ZOLHUXAxisInversionMode axis)
+{
+    return mode == axis || mode == ZOLHUXAxisInversionMode::XY;
+}
+
 /// Offered by a feature that places a profile: the two axis systems as they are before any positioning.
 class ZOL_API ZOLIHUXDefaultPositioner : public ZOLBaseUnknown
 {

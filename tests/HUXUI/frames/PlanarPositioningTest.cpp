@@ -2,6 +2,7 @@
 #include "frames/ZOLGuiPlanarPosFrame.h"
 
 #include "platform/dialog/ZOLDlgWindow.h"
+#include "platform/editor/viewer/ZOLAuiBasicHandle.h"
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
 #include "platform/model/ZOLFeature.h"
 #include "tests/support/WorkbenchTest.h"
@@ -16,13 +17,13 @@ std::string CurrentState()
     return static_cast<ZOLStateCommand*>(ZOLCommand::GetActiveCommand())->GetCurrentState()->GetName().Std();
 }
 
-/// A command without a feature, which notes what its frame reports.
+/// A command that notes what its frame reports. It has no feature until a test gives it one.
 class ReportedCommand : public ZOLHUXUIStateCommand
 {
     ZOL_INLINE_CLASS(ReportedCommand, ZOLHUXUIStateCommand);
 
-    explicit ReportedCommand(ZOLHUXPPFMode mode)
-        : ZOLHUXUIStateCommand(nullptr, "Reported", 0, ZOLCommandMode::Normal), _Mode(mode)
+    ReportedCommand(ZOLHUXPPFMode mode, ZOLHUXPPFVisu layout)
+        : ZOLHUXUIStateCommand(nullptr, "Reported", 0, ZOLCommandMode::Normal), _Mode(mode), _Layout(layout)
     {}
 
     void BuildGraph() override
@@ -48,6 +49,7 @@ class ReportedCommand : public ZOLHUXUIStateCommand
             std::exchange(frame, nullptr)->RequestDelayedDestruction();
     }
 
+    ZOLISpecObject_var GiveMyFeature() override { return transfo; }
     ZOLDlgDialog* GiveMyPanel() override { return _Panel; }
     ZOLStatus CreationJournal(const ZOLISpecObject_var&, const ZOLISpecObject_var&) override { return kOk; }
 
@@ -55,21 +57,29 @@ class ReportedCommand : public ZOLHUXUIStateCommand
     {
         if (_Section)
             _Section->RequestDelayedDestruction();
-        frame->BuildLayout(holder, _Section, ZOLHUXPPFVisu::Full);
+        frame->BuildLayout(holder, _Section, _Layout);
     }
 
     void PositioningStateAdded(ZOLDialogState* state) { reports.push_back(state->GetName().Std()); }
     void PositioningElementReplaced(const ZOLISpecObject_var& old) { reports.push_back(old->GetDisplayName().Std()); }
     void PositioningModified() { reports.push_back("modified"); }
-    void SubscribeToManipulator(ZOLAuiBasicHandle*, ZOLNotification*, int) {}
     void RefreshPositioning() {}
+
+    void SubscribeToManipulator(ZOLAuiBasicHandle* handle, ZOLNotification* notification, int code)
+    {
+        codes.push_back(code);
+        AddAnalyseNotificationCB(handle, notification, [this, code](auto*, auto*) { frame->UpdateManipulators(code); });
+    }
 
     ZOLGuiPlanarPosFrame* frame = nullptr;
     ZOLDlgFrame* holder = nullptr;
+    ZOLIHUXPositionTransfo_var transfo;
     Texts reports;
+    std::vector<int> codes;
 
 private:
     ZOLHUXPPFMode _Mode;
+    ZOLHUXPPFVisu _Layout;
     ZOLDlgDialog* _Panel = nullptr;
     ZOLDlgFrame* _Section = nullptr;
 };
@@ -81,9 +91,17 @@ class PlanarPositioning : public WorkbenchTest
 {
 protected:
     /// No transformation is bound, so the frame must do without one.
-    void Start(ZOLHUXPPFMode mode)
+    void Start(ZOLHUXPPFMode mode, ZOLHUXPPFVisu layout = ZOLHUXPPFVisu::Full)
     {
-        user.Do("Start", [&] { command = new ReportedCommand(mode); });
+        user.Do("Start", [&] { command = new ReportedCommand(mode, layout); });
+    }
+
+    /// The initial axis system is then at (30, -30, 0), and the target one at (30, 20, 50).
+    void BindArcAndPlane()
+    {
+        command->frame->GetPositionTransfo(command->transfo);
+        command->transfo->SetProfile(Feature("Arc.1"));
+        command->transfo->SetTargetPlane(Feature("Plane.1"));
     }
 
     void ShowParameters()
@@ -145,7 +163,7 @@ TEST_F(PlanarPositioning, BothAxisSystemsArePickedInOrderAndOnlyChangesAreReport
 
 TEST_F(PlanarPositioning, HiddenParametersAreNotAskedForButTheAnchorStillIs)
 {
-    Start(ZOLHUXPPFMode::Initial);
+    Start(ZOLHUXPPFMode::Initial, ZOLHUXPPFVisu::SwapButtonsOnly); // this mode has one layout, whichever is asked for
     EXPECT_FALSE(user.IsEnabled("ShowParamButton"));
     EXPECT_EQ(user.Text("ShowParamButton"), "Parameters");
     user.Click("SelOriginP2");
@@ -177,6 +195,125 @@ TEST_F(PlanarPositioning, ADirectionWithComponentsIsPassedOverUnlessItsFieldIsCl
     EXPECT_EQ(StatesAfter({"Point.1"}), Texts{"statePPFO2"});
     user.Click("SelDirection");
     EXPECT_EQ(CurrentState(), "statePPFFA1");
+}
+
+TEST_F(PlanarPositioning, TheCommandCanActForTheFields)
+{
+    using Frame = ZOLGuiPlanarPosFrame;
+    Start(ZOLHUXPPFMode::Target);
+    const struct
+    {
+        void (Frame::*act)(int);
+        int field;
+        const char* state;
+    } steps[] = {
+        {&Frame::LeftDirectionSelect, 3, "Exit"},         {&Frame::RightDirectionSelect, 1, "Exit"},
+        {&Frame::ModifyPanelOrigin, 0, "statePPFO1"},     {&Frame::ModifyPanelOrigin, 5, "statePPFO2"},
+        {&Frame::LeftDirectionSelect, 1, "statePPFFA1"},  {&Frame::RightDirectionSelect, 2, "statePPFFA1"},
+        {&Frame::RightDirectionSelect, 1, "statePPFO2"},  {&Frame::LeftDirectionSelect, 2, "statePPFFA2"},
+        {&Frame::RightDirectionSelect, 0, "statePPFFA2"}, {&Frame::RightDirectionSelect, 2, "Exit"},
+    };
+    for (const auto& step : steps) {
+        user.Do("Act for a field", std::bind_front(step.act, command->frame, step.field));
+        EXPECT_EQ(CurrentState(), step.state);
+    }
+}
+
+TEST_F(PlanarPositioning, EachLayoutHasItsOwnHandles)
+{
+    const struct
+    {
+        ZOLHUXPPFMode mode;
+        ZOLHUXPPFVisu layout;
+        std::vector<int> codes;
+    } cases[] = {
+        {ZOLHUXPPFMode::Target, ZOLHUXPPFVisu::Full, {2, 21, 7, 8, 21, 9, 10, 21, 1, 21, 3, 4, 21, 5, 6, 21}},
+        {ZOLHUXPPFMode::Initial, ZOLHUXPPFVisu::SecondOriginOnTop, {1, 21, 3, 4, 21, 5, 6, 21}},
+        {ZOLHUXPPFMode::Target, ZOLHUXPPFVisu::SwapButtonsOnly, {2, 21, 7, 8, 21, 9, 10, 21}},
+    };
+    for (const auto& [mode, layout, codes] : cases) {
+        Start(mode, layout);
+        BindArcAndPlane();
+        user.Click("SelPosButton");
+        const bool showsButtonsInstead = layout == ZOLHUXPPFVisu::SwapButtonsOnly;
+        EXPECT_EQ(command->frame->IsPositioningDisplayed(), showsButtonsInstead);
+        EXPECT_EQ(command->codes.empty(), showsButtonsInstead);
+        user.Do("Draw again", [&] { command->frame->CreateManipulators(); });
+        EXPECT_EQ(command->codes, codes);
+    }
+}
+
+TEST_F(PlanarPositioning, ADragWritesItsLiteralsAtOnceAndIsReportedAtItsEnd)
+{
+    Start(ZOLHUXPPFMode::Initial);
+    BindArcAndPlane();
+    ShowParameters();
+    user.Type("FraLittAngle", "0.4deg");
+    user.Do("Draw again", [&] { command->frame->CreateManipulators(); });
+    Reports();
+
+    // The knob of the Y rotator is turned back by a twelfth of a turn, and snaps to a whole degree.
+    ZOLMathAxis initial;
+    ASSERT_EQ(command->transfo->ComputeFirstAxis(initial), kOk);
+    const ZOLMathPlane plane = initial.GetPlane();
+    const double turn = 30.4 * kRadiansPerDegree;
+    user.Drag(plane.EvalPoint(0, 15), plane.EvalPoint(50 * std::sin(turn), 50 * std::cos(turn)));
+    EXPECT_EQ(user.Text("FraLittAngle"), "330deg");
+    EXPECT_EQ(Reports(), Texts{"modified"});
+
+    user.MoveTo(ZOLMathPoint(30, -30, 0));
+    user.Press();
+    user.MoveTo(ZOLMathPoint(40, -50, 0));
+    ASSERT_EQ(command->transfo->ComputeFirstAxis(initial), kOk);
+    EXPECT_LT(initial.GetOrigin().DistanceTo({40, -50, 0}), 0.5);
+    EXPECT_EQ(Reports(), Texts());
+    user.Release();
+    EXPECT_EQ(Reports(), Texts{"modified"});
+}
+
+TEST_F(PlanarPositioning, AnEndingFrameTakesTheIdleLiteralsOffATransformationInTheModel)
+{
+    Start(ZOLHUXPPFMode::Target);
+    BindArcAndPlane();
+    workbench.Add(command->transfo);
+    ShowParameters();
+    user.Click("SelOriginP1");
+    user.Pick("Point.4");
+    user.Do("End the frame", [&] { command->EndFrame(); });
+
+    EXPECT_FALSE(command->transfo->GetCoordinateLiteral(3));
+    EXPECT_FALSE(command->transfo->GetCoordinateLiteral(4));
+    EXPECT_FALSE(ZOLFeature::Of(command->transfo->GetAngleLiteral(2))->IsRemoved());
+}
+
+TEST_F(PlanarPositioning, TheLabelsOfTheFieldsGoWithThem)
+{
+    StartSample();
+    ShowParameters();
+    user.Pick("Point.4");
+    user.Pick("Line.2");
+    const auto labels = [&] {
+        return std::ranges::count(user.ViewerTexts(), "Origin") + std::ranges::count(user.ViewerTexts(), "Direction");
+    };
+    EXPECT_EQ(labels(), 2);
+    user.Click("ShowParamButton");
+    EXPECT_EQ(labels(), 0);
+    user.Click("ShowParamButton");
+    EXPECT_EQ(labels(), 2);
+}
+
+TEST_F(PlanarPositioning, APointCreatedFromAFieldsMenuFillsThatField)
+{
+    StartSample();
+    ShowParameters();
+    user.ChooseFromMenu("SelOriginP2", "ItemPtCreate");
+    user.Type("XParmCtrl", "5mm");
+    user.Type("YParmCtrl", "-30mm");
+    user.Ok();
+    EXPECT_EQ(user.Text("SelOriginP2"), "Point.5");
+    EXPECT_EQ(CurrentState(), "statePPFFA2");
+    user.Ok();
+    EXPECT_TRUE(IsNear(EndsOf(Feature("Profile.1")).first, {30, 20, 50}));
 }
 
 TEST_F(PlanarPositioning, RefusesASecondTransformationAndALayoutOfTheOtherMode)

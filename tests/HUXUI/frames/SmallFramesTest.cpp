@@ -13,11 +13,10 @@
 #include "platform/model/ZOLICkeParm.h"
 #include "platform/model/ZOLIContainer.h"
 #include "platform/model/ZOLIMf3DAxisSystem.h"
-#include "tests/support/WorkbenchTest.h"
+#include "tests/HUXUI/frames/FrameInPanel.h"
 
 namespace {
 
-using Texts = std::vector<std::string>;
 using Smoothing = ZOLHUXTolerantModelingSmoothingType;
 using Axes = ZOLGuiAxisSystemManager;
 
@@ -27,30 +26,6 @@ ZOLICkeParm_var Length(double value)
 {
     return ZOLCreateParameter(nullptr, ZOLCke::Magnitude::Length, "Length", value);
 }
-
-/// A shown panel that notes the class of whatever its frames tell it.
-class FrameInPanel : public WorkbenchTest
-{
-protected:
-    FrameInPanel()
-    {
-        panel->SetVisibility(Visibility::Shown);
-        panel->AddAnalyseNotificationCB(nullptr, ZOLNotification::ClassName(),
-                                        [this](ZOLCommand*, ZOLNotification* sent) { _Heard.push_back(sent->IsA()); });
-    }
-
-    ~FrameInPanel() override
-    {
-        user.Do("Close the panel", [this] { panel->RequestDelayedDestruction(); });
-    }
-
-    Texts Heard() { return std::exchange(_Heard, {}); }
-
-    ZOLFrmDialog* panel = new ZOLFrmDialog(nullptr, "Panel");
-
-private:
-    Texts _Heard;
-};
 
 TEST_F(FrameInPanel, TheSolutionNumberStaysInRangeAndOnlyAChangeIsReported)
 {
@@ -126,6 +101,22 @@ TEST_F(FrameInPanel, TheCouplingMenuActsOnTheLineUnderThePointer)
     EXPECT_FALSE(user.IsEnabled("CouplingRemoveItem"));
 }
 
+TEST_F(FrameInPanel, ARebuiltCouplingFrameReportsADoubleClickAndItsButtonOnce)
+{
+    auto* frame = new ZOLGuiCouplingFrame(panel);
+    user.Do("Build again", [&] { frame->Build(); });
+    EXPECT_EQ(frame->GetChildCount(), 2);
+    frame->SetNumberOfCoupling(2);
+    frame->SetShowCouplingLines(true);
+    user.Act(user.Control("CouplingList"), ZOLUserAction::Activate(1));
+    user.Click("ShowCouplLinesButton");
+    EXPECT_FALSE(user.IsChecked("ShowCouplLinesButton"));
+    EXPECT_EQ(Heard(), (Texts{"ZOLGuiCouplingSelNotif", "ZOLGuiCouplingEditNotif", "ZOLGuiCouplingShowLinesNotif"}));
+
+    frame->SetNumberOfCoupling(0);
+    EXPECT_EQ(user.Lines("CouplingList"), Texts{"..."});
+}
+
 TEST_F(FrameInPanel, TheCouplingPanelAnnouncesAPointBeforeItAsksForIt)
 {
     auto* points = new ZOLGuiCouplingPanel(panel);
@@ -135,6 +126,9 @@ TEST_F(FrameInPanel, TheCouplingPanelAnnouncesAPointBeforeItAsksForIt)
     int index = -1;
     points->GetSelected(index);
     EXPECT_EQ(index, 0);
+    points->SetSelected(7);
+    points->GetSelected(index);
+    EXPECT_EQ(index, 2);
 
     user.ChooseFromMenu("CouplPointsList", "ItemPtCreate", 1, 1);
     EXPECT_EQ(Heard(), (Texts{"ZOLGuiCouplingSelPointNotif", "ZOLGuiStackedCouplingPointNotif",
@@ -161,6 +155,8 @@ TEST_F(FrameInPanel, SmoothingControlsChangeOnlyWhenTheyAreBuiltAgain)
     EXPECT_EQ(user.Text("FrameParmDeviation"), "0.5mm");
     user.Click("3DSmoothingButton");
     EXPECT_FALSE(frame->Is3DSmoothing());
+    frame->Set3DSmoothing(true);
+    EXPECT_TRUE(user.IsChecked("3DSmoothingButton"));
     EXPECT_EQ(Heard(), (Texts{"ZOLHUXUIChangeSmoothingTypeNotification", "ZOLHUXUI3DSmoothingNotification"}));
 }
 
@@ -243,6 +239,10 @@ TEST_F(LocalLiterals, BothWaysAreWrittenButEditorsFollowOnlyWhenAsked)
     ZOLIParmAsStored_var(local[3])->SetStoredValue(10);
     axes.ConvertCoordinates(Axes::Kind::Plane, Axes::Conversion::ToAbsolute, false);
     EXPECT_EQ(ValuesOf(absolute), (std::vector<double>{0, 2, 0, 12}));
+
+    double x = 0, y = 0, z = 0;
+    axes.ConvertCoordinates(Axes::Kind::Position, Axes::Conversion::ToAbsolute, 1, 2, 3, x, y, z);
+    EXPECT_EQ(ZOLMathPoint(x, y, z), ZOLMathPoint(1, 3, 3));
 }
 
 TEST_F(LocalLiterals, ACoefficientThatIsOnlyNoiseDoesNotSpoilTheConstantTerm)
@@ -264,12 +264,20 @@ TEST_F(LocalLiterals, WithoutAxisSystemsNothingIsWritten)
     EXPECT_EQ(ZOLMathPoint(x, y, z), ZOLMathPoint(1, 1, 1));
 }
 
-TEST_F(LocalLiterals, OneFormulaSwitchesOffAllThreeCoordinates)
+TEST_F(LocalLiterals, LocalLiteralsAreActiveOnlyWhereNoAbsoluteOneIs)
 {
-    absolute[2]->SetFormula(Length(3));
-    axes.ManageStyle();
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(local[i]->GetLiteralActivity(), i == 3);
+    const struct
+    {
+        bool absolute[4];
+        bool coordinates, constant;
+    } cases[] = {{{false, false, false, true}, true, false}, {{false, false, true, false}, false, true}};
+    for (const auto& each : cases) {
+        for (int i = 0; i < 4; ++i)
+            absolute[i]->SetLiteralActivity(each.absolute[i]);
+        axes.ConvertCoordinates(Axes::Kind::Position, Axes::Conversion::ToLocal, false);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(local[i]->GetLiteralActivity(), i == 3 ? each.constant : each.coordinates);
+    }
 }
 
 } // namespace

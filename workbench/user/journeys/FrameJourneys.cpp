@@ -2,6 +2,8 @@
 
 #include "platform/core/ZOLHUXSettings.h"
 #include "platform/dialog/ZOLDialog.h"
+#include "platform/model/ZOLFeature.h"
+#include "platform/shapedesign/positioning/ZOLIHUXPositionTransfo.h"
 
 namespace {
 
@@ -77,29 +79,60 @@ void PositionAtPoint(User& user)
     CHECK(Runs(user, "Profile.2", {-30, 40, 50}, {30, 40, 50}));
 }
 
-void PositionFlipAndCancel(User& user)
+std::vector<ZOLSysWeakRef<>> WatchPositioningOf(const ZOLISpecObject_var& profile)
 {
-    const std::string before = user.GetWorkbench().Print();
+    const ZOLIHUXPositionTransfo_var transfo = ZOLFeature::Of(profile)->GetInput("Positioning");
+    return {transfo.GetImpl(),
+            transfo->GetCoordinateLiteral(3).GetImpl(),
+            transfo->GetCoordinateLiteral(4).GetImpl(),
+            transfo->GetAngleLiteral(2).GetImpl(),
+            transfo->GetPositionDirection(1).GetImpl(),
+            transfo->GetPositionDirection(2).GetImpl()};
+}
+
+/// The part's text shows only what hangs under it, so the literals and directions are watched one by one.
+void PositionAndCancel(User& user)
+{
+    StartPositioning(user, "Position");
+    user.Click("ShowParamButton");
+    user.Type("FraLittX", "15mm");
+    user.ChooseFromMenu("SelDirection", "Y");
+    const auto components = WatchPositioningOf(user.Feature("Profile.3"));
+    const auto alive = [&] { return std::ranges::count_if(components, &ZOLSysWeakRef<>::Get); };
+    CheckEqual(alive(), std::ssize(components));
+    user.Cancel();
+    CheckEqual(alive(), 0);
+}
+
+void FlipAndCancel(User& user)
+{
     StartPositioning(user, "Position and Flip");
     CHECK(!user.FindControl("FraOriginMain"));
     user.Click("SwapXAxisButtonBirail");
     CHECK(Runs(user, "Profile.3", {30, 20, 50}, {-30, 20, 50}));
     user.Cancel();
+}
 
+void EditAndCancel(User& user)
+{
     user.Edit("Profile.1");
     user.Click("ShowParamButton");
     CheckEqual(user.Text("SelOriginP1"), "Point.3");
     user.ChooseFromMenu("SelDirection", "X");
     CHECK(Runs(user, "Profile.1", {0, 40, 50}, {60, 40, 50}));
     user.Cancel();
-    CheckEqual(user.GetWorkbench().Print(), before);
 }
 
 void PositionProfile(User& user)
 {
     PositionByHandlesAndPicks(user);
     PositionAtPoint(user);
-    PositionFlipAndCancel(user);
+
+    const std::string before = user.GetWorkbench().Print();
+    PositionAndCancel(user);
+    FlipAndCancel(user);
+    EditAndCancel(user);
+    CheckEqual(user.GetWorkbench().Print(), before);
 }
 
 void EditCouplings(User& user)
@@ -126,6 +159,8 @@ void EditCouplings(User& user)
     CheckEqual(user.Lines("CouplPointsList", 1), Texts{"Point.1", "Point.4"});
     user.Choose("CouplingList", 0);
     CheckEqual(user.Lines("CouplPointsList", 1), Texts{"Point.2", "Point.5"});
+    user.Pick("Point.3");
+    user.Click("ZOLGuiCouplingPanel/Cancel");
     user.ChooseFromMenu("CouplingList", "Remove", 1);
     user.Ok();
     CHECK(IsNear(LengthOf(user.Feature("Couplings.1")), 25));
@@ -208,6 +243,12 @@ void Coordinates(User& user)
     ConvertAndBack(user, 0, {"15mm", "22mm", "37mm"}, {"2mm", "-5mm", "7mm"});
     ConvertAndBack(user, 1, {"1", "2", "3"}, {"2", "-1", "3"});
     ConvertAndBack(user, 2, {"0", "2", "1", "4mm"}, {"2", "0", "1", "-66mm"});
+
+    // What is typed on the local side reaches the absolute one.
+    user.Click("Local");
+    user.Type("D", "0mm");
+    user.Click("Local");
+    CheckEqual(user.Text("D"), "70mm");
     user.Ok();
 }
 

@@ -49,9 +49,14 @@ ZOLMathVector PointOfPlane(const ZOLMathVector& normal, double constant)
     return coefficient != 0.0 ? constant / coefficient * axis : ZOLMathVector();
 }
 
-bool HasFormula(const ZOLICkeParm_var& literal)
+bool HasStoredValue(const ZOLIParmAsStored_var& literal)
 {
-    return literal && literal->HasFormula();
+    return static_cast<bool>(literal);
+}
+
+bool IsActive(const ZOLICkeParm_var& literal)
+{
+    return literal && literal->GetLiteralActivity();
 }
 
 } // namespace
@@ -90,11 +95,13 @@ void ZOLGuiAxisSystemManager::CreateLocalParams(double c1, double c2, double c3,
 void ZOLGuiAxisSystemManager::ConvertCoordinates(Kind kind, Conversion conversion, bool refresh)
 {
     const bool toLocal = conversion == Conversion::ToLocal;
-    if (!_Absolute[0] || !_Local[0] || (!toLocal && conversion != Conversion::ToAbsolute))
+    if (!HasStoredValue(_Absolute[0]) || !HasStoredValue(_Local[0]) ||
+        (!toLocal && conversion != Conversion::ToAbsolute))
         return;
     const Literals& source = toLocal ? _Absolute : _Local;
     const Literals& target = toLocal ? _Local : _Absolute;
-    const bool hasConstant = kind == Kind::Plane && source[kConstantTerm] && target[kConstantTerm];
+    const bool hasConstant =
+        kind == Kind::Plane && HasStoredValue(source[kConstantTerm]) && HasStoredValue(target[kConstantTerm]);
 
     const ZOLMathVector values(Read(source[0]), Read(source[1]), Read(source[2]));
     if (const auto result = Converted(kind, conversion, values)) {
@@ -139,9 +146,9 @@ bool ZOLGuiAxisSystemManager::IsCurrentAxisOIJK() const
 
 void ZOLGuiAxisSystemManager::ManageStyle()
 {
-    // Each local coordinate bears on all three absolute ones, so one formula rules out all three.
-    const bool driven = std::any_of(_Absolute.begin(), _Absolute.begin() + kConstantTerm, HasFormula);
+    // Each local coordinate bears on all three absolute ones, so one active absolute literal rules out all three.
+    const bool absoluteInUse = std::any_of(_Absolute.begin(), _Absolute.begin() + kConstantTerm, IsActive);
     for (size_t i = 0; i < kConstantTerm; ++i)
-        _Local[i]->SetLiteralActivity(!driven);
-    _Local[kConstantTerm]->SetLiteralActivity(!HasFormula(_Absolute[kConstantTerm]));
+        _Local[i]->SetLiteralActivity(!absoluteInUse);
+    _Local[kConstantTerm]->SetLiteralActivity(!IsActive(_Absolute[kConstantTerm]));
 }

@@ -1,12 +1,16 @@
 #include "frames/ZOLGuiCouplingFrame.h"
 
 #include "CouplingLists.h"
+#include "DestroyLater.h"
 
 #include "platform/dialog/ZOLDlgMenu.h"
 
 namespace {
 
 using Frame = ZOLGuiCouplingFrame;
+
+constexpr int kNameColumn = 1;
+constexpr int kNameWidth = 7;
 
 template <class Notification>
 ZOLNotification_var Make()
@@ -40,11 +44,9 @@ ZOLGuiCouplingFrame::ZOLGuiCouplingFrame(ZOLDialog* parent, ZOLCommand* father)
 
 ZOLStatus ZOLGuiCouplingFrame::Init()
 {
-    if (_List) {
-        std::exchange(_List, nullptr)->RequestDelayedDestruction();
-        std::exchange(_ShowLinesButton, nullptr)->RequestDelayedDestruction();
-        _Menu = nullptr;
-    }
+    DestroyLater(_List);
+    DestroyLater(_ShowLinesButton);
+    _Menu = nullptr;
     return kOk;
 }
 
@@ -61,41 +63,31 @@ ZOLStatus ZOLGuiCouplingFrame::Build()
 
 void ZOLGuiCouplingFrame::BuildList()
 {
-    auto* list = _List = new ZOLDlgMultiList(this, "CouplingList");
-    list->SetLongHelp(GetResourceText("CouplingListLongHelp"));
-    list->SetGridConstraints({});
-    list->SetColumnTitles({GetResourceText("NumberColumn", "N°"), GetResourceText("Coupling", "Coupling")});
-    CouplingLists::Number(*list, 0);
-    list->SetColumnTextWidth(1, 7);
-    list->SetVisibleLineCount(1);
-    list->SetVisibleColumnCount(2);
+    _List = new ZOLDlgMultiList(this, "CouplingList");
+    _List->SetLongHelp(GetResourceText("CouplingListLongHelp"));
+    _List->SetGridConstraints({});
+    _List->SetColumnTitles({GetResourceText("NumberColumn", "N°"), GetResourceText("Coupling", "Coupling")});
+    CouplingLists::Number(*_List, 0);
+    _List->SetColumnTextWidth(kNameColumn, kNameWidth);
+    _List->SetVisibleLineCount(1);
+    _List->SetVisibleColumnCount(2);
 
-    const auto relayIfSelected = [&](ZOLNotification* event, const ZOLNotification_var& notification) {
-        AddAnalyseNotificationCB(list, event, [this, list, notification](auto*, auto*) {
-            if (list->GetSelectCount() > 0)
-                SendNotification(GetFather(), notification.Get());
-        });
-    };
     const ZOLNotification_var edit = Make<ZOLGuiCouplingEditNotif>();
-    relayIfSelected(list->GetListSelectNotification(), Make<ZOLGuiCouplingSelNotif>());
-    relayIfSelected(list->GetListActivateNotification(), edit);
+    Relay(_List, _List->GetListSelectNotification(), &Frame::ModifyCoupling, Make<ZOLGuiCouplingSelNotif>());
+    Relay(_List, _List->GetListActivateNotification(), &Frame::ModifyCoupling, edit);
     BuildMenu(edit);
 }
 
 void ZOLGuiCouplingFrame::BuildMenu(const ZOLNotification_var& edit)
 {
-    auto* menu = new ZOLDlgContextualMenu(_List, "CouplingCxtMenu");
+    _Menu = new ZOLDlgContextualMenu(_List, "CouplingCxtMenu");
     for (const auto& [name, allowedBy, makeNotification] : kItems) {
-        auto* item = new ZOLDlgPushItem(menu, name);
+        auto* item = new ZOLDlgPushItem(_Menu, name);
         item->SetTitle(GetResourceText(name));
-        Relay(item, item->GetPushBActivateNotification(), makeNotification ? makeNotification() : edit);
+        Relay(item, item->GetPushBActivateNotification(), &Frame::PushAction,
+              makeNotification ? makeNotification() : edit);
     }
-    // The items act on the selected line, which must be the one under the pointer.
-    AddAnalyseNotificationCB(menu, menu->GetVisibilityNotification(), [menu, list = _List](auto*, auto*) {
-        if (menu->GetVisibility() == Visibility::Shown && list->GetContextualLine() >= 0)
-            list->SetSelect(list->GetContextualLine(), true);
-    });
-    _Menu = menu;
+    AddAnalyseNotificationCB(_Menu, ZOLDlgContextualMenu::GetVisibilityNotification(), &Frame::SelectCxtMenu);
 }
 
 void ZOLGuiCouplingFrame::BuildShowLinesButton()
@@ -104,26 +96,49 @@ void ZOLGuiCouplingFrame::BuildShowLinesButton()
     _ShowLinesButton->SetTitle(GetResourceText("ShowCouplLinesButton", "ShowCouplLines"));
     _ShowLinesButton->SetLongHelp(GetResourceText("ShowCouplLinesButtonLongHelp"));
     _ShowLinesButton->SetGridConstraints({.row = 1});
-    Relay(_ShowLinesButton, ZOLDlgToggle::GetModifyNotification(), Make<ZOLGuiCouplingShowLinesNotif>());
+    Relay(_ShowLinesButton, ZOLDlgToggle::GetModifyNotification(), &Frame::PushAction,
+          Make<ZOLGuiCouplingShowLinesNotif>());
 }
 
-void ZOLGuiCouplingFrame::Relay(ZOLDialog* control, ZOLNotification* event, const ZOLNotification_var& notification)
+void ZOLGuiCouplingFrame::Relay(ZOLDialog* control, ZOLNotification* event, Report report,
+                                const ZOLNotification_var& notification)
 {
-    AddAnalyseNotificationCB(control, event,
-                             [this, notification](auto*, auto*) { SendNotification(GetFather(), notification.Get()); });
+    AddAnalyseNotificationCB(control, event, [=, this](auto*, auto*) { (this->*report)(notification); });
+}
+
+void ZOLGuiCouplingFrame::ModifyCoupling(const ZOLNotification_var& notification)
+{
+    if (_List && _List->GetSelectCount() > 0)
+        PushAction(notification);
+}
+
+void ZOLGuiCouplingFrame::PushAction(const ZOLNotification_var& notification)
+{
+    SendNotification(GetFather(), notification.Get());
+}
+
+/// The items act on the selected line, which must be the one under the pointer.
+void ZOLGuiCouplingFrame::SelectCxtMenu(ZOLCommand* menu, ZOLNotification*, void*)
+{
+    if (menu == _Menu && _Menu->GetVisibility() == Visibility::Shown && _List->GetContextualLine() >= 0)
+        _List->SetSelect(_List->GetContextualLine(), true);
 }
 
 ZOLStatus ZOLGuiCouplingFrame::SetNumberOfCoupling(int count)
 {
+    if (!_List)
+        return kOk;
     _List->ClearLine();
     CouplingLists::Number(*_List, count);
     for (int number = 1; number <= count; ++number)
-        _List->SetColumnItem(1, _CouplingName + std::to_string(number));
+        _List->SetColumnItem(kNameColumn, _CouplingName + std::to_string(number));
     return kOk;
 }
 
 ZOLStatus ZOLGuiCouplingFrame::SetObjectActions(int actions)
 {
+    if (!_Menu)
+        return kOk;
     for (const auto& item : kItems)
         _Menu->FindControl(item.name)->SetSensitivity(SensitiveIf(actions & item.allowedBy));
     return kOk;
@@ -131,25 +146,28 @@ ZOLStatus ZOLGuiCouplingFrame::SetObjectActions(int actions)
 
 ZOLStatus ZOLGuiCouplingFrame::SetSelected(int index)
 {
-    CouplingLists::Select(*_List, index);
+    if (_List)
+        CouplingLists::Select(*_List, index);
     return kOk;
 }
 
 ZOLStatus ZOLGuiCouplingFrame::GetSelected(int& index) const
 {
-    index = CouplingLists::Selected(*_List, 1);
+    index = _List ? CouplingLists::Selected(*_List, 1) : 1;
     return kOk;
 }
 
 ZOLStatus ZOLGuiCouplingFrame::ClearSelections(bool keep)
 {
-    if (!keep)
+    if (_List && !keep)
         _List->ClearSelect();
     return kOk;
 }
 
 ZOLStatus ZOLGuiCouplingFrame::SetShowCouplingLines(bool show)
 {
+    if (!_ShowLinesButton)
+        return kOk;
     _ShowLinesButton->SetState(CheckedIf(show));
     _ShowLinesButton->SetSensitivity(Sensitivity::On);
     return kOk;

@@ -14,12 +14,7 @@
 
 namespace {
 
-// The transformation counts from 1.
-
-int NumberOf(int system)
-{
-    return system + 1;
-}
+// The transformation numbers its four coordinate literals from 1.
 
 int XIndexOf(int system)
 {
@@ -64,7 +59,8 @@ bool IsInactive(const ZOLICkeParm_var& literal)
 
 ZOLICkeParm_var Deactivated(ZOLICkeParm_var literal)
 {
-    ZOL_ASSERT(literal);
+    if (!literal)
+        ZOL_ASSERT(0);
     literal->SetLiteralActivity(false);
     return literal;
 }
@@ -231,7 +227,7 @@ void ZOLGuiPlanarPosFrame::EnablePositioning()
     ArrangeLayout();
     if (_Visu == ZOLHUXPPFVisu::SwapButtonsOnly)
         ShowPositioning();
-    if (_Visu == ZOLHUXPPFVisu::None)
+    else if (_Visu == ZOLHUXPPFVisu::None)
         EraseManipulators();
     else
         CreateManipulators();

@@ -70,8 +70,8 @@ ZOLDialog* NewLiteralEditor(ZOLDialog* parent, const char* name, const ZOLICkePa
                                       name);
 }
 
-/// One row for each field, with the labels in a column to their left.
-void AttachFields(ZOLDlgFrame& frame, const std::vector<LabelledField>& rows, bool stretch)
+/// One row for each field, with the labels in a column to their left. Returns the column of the fields.
+Column AttachFields(ZOLDlgFrame& frame, const std::vector<LabelledField>& rows)
 {
     Column labels;
     Column fields;
@@ -82,27 +82,34 @@ void AttachFields(ZOLDlgFrame& frame, const std::vector<LabelledField>& rows, bo
     }
     frame.SetVerticalAttachment(1, Leading, labels);
     frame.SetVerticalAttachment(2, Leading, fields);
-    if (stretch)
-        frame.SetVerticalAttachment(3, Stretch, fields);
+    return fields;
+}
+
+void AttachStretchedFields(ZOLDlgFrame& frame, const std::vector<LabelledField>& rows)
+{
+    frame.SetVerticalAttachment(3, Stretch, AttachFields(frame, rows));
 }
 
 /// Two columns, each a radio button over the frame that it stands for.
-void AttachAlternatives(ZOLDlgFrame& frame, const Column& byValue, const Column& byElement)
+struct Alternatives
 {
-    frame.SetVerticalAttachment(1, Leading, byValue);
-    frame.SetVerticalAttachment(2, Leading, byElement);
-    frame.SetVerticalAttachment(3, Stretch, {byElement.back()});
-}
+    using Names = std::pair<const char*, const char*>;
 
-/// The radio buttons only show which way is in use, so the other one cannot be clicked.
-void ShowWay(ZOLDlgToggle* byValue, ZOLDlgToggle* byElement, bool usesElement)
-{
-    if (!byValue || !byElement)
-        return;
-    (usesElement ? byElement : byValue)->SetState(CheckState::On, true);
-    byValue->SetSensitivity(SensitiveIf(!usesElement));
-    byElement->SetSensitivity(SensitiveIf(usesElement));
-}
+    Alternatives(ZOLDialog* parent, const char* name, Names frames, Names buttons)
+        : frame(NewGroup(parent, name)), values(NewGroup(frame, frames.first)), element(NewGroup(frame, frames.second)),
+          byValue(new ZOLDlgRadioButton(frame, buttons.first)), byElement(new ZOLDlgRadioButton(frame, buttons.second))
+    {
+        frame->SetVerticalAttachment(1, Leading, {byValue, values});
+        frame->SetVerticalAttachment(2, Leading, {byElement, element});
+        frame->SetVerticalAttachment(3, Stretch, {element});
+    }
+
+    ZOLDlgFrame* frame;
+    ZOLDlgFrame* values;
+    ZOLDlgFrame* element;
+    ZOLDlgToggle* byValue;
+    ZOLDlgToggle* byElement;
+};
 
 void SetActivity(const ZOLICkeParm_var& literal, bool active)
 {
@@ -132,13 +139,11 @@ public:
     }
 
 private:
-    enum Role { MainSystem = 0, SecondSystem = 1 };
-
     bool Is(ZOLHUXPPFVisu visu) const { return _Owner._Visu == visu; }
     bool IsOfTargetMode() const { return Is(ZOLHUXPPFVisu::Full) || Is(ZOLHUXPPFVisu::SwapButtonsOnly); }
-    AxisSystem& SystemOf(Role role) const
+    AxisSystem& SystemOf(FieldRole role) const
     {
-        return _Owner._Systems[role == MainSystem ? _Owner._Main : _Owner._Second];
+        return _Owner._Systems[role == kMainField ? _Owner._Main : _Owner._Second];
     }
 
     ZOLDialog* BuildTop()
@@ -146,7 +151,7 @@ private:
         if (!Is(ZOLHUXPPFVisu::SecondOriginOnTop))
             return IsOfTargetMode() ? new ZOLGuiDlgSeparatorWithLabel(_Root, "StartSeparator") : nullptr;
         auto* frame = new ZOLDlgFrame(_Root, "FraOriginSd");
-        AttachFields(*frame, {BuildOriginField(frame, SecondSystem)}, true);
+        AttachStretchedFields(*frame, {BuildOriginField(frame, kSecondField)});
         return frame;
     }
 
@@ -173,8 +178,11 @@ private:
     ZOLDialog* BuildParameters()
     {
         auto* frame = new ZOLDlgFrame(_Root, "AdvFrame", IsOfTargetMode() ? ZOLDlgFrame::kNoBorder : 0);
-        ZOLDlgToggle* swapX = BuildSwapButton(frame, "SwapXAxisButton", HandleEvent::InvertX);
-        ZOLDlgToggle* swapY = BuildSwapButton(frame, "SwapYAxisButton", HandleEvent::InvertY);
+        const bool alone = Is(ZOLHUXPPFVisu::SwapButtonsOnly);
+        ZOLDlgToggle* swapX =
+            BuildSwapButton(frame, alone ? "SwapXAxisButtonBirail" : "SwapXAxisButton", HandleEvent::InvertX);
+        ZOLDlgToggle* swapY =
+            BuildSwapButton(frame, alone ? "SwapYAxisButtonBirail" : "SwapYAxisButton", HandleEvent::InvertY);
         _Main.controls.swapX = swapX;
         _Main.controls.swapY = swapY;
         _Owner.SetSwapAxes(_Main.inversion, _Owner._Main);
@@ -197,9 +205,9 @@ private:
         return frame;
     }
 
-    ZOLDlgToggle* BuildSwapButton(ZOLDialog* parent, const ZOLString& name, HandleEvent inversion)
+    ZOLDlgToggle* BuildSwapButton(ZOLDialog* parent, const char* name, HandleEvent inversion)
     {
-        auto* button = new ZOLDlgCheckButton(parent, Is(ZOLHUXPPFVisu::SwapButtonsOnly) ? name + "Birail" : name);
+        auto* button = new ZOLDlgCheckButton(parent, name);
         _Root->On(button, button->GetModifyNotification(),
                   [code = CodeOf(inversion, _Owner._Main)](auto& owner) { owner.UpdateManipulators(code); });
         return button;
@@ -207,52 +215,41 @@ private:
 
     ZOLDialog* BuildMainOrigin(ZOLDialog* parent)
     {
-        ZOLDlgFrame* frame = NewGroup(parent, "FraOriginMain");
-        ZOLDlgFrame* coordinates = NewGroup(frame, "FraOrigin1");
-        ZOLDlgFrame* element = NewGroup(frame, "FraOrigin2");
-        auto* byCoordinates = new ZOLDlgRadioButton(frame, "RadBOrigin1");
-        auto* byElement = new ZOLDlgRadioButton(frame, "RadBOrigin2");
-        _Main.controls.originByCoordinates = byCoordinates;
-        _Main.controls.originByElement = byElement;
-
-        AttachFields(*coordinates,
-                     {{new ZOLDlgLabel(coordinates, "LabelLittX"), NewLiteralEditor(coordinates, "FraLittX", _Main.x)},
-                      {new ZOLDlgLabel(coordinates, "LabelLittY"), NewLiteralEditor(coordinates, "FraLittY", _Main.y)}},
-                     false);
-        AttachFields(*element, {BuildOriginField(element, MainSystem)}, true);
-        AttachAlternatives(*frame, {byCoordinates, coordinates}, {byElement, element});
-        return frame;
+        const Alternatives ways(parent, "FraOriginMain", {"FraOrigin1", "FraOrigin2"}, {"RadBOrigin1", "RadBOrigin2"});
+        _Main.controls.originWays = {ways.byValue, ways.byElement};
+        const LabelledField x{new ZOLDlgLabel(ways.values, "LabelLittX"),
+                              NewLiteralEditor(ways.values, "FraLittX", _Main.x)};
+        const LabelledField y{new ZOLDlgLabel(ways.values, "LabelLittY"),
+                              NewLiteralEditor(ways.values, "FraLittY", _Main.y)};
+        AttachFields(*ways.values, {x, y});
+        AttachStretchedFields(*ways.element, {BuildOriginField(ways.element, kMainField)});
+        return ways.frame;
     }
 
     ZOLDialog* BuildMainDirection(ZOLDialog* parent)
     {
-        ZOLDlgFrame* frame = NewGroup(parent, "FraDirection");
-        ZOLDlgFrame* angle = NewGroup(frame, "FraDirection1");
-        ZOLDlgFrame* element = NewGroup(frame, "FraDirection2");
-        auto* byAngle = new ZOLDlgRadioButton(frame, "RadBDirection1");
-        auto* byElement = new ZOLDlgRadioButton(frame, "RadBDirection2");
-        _Main.controls.directionByAngle = byAngle;
-        _Main.controls.directionByElement = byElement;
-
-        angle->SetVerticalAttachment(2, Leading, {NewLiteralEditor(angle, "FraLittAngle", _Main.angle)});
-        AttachFields(*element, {BuildDirectionField(element, MainSystem)}, true);
-        AttachAlternatives(*frame, {byAngle, angle}, {byElement, element});
-        return frame;
+        const Alternatives ways(parent, "FraDirection", {"FraDirection1", "FraDirection2"},
+                                {"RadBDirection1", "RadBDirection2"});
+        _Main.controls.directionWays = {ways.byValue, ways.byElement};
+        ways.values->SetVerticalAttachment(2, Leading, {NewLiteralEditor(ways.values, "FraLittAngle", _Main.angle)});
+        AttachStretchedFields(*ways.element, {BuildDirectionField(ways.element, kMainField)});
+        return ways.frame;
     }
 
     ZOLDialog* BuildSecondSystem(ZOLDialog* parent)
     {
         ZOLDlgFrame* frame = NewGroup(parent, "FraOriginSd");
-        AttachFields(*frame, {BuildOriginField(frame, SecondSystem), BuildDirectionField(frame, SecondSystem)}, true);
+        AttachStretchedFields(*frame,
+                              {BuildOriginField(frame, kSecondField), BuildDirectionField(frame, kSecondField)});
         return frame;
     }
 
-    LabelledField BuildOriginField(ZOLDialog* parent, Role role)
+    LabelledField BuildOriginField(ZOLDialog* parent, FieldRole role)
     {
-        const ZOLString number = role == MainSystem ? "1" : "2";
-        auto* label = new ZOLDlgLabel(parent, "LabOriginP" + number, ZOLDlgLabel::kCaption);
-        auto* selector =
-            new ZOLHUXUISelector(parent, "SelOriginP" + number, FieldMenus::PointGroup() | FieldMenus::Remove());
+        const bool isMain = role == kMainField;
+        auto* label = new ZOLDlgLabel(parent, isMain ? "LabOriginP1" : "LabOriginP2", ZOLDlgLabel::kCaption);
+        auto* selector = new ZOLHUXUISelector(parent, isMain ? "SelOriginP1" : "SelOriginP2",
+                                              FieldMenus::PointGroup() | FieldMenus::Remove());
         selector->Set3DLabelText(WithoutColon(label->GetTitle()));
         selector->SetFeature(SystemOf(role).origin);
         _Root->On(selector->GetEditor(), ZOLDlgSelectorList::GetListSelectNotification(),
@@ -261,15 +258,16 @@ private:
         return {label, selector};
     }
 
-    LabelledField BuildDirectionField(ZOLDialog* parent, Role role)
+    LabelledField BuildDirectionField(ZOLDialog* parent, FieldRole role)
     {
-        const ZOLString suffix = role == MainSystem ? "" : "2";
-        auto* label = new ZOLDlgLabel(parent, "LabDirection" + suffix);
+        const bool isMain = role == kMainField;
+        auto* label = new ZOLDlgLabel(parent, isMain ? "LabDirection" : "LabDirection2");
         const ZOLIHUXFrameDirection_var direction = SystemOf(role).direction;
         if (!direction)
             return {label, nullptr};
 
-        auto* field = direction->CreateDirectionFrame(parent, "SelDirection" + suffix, FieldMenus::DirectionGroup());
+        auto* field = direction->CreateDirectionFrame(parent, isMain ? "SelDirection" : "SelDirection2",
+                                                      FieldMenus::DirectionGroup());
         field->Set3DLabelText(WithoutColon(label->GetTitle()));
         _Root->On(field, ZOLHUXUIDirElemNotification::ClassName(),
                   [role](auto& owner) { owner.Send(owner._DirectionClicked[role]); });
@@ -295,12 +293,12 @@ ZOLStatus ZOLGuiPlanarPosFrame::BuildLayout(ZOLDlgFrame* parent, ZOLDlgFrame*& f
     frame = Layout(*this, parent).Build();
     ShowSwitches();
     if (_WaitingInput)
-        HighlightPanelInput(_WaitingInput->first, _WaitingInput->second, true);
+        HighlightPanelInput(_WaitingInput->first, _WaitingInput->second);
 
     StoreLiterals();
     if (_Transfo)
         for (int system : {0, 1})
-            _Transfo->SetPositionDirection(_Systems[system].direction, system + 1);
+            _Transfo->SetPositionDirection(_Systems[system].direction, NumberOf(system));
     return kOk;
 }
 
@@ -321,12 +319,9 @@ void ZOLGuiPlanarPosFrame::RebuildPanel()
 
 void ZOLGuiPlanarPosFrame::RemoveAll3DLabels()
 {
-    for (const AxisSystem& system : _Systems) {
-        if (system.controls.origin)
-            system.controls.origin->Remove3DLabel();
-        if (ZOLHUXUIFrameDirection* field = system.GetDirectionFrame())
-            field->Remove3DLabel();
-    }
+    for (const Input input : {Input::Origin, Input::Direction})
+        for (const AxisSystem& system : _Systems)
+            system.WithField(input, [](auto& field) { field.Remove3DLabel(); });
 }
 
 void ZOLGuiPlanarPosFrame::ShowSwitches()
@@ -335,6 +330,16 @@ void ZOLGuiPlanarPosFrame::ShowSwitches()
         _SelectButton->SetState(CheckedIf(_Selected));
     if (_ShowButton)
         _ShowButton->SetSensitivity(SensitiveIf(_Selected));
+}
+
+/// The radio buttons only show which way is in use, so the other one cannot be clicked.
+void ZOLGuiPlanarPosFrame::Ways::Show(bool usesElement) const
+{
+    if (!byValue || !byElement)
+        return;
+    (usesElement ? byElement : byValue)->SetState(CheckState::On, true);
+    byValue->SetSensitivity(SensitiveIf(!usesElement));
+    byElement->SetSensitivity(SensitiveIf(usesElement));
 }
 
 void ZOLGuiPlanarPosFrame::ArrangeLayout()
@@ -348,16 +353,14 @@ void ZOLGuiPlanarPosFrame::ArrangeLayout()
 
 void ZOLGuiPlanarPosFrame::SetTypeOrigine(bool byElement, int system)
 {
-    const Controls& controls = _Systems[system].controls;
-    ShowWay(controls.originByCoordinates.Get(), controls.originByElement.Get(), byElement);
+    _Systems[system].controls.originWays.Show(byElement);
     SetActivity(_Systems[system].x, !byElement);
     SetActivity(_Systems[system].y, !byElement);
 }
 
 void ZOLGuiPlanarPosFrame::SetTypeDirection(bool byElement, int system)
 {
-    const Controls& controls = _Systems[system].controls;
-    ShowWay(controls.directionByAngle.Get(), controls.directionByElement.Get(), byElement);
+    _Systems[system].controls.directionWays.Show(byElement);
     SetActivity(_Systems[system].angle, !byElement);
 }
 
@@ -366,7 +369,7 @@ void ZOLGuiPlanarPosFrame::SetSwapAxes(ZOLHUXAxisInversionMode mode, int system)
     using enum ZOLHUXAxisInversionMode;
     _Systems[system].inversion = mode;
     if (const Controls& controls = _Systems[system].controls; controls.swapX && controls.swapY) {
-        controls.swapX->SetState(CheckedIf(mode == X || mode == XY));
-        controls.swapY->SetState(CheckedIf(mode == Y || mode == XY));
+        controls.swapX->SetState(CheckedIf(Inverts(mode, X)));
+        controls.swapY->SetState(CheckedIf(Inverts(mode, Y)));
     }
 }

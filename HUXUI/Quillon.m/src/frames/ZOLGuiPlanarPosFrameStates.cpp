@@ -11,6 +11,8 @@
 
 namespace {
 
+using Frame = ZOLGuiPlanarPosFrame;
+
 ZOLDialogAgent_var NewIndication(const char* name, ZOLNotificationClass notification)
 {
     auto agent = MakeComponent<ZOLDialogAgent>(name, kNotificationAgentBehavior);
@@ -57,6 +59,17 @@ ZOLDiaAction ZOLGuiPlanarPosFrame::Act(std::function<void()> action)
     }};
 }
 
+ZOLDiaAction ZOLGuiPlanarPosFrame::Act(SystemAction action, int system)
+{
+    return Act([=, this] { (this->*action)(system); });
+}
+
+void ZOLGuiPlanarPosFrame::AddIndicatedTransition(ZOLDialogState* from, ZOLDialogState* to,
+                                                  const ZOLDialogAgent_var& agent, ZOLDiaAction action)
+{
+    _Command->AddTransition(from, to, ZOLStateCommand::IsOutputSetCondition(agent), std::move(action));
+}
+
 ZOLDialogState* ZOLGuiPlanarPosFrame::InitializeDialog(ZOLDialogState* exit)
 {
     if (!_Command)
@@ -70,10 +83,7 @@ ZOLDialogState* ZOLGuiPlanarPosFrame::InitializeDialog(ZOLDialogState* exit)
 
     for (const auto& [state, system] : {std::pair(_SecondOriginState, _Second), {_MainOriginState, _Main}}) {
         state->AddDialogAgent(_RemovalIndication);
-        _Command->AddTransition(state, state, _Command->IsOutputSetCondition(_RemovalIndication), Act([this, system] {
-                                    SetElement(nullptr, system, Input::Origin);
-                                    _RemovalIndication->InitializeAcquisition();
-                                }));
+        AddIndicatedTransition(state, state, _RemovalIndication, Act(&Frame::ClearSelection, system));
     }
     if (IsKnownMode())
         AddPickTransitions();
@@ -88,12 +98,12 @@ void ZOLGuiPlanarPosFrame::CreateAgents()
     _DirectionAgent->SetOrderedLineAcq();
     _DirectionAgent->AddOrderedPlaneAcq();
 
-    _Systems[_Main].originIndication = NewIndication("IndMainOrigin", _OriginClicked[0].Get());
-    _Systems[_Main].directionIndication = NewIndication("IndMainAxis", _DirectionClicked[0].Get());
-    _Systems[_Main].componentsIndication = NewIndication("IndMainAxisCoord", _ComponentsGiven[0].Get());
-    _Systems[_Second].originIndication = NewIndication("IndSdOrigin", _OriginClicked[1].Get());
-    _Systems[_Second].directionIndication = NewIndication("IndSdAxis", _DirectionClicked[1].Get());
-    _Systems[_Second].componentsIndication = NewIndication("IndSdAxisCoord", _ComponentsGiven[1].Get());
+    _Systems[_Main].originIndication = NewIndication("IndMainOrigin", _OriginClicked[kMainField].Get());
+    _Systems[_Main].directionIndication = NewIndication("IndMainAxis", _DirectionClicked[kMainField].Get());
+    _Systems[_Main].componentsIndication = NewIndication("IndMainAxisCoord", _ComponentsGiven[kMainField].Get());
+    _Systems[_Second].originIndication = NewIndication("IndSdOrigin", _OriginClicked[kSecondField].Get());
+    _Systems[_Second].directionIndication = NewIndication("IndSdAxis", _DirectionClicked[kSecondField].Get());
+    _Systems[_Second].componentsIndication = NewIndication("IndSdAxisCoord", _ComponentsGiven[kSecondField].Get());
     _ExitIndication = NewIndication("IndExit", _Hidden.Get());
     _RemovalIndication = NewIndication("IndOriginOnSupport", ZOLHUXUISelectorRemoveNotification::ClassName());
 }
@@ -104,39 +114,34 @@ ZOLDialogState* ZOLGuiPlanarPosFrame::AddState(const char* name, Input input, in
     if (_User)
         _User->PositioningStateAdded(state);
     state->AddDialogAgent(input == Input::Origin ? _OriginAgent : _DirectionAgent);
-    state->SetEnterAction(Act([=, this] { HighlightPanelInput(input, system, true); }));
-    state->SetLeaveAction(Act([=, this] { HighlightPanelInput(input, system, false); }));
+    state->SetEnterAction(Act([=, this] { HighlightPanelInput(input, system); }));
+    state->SetLeaveAction(Act([=, this] { DehighlightPanelInput(input, system); }));
     return state;
 }
 
 void ZOLGuiPlanarPosFrame::AddPickTransitions()
 {
     using namespace ZOLHUXUINewSelectionTests;
+    ZOLStateCommand& graph = *GetGraph();
     const ZOLStateCondition point = Picked(VertexSelectionne, _OriginAgent);
     const ZOLStateCondition direction =
         OrCondition(Picked(LineSelectionneeSuivi, _DirectionAgent), Picked(PlanSelectionne, _DirectionAgent));
-    const auto add = [this](ZOLDialogState* from, ZOLDialogState* to, ZOLStateCondition picked, Input input,
-                            int system) {
-        _Command->AddTransition(from, to, std::move(picked), Act([=, this] {
-                                    const auto& agent = input == Input::Origin ? _OriginAgent : _DirectionAgent;
-                                    SetElement(agent->GetFeature(), system, input);
-                                    agent->InitializeAcquisition();
-                                }));
-    };
+    const ZOLDiaAction takeSecondPoint = Act(&Frame::SelectPoint, _Second);
+    const ZOLDiaAction takeMainDirection = Act(&Frame::SelectDirection, _Main);
 
-    add(_MainOriginState, _MainDirectionState, point, Input::Origin, _Main);
+    graph.AddTransition(_MainOriginState, _MainDirectionState, point, Act(&Frame::SelectPoint, _Main));
     if (_Mode == ZOLHUXPPFMode::Target) {
-        add(_MainDirectionState, _SecondOriginState, direction, Input::Direction, _Main);
-        add(_SecondOriginState, _SecondDirectionState, point, Input::Origin, _Second);
-        add(_SecondDirectionState, _ExitState, direction, Input::Direction, _Second);
+        graph.AddTransition(_MainDirectionState, _SecondOriginState, direction, takeMainDirection);
+        graph.AddTransition(_SecondOriginState, _SecondDirectionState, point, takeSecondPoint);
+        graph.AddTransition(_SecondDirectionState, _ExitState, direction, Act(&Frame::SelectDirection, _Second));
         PlugPlanarPosIndication(_SecondDirectionState);
     } else {
         const ZOLStateCondition shown = [frame = ZOLSysWeakRef(this)] { return frame && frame->_Displayed; };
-        const ZOLStateCondition hidden = _Command->NotCondition(shown);
-        add(_SecondOriginState, _MainOriginState,
-            _Command->AndCondition(Picked(VertexSelectionneSuivi, _OriginAgent), shown), Input::Origin, _Second);
-        add(_SecondOriginState, _ExitState, _Command->AndCondition(point, hidden), Input::Origin, _Second);
-        add(_MainDirectionState, _ExitState, direction, Input::Direction, _Main);
+        const ZOLStateCondition goOn = graph.AndCondition(Picked(VertexSelectionneSuivi, _OriginAgent), shown);
+        const ZOLStateCondition finish = graph.AndCondition(point, graph.NotCondition(shown));
+        graph.AddTransition(_SecondOriginState, _MainOriginState, goOn, takeSecondPoint);
+        graph.AddTransition(_SecondOriginState, _ExitState, finish, takeSecondPoint);
+        graph.AddTransition(_MainDirectionState, _ExitState, direction, takeMainDirection);
     }
     for (ZOLDialogState* state : {_MainOriginState, _MainDirectionState, _SecondOriginState})
         PlugPlanarPosIndication(state);
@@ -152,42 +157,39 @@ void ZOLGuiPlanarPosFrame::PlugPlanarPosIndication(ZOLDialogState* state)
                                             second.directionIndication, _ExitIndication})
         state->AddDialogAgent(agent);
 
-    const auto jump = [&](const ZOLDialogAgent_var& agent, ZOLDialogState* to, std::function<void()> before = {}) {
-        _Command->AddTransition(state, to, _Command->IsOutputSetCondition(agent), Act([=] {
-                                    if (before)
-                                        before();
-                                    agent->InitializeAcquisition();
-                                }));
-    };
     const bool editsBoth = _Mode == ZOLHUXPPFMode::Target;
-    jump(main.originIndication, _MainOriginState);
-    jump(second.originIndication, _SecondOriginState);
-    jump(main.directionIndication, _MainDirectionState, [this] { SetElement(nullptr, _Main, Input::Direction); });
+    AddIndicatedTransition(state, _MainOriginState, main.originIndication, Act(&Frame::IndicatePoint, _Main));
+    AddIndicatedTransition(state, _SecondOriginState, second.originIndication, Act(&Frame::IndicatePoint, _Second));
+    PlugDirectionField(state, _Main, _MainDirectionState, editsBoth ? _SecondOriginState : _ExitState);
     if (editsBoth)
-        jump(second.directionIndication, _SecondDirectionState,
-             [this] { SetElement(nullptr, _Second, Input::Direction); });
-
-    PlugComponentsIndication(state, _Main, _MainDirectionState, editsBoth ? _SecondOriginState : _ExitState);
-    if (editsBoth)
-        PlugComponentsIndication(state, _Second, _SecondDirectionState, _ExitState);
+        PlugDirectionField(state, _Second, _SecondDirectionState, _ExitState);
 
     // In mode Initial the second origin's field stays in sight when the parameters are hidden.
     const bool fieldIsHidden = state == _MainOriginState || state == _MainDirectionState ||
                                state == _SecondDirectionState || (state == _SecondOriginState && editsBoth);
-    jump(_ExitIndication, fieldIsHidden ? _ExitState : state);
+    AddIndicatedTransition(state, fieldIsHidden ? _ExitState : state, _ExitIndication, Act([this] { IndicateExit(); }));
 }
 
-/// Components complete the direction's `own` state, which leads on to `next`; any other state stays as it is.
-void ZOLGuiPlanarPosFrame::PlugComponentsIndication(ZOLDialogState* state, int system, ZOLDialogState* own,
-                                                    ZOLDialogState* next)
+/// A click in the field leads to the direction's `own` state. Components complete that state, which leads on to `next`;
+/// they leave any other state as it is.
+void ZOLGuiPlanarPosFrame::PlugDirectionField(ZOLDialogState* state, int system, ZOLDialogState* own,
+                                              ZOLDialogState* next)
 {
+    AddIndicatedTransition(state, own, _Systems[system].directionIndication,
+                           Act(&Frame::IndicateDirectionLeft, system));
+
+    const ZOLDialogAgent_var& components = _Systems[system].componentsIndication;
     if (state == own)
-        state->SetEnterAction(
-            AndAction(state->GetEnterAction(), Act([=, this] { PassOnIfGivenByComponents(system); })));
-    const ZOLDialogAgent_var& agent = _Systems[system].componentsIndication;
+        AddDirectionAgent(system, components, state);
+    else
+        state->AddDialogAgent(components);
+    AddIndicatedTransition(state, state == own ? next : state, components, Act(&Frame::IndicateDirectionRight, system));
+}
+
+void ZOLGuiPlanarPosFrame::AddDirectionAgent(int system, const ZOLDialogAgent_var& agent, ZOLDialogState* state)
+{
+    state->SetEnterAction(AndAction(state->GetEnterAction(), Act(&Frame::PassOnIfGivenByComponents, system)));
     state->AddDialogAgent(agent);
-    _Command->AddTransition(state, state == own ? next : state, _Command->IsOutputSetCondition(agent),
-                            Act([=, this] { IndicateDirectionRight(system); }));
 }
 
 /// There is nothing to pick for a direction that has components, unless the user came here by clicking its field.
@@ -201,6 +203,17 @@ void ZOLGuiPlanarPosFrame::PassOnIfGivenByComponents(int index)
         system.componentsIndication->Accept();
 }
 
+void ZOLGuiPlanarPosFrame::IndicatePoint(int system)
+{
+    _Systems[system].originIndication->InitializeAcquisition();
+}
+
+void ZOLGuiPlanarPosFrame::IndicateDirectionLeft(int system)
+{
+    SetElement(nullptr, system, Input::Direction);
+    _Systems[system].directionIndication->InitializeAcquisition();
+}
+
 void ZOLGuiPlanarPosFrame::IndicateDirectionRight(int system)
 {
     ArrangeLayout();
@@ -211,17 +224,39 @@ void ZOLGuiPlanarPosFrame::IndicateDirectionRight(int system)
     ReportModification();
 }
 
-void ZOLGuiPlanarPosFrame::HighlightPanelInput(Input input, int system, bool on)
+void ZOLGuiPlanarPosFrame::IndicateExit()
 {
-    _WaitingInput = on ? std::optional(std::pair(input, system)) : std::nullopt;
-    const auto mark = [on](auto* field) {
-        if (field)
-            on ? field->SetSelect() : field->ClearSelect();
-    };
-    if (input == Input::Origin)
-        mark(_Systems[system].controls.origin.Get());
-    else
-        mark(_Systems[system].GetDirectionFrame());
+    _ExitIndication->InitializeAcquisition();
+}
+
+void ZOLGuiPlanarPosFrame::SelectPoint(int system)
+{
+    SetElement(_OriginAgent->GetFeature(), system, Input::Origin);
+    _OriginAgent->InitializeAcquisition();
+}
+
+void ZOLGuiPlanarPosFrame::SelectDirection(int system)
+{
+    SetElement(_DirectionAgent->GetFeature(), system, Input::Direction);
+    _DirectionAgent->InitializeAcquisition();
+}
+
+void ZOLGuiPlanarPosFrame::ClearSelection(int system)
+{
+    SetElement(nullptr, system, Input::Origin);
+    _RemovalIndication->InitializeAcquisition();
+}
+
+void ZOLGuiPlanarPosFrame::HighlightPanelInput(Input input, int system)
+{
+    _WaitingInput = {input, system};
+    _Systems[system].WithField(input, [](auto& field) { field.SetSelect(); });
+}
+
+void ZOLGuiPlanarPosFrame::DehighlightPanelInput(Input input, int system)
+{
+    _WaitingInput.reset();
+    _Systems[system].WithField(input, [](auto& field) { field.ClearSelect(); });
 }
 
 void ZOLGuiPlanarPosFrame::SetElement(const ZOLISpecObject_var& element, int index, Input input)
@@ -238,7 +273,7 @@ void ZOLGuiPlanarPosFrame::SetElement(const ZOLISpecObject_var& element, int ind
         if (system.controls.origin)
             system.controls.origin->SetFeature(element);
         if (_Transfo)
-            _Transfo->SetOriginElement(element, index + 1);
+            _Transfo->SetOriginElement(element, NumberOf(index));
     } else if (system.direction) {
         system.direction->SetDirectionElement(element);
         if (const ZOLIHUXFrameDirection_var field = system.direction)
@@ -252,7 +287,7 @@ void ZOLGuiPlanarPosFrame::SetElement(const ZOLISpecObject_var& element, int ind
 
 void ZOLGuiPlanarPosFrame::ModifyPanelOrigin(int field)
 {
-    Send(_OriginClicked[field == 0 ? 0 : 1]);
+    Send(_OriginClicked[field == 0 ? kMainField : kSecondField]);
 }
 
 void ZOLGuiPlanarPosFrame::LeftDirectionSelect(int field)

@@ -2,6 +2,7 @@
 
 #include "frames/ZOLGuiPlanarPosFrame.h"
 
+#include "DestroyLater.h"
 #include "command/ZOLHUXUIStateCommand.h"
 
 #include "platform/editor/viewer/ZOLAuiDragHandles.h"
@@ -18,11 +19,8 @@ constexpr double kRotatorStep = 1.0;
 constexpr int kArrowLength = 15;
 constexpr int kArrowHead = 5;
 constexpr unsigned kArrowOpacity = 0xB3;
-
-bool Inverts(ZOLHUXAxisInversionMode mode, ZOLHUXAxisInversionMode axis)
-{
-    return mode == axis || mode == ZOLHUXAxisInversionMode::XY;
-}
+constexpr unsigned kProfileThickness = 2;
+constexpr double kFullTurn = 360.0;
 
 void Store(const ZOLIParmAsStored_var& literal, double value)
 {
@@ -32,15 +30,10 @@ void Store(const ZOLIParmAsStored_var& literal, double value)
 
 void SetFrozen(ZOLAuiBasicHandle* handle, bool frozen)
 {
-    if (handle)
-        frozen ? handle->Freeze() : handle->UnFreeze();
-}
-
-template <class Command>
-void Destroy(Command*& command)
-{
-    if (command)
-        std::exchange(command, nullptr)->RequestDelayedDestruction();
+    if (handle && frozen)
+        handle->Freeze();
+    else if (handle)
+        handle->UnFreeze();
 }
 
 } // namespace
@@ -48,8 +41,10 @@ void Destroy(Command*& command)
 int ZOLGuiPlanarPosFrame::CodeOf(HandleEvent event, int system)
 {
     constexpr int kRotatorEvents = 4;
-    const int stride = event == HandleEvent::End ? 0 : event == HandleEvent::Translate ? 1 : kRotatorEvents;
-    return static_cast<int>(event) + stride * system;
+    const int code = static_cast<int>(event);
+    if (event == HandleEvent::End)
+        return code;
+    return code + system * (event == HandleEvent::Translate ? 1 : kRotatorEvents);
 }
 
 ZOLUnicodeString ZOLGuiPlanarPosFrame::GetFatherText(const char* key, ZOLUnicodeString defaultText) const
@@ -71,8 +66,10 @@ ZOLMathAxis ZOLGuiPlanarPosFrame::GetPlacedAxis(int system) const
 {
     // While the inputs do not make sense, the handles wait on the default axis system.
     ZOLMathAxis axis(GetManipPlane(system));
-    if (_Transfo)
-        system == 0 ? _Transfo->ComputeFirstAxis(axis) : _Transfo->ComputeSecondAxis(axis);
+    if (_Transfo && system == 0)
+        _Transfo->ComputeFirstAxis(axis);
+    else if (_Transfo)
+        _Transfo->ComputeSecondAxis(axis);
     return axis;
 }
 
@@ -113,16 +110,9 @@ void ZOLGuiPlanarPosFrame::CreateSingleAxisSystemManipulator(int index)
 {
     AxisSystem& system = _Systems[index];
     if (!system.translator) {
-        auto* translator = system.translator = new ZOLAuiPlaneTranslator(_Command.Get(), "PlaneTranslator");
-        translator->Initialize();
-        translator->SetLabel(index == 0 ? GetFatherText("InitialAxisName", "Initial axis system")
-                                        : GetFatherText("TargetAxisName", "Target axis system"));
-        translator->SetAnchorPoint(ZOLAnchorPoint::BaseLeft);
-        Subscribe(translator, translator->GetModifyNotification(), HandleEvent::Translate, index);
-        Subscribe(translator, translator->GetEndManipulateNotification(), HandleEvent::End, index);
-
-        system.xRotator = CreateRotator("X", HandleEvent::TurnX, HandleEvent::InvertX, index);
-        system.yRotator = CreateRotator("Y", HandleEvent::TurnY, HandleEvent::InvertY, index);
+        system.translator = CreateTranslator(index);
+        system.xRotator = CreateRotator("X", ZOLAuiVisuMode::Leading, HandleEvent::TurnX, HandleEvent::InvertX, index);
+        system.yRotator = CreateRotator("Y", ZOLAuiVisuMode::Default, HandleEvent::TurnY, HandleEvent::InvertY, index);
     }
     system.translator->SetTranslationPlane(GetManipPlane(index));
     PositionPlaneTranslator(index);
@@ -131,13 +121,28 @@ void ZOLGuiPlanarPosFrame::CreateSingleAxisSystemManipulator(int index)
         UpdatePositionedProfileRep();
 }
 
-ZOLAuiRotator* ZOLGuiPlanarPosFrame::CreateRotator(const char* axisName, HandleEvent turn, HandleEvent invert,
-                                                   int system)
+ZOLAuiPlaneTranslator* ZOLGuiPlanarPosFrame::CreateTranslator(int system)
+{
+    auto* translator = new ZOLAuiPlaneTranslator(_Command.Get(), "PlaneTranslator");
+    translator->Initialize();
+    translator->Set2DVisuMode(ZOLAuiVisuMode::Default);
+    translator->SetLabel(system == 0 ? GetFatherText("InitialAxisName", "Initial axis system")
+                                     : GetFatherText("TargetAxisName", "Target axis system"));
+    translator->SetAnchorPoint(ZOLAnchorPoint::BaseLeft);
+    Subscribe(translator, translator->GetModifyNotification(), HandleEvent::Translate, system);
+    Subscribe(translator, translator->GetEndManipulateNotification(), HandleEvent::End, system);
+    return translator;
+}
+
+ZOLAuiRotator* ZOLGuiPlanarPosFrame::CreateRotator(const char* axisName, ZOLAuiVisuMode look, HandleEvent turn,
+                                                   HandleEvent invert, int system)
 {
     auto* rotator = new ZOLAuiRotator(_Command.Get(), "Rotator", kRotatorStep);
     rotator->Initialize();
+    rotator->Set2DVisuMode(look);
     rotator->SetLabel(GetFatherText(axisName, axisName));
     rotator->SetRulersVisibility(true);
+    rotator->SetRulersDeltaMode(false);
     rotator->SetRulerSnapMode(true);
     Subscribe(rotator, rotator->GetModifyNotification(), turn, system);
     Subscribe(rotator, rotator->GetEditNotification(), invert, system);
@@ -173,7 +178,7 @@ void ZOLGuiPlanarPosFrame::PositionRotators(int index)
     place(*system.yRotator, arms.GetSecondDirection(), ZOLHUXAxisInversionMode::Y);
 }
 
-/// A handle is free only where it has a literal to write to.
+/// Handles write the literals of the main axis system, so they are free only where no element overrules those.
 void ZOLGuiPlanarPosFrame::ManageManipFreezeMode()
 {
     for (int index : {0, 1}) {
@@ -228,7 +233,7 @@ void ZOLGuiPlanarPosFrame::ManageRotatorMove(ZOLAuiRotator* moved, ZOLAuiRotator
         return;
     moved->UpdatePosition();
     moved->RefreshRep();
-    const double angle = moved->GetAngle() < 0.0 ? moved->GetAngle() + 360.0 : moved->GetAngle();
+    const double angle = moved->GetAngle() < 0.0 ? moved->GetAngle() + kFullTurn : moved->GetAngle();
     other->SetAbsAngle(angle);
     other->RefreshRep();
     Store(literal, angle);
@@ -238,8 +243,8 @@ void ZOLGuiPlanarPosFrame::ManageRotatorInversion(ZOLHUXAxisInversionMode axis, 
 {
     const ZOLHUXAxisInversionMode mode{static_cast<int>(_Systems[system].inversion) ^ static_cast<int>(axis)};
     SetSwapAxes(mode, system);
-    if (_Transfo && _Transfo->GetAxisInversion(system + 1) != mode)
-        _Transfo->SetAxisInversion(mode, system + 1);
+    if (_Transfo && _Transfo->GetAxisInversion(NumberOf(system)) != mode)
+        _Transfo->SetAxisInversion(mode, NumberOf(system));
     ReportModification();
 }
 
@@ -270,7 +275,7 @@ void ZOLGuiPlanarPosFrame::UpdatePositionedProfileRep()
     if (const ZOL3DRep_var rep = body->BuildRep()) {
         rep->SetColor(ZOLColour::Blue);
         rep->SetInheritanceMode(ZOLInheritance::AllColours);
-        rep->SetThickness(2);
+        rep->SetThickness(kProfileThickness);
         rep->SetInheritanceMode(ZOLInheritance::Thickness);
         _AxesRep->AddChild(rep);
         if (_ISO)
@@ -290,15 +295,15 @@ void ZOLGuiPlanarPosFrame::CleanRep()
         _ISO->RemoveElement(_AxesObject.Get());
     _AxesObject = nullptr;
     _AxesRep = nullptr;
-    Destroy(_ProfileLabel);
+    DestroyLater(_ProfileLabel);
 }
 
 void ZOLGuiPlanarPosFrame::EraseManipulators()
 {
     for (AxisSystem& system : _Systems) {
-        Destroy(system.translator);
-        Destroy(system.xRotator);
-        Destroy(system.yRotator);
+        DestroyLater(system.translator);
+        DestroyLater(system.xRotator);
+        DestroyLater(system.yRotator);
     }
     CleanRep();
 }

@@ -1,5 +1,7 @@
 #include "frames/ZOLGuiTolerantModelingFrame.h"
 
+#include "DestroyLater.h"
+
 #include "platform/command/ZOLCleaner.h"
 #include "platform/dialog/ZOLCkeParamFrame.h"
 #include "platform/dialog/ZOLDlgControls.h"
@@ -15,13 +17,6 @@ constexpr struct
     const char* button;
     SmoothingType type;
 } kChoices[] = {{"NoneButton", SmoothingType::None}, {"G1Button", SmoothingType::G1}, {"G2Button", SmoothingType::G2}};
-
-template <class Control>
-void Destroy(Control*& control)
-{
-    if (control)
-        std::exchange(control, nullptr)->RequestDelayedDestruction();
-}
 
 } // namespace
 
@@ -44,7 +39,8 @@ void ZOLGuiTolerantModelingFrame::Build(const ZOLICkeParm_var& deviation, Smooth
     RemoveControls();
     if (GetStyle() != 0)
         _Separator = new ZOLGuiDlgSeparatorWithLabel(this, "Separator");
-    BuildRadioFrame(type);
+    BuildRadioFrame();
+    SetSmoothingType(type);
     if (type != SmoothingType::None)
         BuildExpansedFrame();
     GlobalFrameAttachment();
@@ -52,27 +48,43 @@ void ZOLGuiTolerantModelingFrame::Build(const ZOLICkeParm_var& deviation, Smooth
 
 void ZOLGuiTolerantModelingFrame::RemoveControls()
 {
-    Destroy(_Separator);
-    Destroy(_RadioFrame);
-    Destroy(_DeviationFrame);
-    Destroy(_3DSmoothingButton);
+    DestroyLater(_Separator);
+    DestroyLater(_RadioFrame);
+    DestroyLater(_DeviationFrame);
+    DestroyLater(_3DSmoothingButton);
 }
 
-void ZOLGuiTolerantModelingFrame::BuildRadioFrame(SmoothingType type)
+void ZOLGuiTolerantModelingFrame::BuildRadioFrame()
 {
     _RadioFrame = new ZOLDlgFrame(this, "FrameRadio", kNoBorder);
     for (int i = 0; i < std::ssize(kChoices); ++i) {
-        auto* button = new ZOLDlgRadioButton(_RadioFrame, kChoices[i].button);
-        // None comes first, and stays on for a type that has no button.
-        button->SetState(CheckedIf(kChoices[i].type == type || kChoices[i].type == SmoothingType::None));
-        AddAnalyseNotificationCB(button, button->GetModifyNotification(), [this, button](auto*, auto*) {
-            if (button->IsChecked())
-                SendNotification(GetFather(), _TypeChanged.Get());
-        });
+        ZOLDlgToggle* button = _TypeButtons[i] = new ZOLDlgRadioButton(_RadioFrame, kChoices[i].button);
+        AddAnalyseNotificationCB(button, button->GetModifyNotification(),
+                                 [this, button](auto*, auto*) { ModifyTMType(*button); });
         _RadioFrame->SetVerticalAttachment(i, Attachment::Leading, {button});
-        _TypeButtons[i] = button;
     }
     _RadioFrame->SetHorizontalAttachment(0, Attachment::Centre, _RadioFrame->GetChildren());
+    SetSmoothingType(SmoothingType::None);
+}
+
+/// A type that has no button changes nothing.
+void ZOLGuiTolerantModelingFrame::SetSmoothingType(SmoothingType type)
+{
+    for (size_t i = 0; i < _TypeButtons.size(); ++i)
+        if (kChoices[i].type == type)
+            _TypeButtons[i]->SetState(CheckState::On);
+}
+
+void ZOLGuiTolerantModelingFrame::ModifyTMType(const ZOLDlgToggle& button)
+{
+    if (button.IsChecked())
+        SendNotification(GetFather(), _TypeChanged.Get());
+}
+
+void ZOLGuiTolerantModelingFrame::Modify3DSmoothing(const ZOLDlgToggle& button)
+{
+    _3DSmoothing = button.IsChecked();
+    SendNotification(GetFather(), _3DSmoothingChanged.Get());
 }
 
 void ZOLGuiTolerantModelingFrame::BuildExpansedFrame()
@@ -90,10 +102,8 @@ void ZOLGuiTolerantModelingFrame::BuildExpansedFrame()
 
     ZOLDlgToggle* button = _3DSmoothingButton = new ZOLDlgCheckButton(this, "3DSmoothingButton");
     button->SetState(CheckedIf(_3DSmoothing));
-    AddAnalyseNotificationCB(button, button->GetModifyNotification(), [this, button](auto*, auto*) {
-        _3DSmoothing = button->IsChecked();
-        SendNotification(GetFather(), _3DSmoothingChanged.Get());
-    });
+    AddAnalyseNotificationCB(button, button->GetModifyNotification(),
+                             [this, button](auto*, auto*) { Modify3DSmoothing(*button); });
 }
 
 void ZOLGuiTolerantModelingFrame::GlobalFrameAttachment()

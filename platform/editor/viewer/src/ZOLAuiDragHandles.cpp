@@ -94,9 +94,11 @@ std::optional<double> ZOLAuiRotator::AngleUnder(const ZOLMathLine& viewLine) con
 bool ZOLAuiRotator::Grab(const ZOLMathLine& viewLine)
 {
     const auto angle = AngleUnder(viewLine);
-    if (angle)
-        _Grip = _Angle - *angle;
-    return angle.has_value();
+    if (!angle)
+        return false;
+    _AngleAtGrab = _Angle;
+    _Grip = _Angle - *angle;
+    return true;
 }
 
 bool ZOLAuiRotator::MoveTo(const ZOLMathLine& viewLine)
@@ -104,8 +106,10 @@ bool ZOLAuiRotator::MoveTo(const ZOLMathLine& viewLine)
     const auto angle = AngleUnder(viewLine);
     if (!angle)
         return false;
-    _Wanted = std::remainder(*angle + _Grip, kFullTurn);
+    double wanted = *angle + _Grip;
     if (_Snaps)
-        _Wanted = std::round(_Wanted / _Step) * _Step;
+        wanted -= std::remainder(wanted - (_CountsFromGrab ? _AngleAtGrab : 0.0), _Step);
+    // Adding 0 turns the -0 of a full turn into 0.
+    _Wanted = std::remainder(wanted, kFullTurn) + 0.0;
     return true;
 }

@@ -83,9 +83,8 @@ ZOLMathAxis PlacedAxis(const ZOLFeature& transfo, int system)
     const ZOLMathAxis axis = DefaultAxis(transfo, system);
     if (ZOLHUXPositionMode{transfo.GetInteger("Mode")} == ZOLHUXPositionMode::Off)
         return axis;
-    const auto sign = [&](ZOLHUXAxisInversionMode bit) {
-        return transfo.GetInteger(Numbered("Inversion", system)) & static_cast<int>(bit) ? -1.0 : 1.0;
-    };
+    const ZOLHUXAxisInversionMode inversion{transfo.GetInteger(Numbered("Inversion", system))};
+    const auto sign = [&](ZOLHUXAxisInversionMode inverted) { return Inverts(inversion, inverted) ? -1.0 : 1.0; };
     const ZOLMathVector x = PlacedDirection(transfo, system, axis.GetPlane());
     const ZOLMathVector y = axis.GetThirdDirection().Cross(x);
     return {PlacedOrigin(transfo, system, axis.GetPlane()), sign(ZOLHUXAxisInversionMode::X) * x,
