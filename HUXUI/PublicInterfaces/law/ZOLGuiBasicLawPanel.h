@@ -6,7 +6,9 @@
 #include "platform/scene/ZOLBagRep.h"
 #include "platform/shapedesign/law/ZOLIHUXLaw.h"
 
+#include <array>
 #include <map>
+#include <optional>
 
 class ZOLDlgCheckButton;
 class ZOLDlgCombo;
@@ -93,6 +95,7 @@ class QUILLON_API ZOLGuiBasicLawPanel : public ZOLFrmDialog
 
 private:
     enum Event { InvertLaw, IndAdvancedLaw, IndPointsParams, ChangeInterpoMode, RemovePointFromList, ChangeLawType };
+    enum class ViewerMenuItem { ReframeOn, ChangeStep };
 
     struct Literal
     {
@@ -161,7 +164,7 @@ private:
     void HighlightManipulator(bool highlight);
     void ContextMenu(ZOLCommand*, ZOLNotification*, void*);
     void ContextMenuEnd(ZOLCommand*, ZOLNotification*, void*);
-    void ShowStepEditor();
+    void CallBackContextualMenu(ViewerMenuItem item);
 
     // ZOLGuiBasicLawPanelImplicit.cpp
 
@@ -170,7 +173,8 @@ private:
     void BuildValueFrame();
     void DeleteImplicitLawCreationFrame();
     void FillImplicitLawFrame();
-    void ForgetImplicitLawParams();
+    void AddImplicitLawParamsNotifs();
+    void RemoveImplicitLawParamsNotifs();
     ZOLListValZOLUnicodeString ImplicitValueTexts() const;
 
     void SelInPointsParamsList();
@@ -179,7 +183,7 @@ private:
     void ModifyInterpoMode(ZOLCommand*, ZOLNotification*, void*);
     void ImplicitLawParamChanged(ZOLNotification*);
 
-    std::array<ZOLNotification_var, 6> _Notifications;
+    std::array<ZOLNotification_var, ChangeLawType + 1> _Notifications;
     bool _NotificationsOn = true;
     int _Options = 0;
     bool _WithImplicitLaw = false;
@@ -221,5 +225,5 @@ private:
     std::vector<ZOLCallback> _ValueCallbacks;
     ZOLRawCollint _Mapping;     ///< the law's own number of the point on each line
     ZOLRawCollint _LinesToKeep; ///< from 1
-    int _SelectedLine = 0;
+    int _SelectedLine = 0;      ///< from 0; it outlasts the list, which each refresh builds anew
 };

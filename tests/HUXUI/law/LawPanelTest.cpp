@@ -1,5 +1,6 @@
 #include "law/ZOLGuiBasicLawPanel.h"
 #include "law/ZOLGuiValueEditor.h"
+#include "platform/core/ZOLDictionary.h"
 #include "platform/core/ZOLError.h"
 #include "platform/dialog/ZOLDlgControls.h"
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
@@ -18,6 +19,10 @@ using Texts = std::vector<std::string>;
 constexpr int kAllOptions = Panel::kConstant | Panel::kLinear | Panel::kSType | Panel::kAdvanced;
 constexpr const char* kViewer = "LawViewer";
 constexpr const char* kList = "MultiListPointsParams";
+
+// A copy would share its notifications.
+static_assert(!std::is_copy_constructible_v<Panel> && !std::is_copy_assignable_v<Panel>);
+static_assert(!std::is_copy_constructible_v<ZOLGuiValueEditor> && !std::is_copy_assignable_v<ZOLGuiValueEditor>);
 
 /// A father that notes the classes of what reaches it.
 class Father : public ZOLCommand
@@ -179,6 +184,26 @@ TEST_F(LawPanel, SamplesEndOnTheLastValueAtEveryStep)
     EXPECT_NEAR(user.PixelOf(kViewer, 1, 0).x, framed, 1e-3);
 }
 
+TEST_F(LawPanel, PointIsLitUnderThePointerAndKeepsItsPlaceThroughARedraw)
+{
+    Build(Type::Linear);
+    const auto isLit = [this] {
+        return Drawing().Select(ZOLShape::Kind::Marker).at(0).attributes.GetColour() != ZOLColour::Pink;
+    };
+    const ZOLPixel point = Drawing().Select(ZOLShape::Kind::Marker).at(0).GetCentre();
+    user.MoveTo(Pixel{point.x, point.y}, kViewer);
+    EXPECT_TRUE(isLit());
+    user.MoveTo(Pixel{5, 5}, kViewer);
+    EXPECT_FALSE(isLit());
+
+    DragPointTo(0.25);
+    user.Type("FraParam2", "-80mm");
+    EXPECT_TRUE(Shows("0.25") && Shows(" -20mm"));
+
+    user.Type("FraParam2", "0mm");
+    EXPECT_TRUE(Drawing().Select(ZOLShape::Kind::Marker).empty());
+}
+
 TEST_F(LawPanel, ReplacedLiteralIsNoLongerWatched)
 {
     Build(Type::Linear);
@@ -225,14 +250,28 @@ private:
     };
 };
 
-TEST_F(LawPanel, RangeOfAForeignLawComesFromItsSamples)
+/// The panel asks this one for its range, and samples it only when that fails.
+class DrawnParabola : public Parabola
+{
+    ZOL_INLINE_CLASS(DrawnParabola, Parabola);
+};
+
+class DrawnMark : public ZOLExtension<ZOLIHUXLaw>
+{};
+const ZOLExtensionRow<DrawnMark> drawnMarkRow{"DrawnParabola"};
+
+TEST_F(LawPanel, RangeThatALawCannotGiveComesFromItsSamples)
 {
     Build(Type::Linear);
-    panel->SetLawFeature(MakeComponent<Parabola>());
-    EXPECT_TRUE(user.IsChecked("AdvBut") && Shows("0mm ") && Shows("8mm "));
+    const ZOLICkeLaw_var foreign = MakeComponent<Parabola>(), drawn = MakeComponent<DrawnParabola>();
+    ASSERT_TRUE(ZOLIHUXLaw_var(drawn));
+    for (const ZOLICkeLaw_var& law : {foreign, drawn}) {
+        panel->SetLawFeature(law);
+        EXPECT_TRUE(user.IsChecked("AdvBut") && Shows("0mm ") && Shows("8mm "));
 
-    panel->SetLawFeature(nullptr);
-    EXPECT_TRUE(Shows("Law can't be evaluated") && Shows("Select a law, or a curve that draws one."));
+        panel->SetLawFeature(nullptr);
+        EXPECT_TRUE(Shows("Law can't be evaluated") && Shows("Select a law, or a curve that draws one."));
+    }
 }
 
 TEST_F(LawPanel, ListsPointsAlongTheSupportAndNamesThemByTheLawsOwnNumbers)

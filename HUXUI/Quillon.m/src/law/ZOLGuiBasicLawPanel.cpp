@@ -17,12 +17,24 @@ namespace {
 using Type = ZOLHUXBasicLawType;
 
 constexpr ZOLDlgStyle kNoBorder = ZOLDlgFrame::kNoBorder;
-constexpr ZOLDlgStyle kViewerStyle = 0xC0000;
+constexpr ZOLDlgStyle kViewerStyle = 0xC0000; // a bare drawing area
+
+constexpr float kFinestStep = 0.001F;
+constexpr float kCoarsestStep = 0.1F;
+constexpr int kSpinnerSteps = 100;
 
 void SetActivity(const ZOLICkeParm_var& literal, bool active)
 {
     if (literal)
         literal->SetLiteralActivity(active);
+}
+
+void SetSelected(ZOLHUXUISelector& selector, bool selected)
+{
+    if (selected)
+        selector.SetSelect();
+    else
+        selector.ClearSelect();
 }
 
 } // namespace
@@ -44,7 +56,7 @@ ZOLGuiBasicLawPanel::~ZOLGuiBasicLawPanel()
         ZOLCleaner::DeleteOnTransactionEnd(std::move(notification));
     RemoveCallback(_Start.changed);
     RemoveCallback(_End.changed);
-    ForgetImplicitLawParams();
+    RemoveImplicitLawParamsNotifs();
     if (_TemporaryParameter)
         ZOLGmoUtilitiesServices::Remove(_TemporaryParameter);
 }
@@ -161,7 +173,7 @@ void ZOLGuiBasicLawPanel::BuildStepEditor()
     _StepEditor = new ZOLGuiValueEditor(this, GetResourceText("ChaineLawStep", "Enter Step").Std());
     // The value is in the range already, so there is no change to silence, and the user's first one is not swallowed.
     _StepEditor->SetValue(_Step);
-    _StepEditor->SetSpinnerRange(0.001F, 0.1F, 100, true);
+    _StepEditor->SetSpinnerRange(kFinestStep, kCoarsestStep, kSpinnerSteps, true);
     _StepEditor->SetVisibility(Visibility::Hidden);
     AddAnalyseNotificationCB(_StepEditor, ZOLGuiValueEditor::kValueChanged, &ZOLGuiBasicLawPanel::LawStepIsEdited);
 }
@@ -223,6 +235,7 @@ void ZOLGuiBasicLawPanel::SetLiteral(Literal& literal, const ZOLICkeParm_var& pa
 {
     if (!parameter || parameter == literal.parameter)
         return;
+    // A literal that finds no editor to replace is not held, but its changes draw the curve all the same.
     const ZOLCallback changed = Watch(parameter, &ZOLGuiBasicLawPanel::LiteralValueChanged);
     if (ReplaceEditor(literal.editor, parameter, _LiteralFrame)) {
         literal.parameter = parameter;
@@ -265,7 +278,9 @@ void ZOLGuiBasicLawPanel::RefreshPanel(const ZOLIHUXIntegratedLaw_var& law)
     SetLawFeature(law->GetAdvancedLaw());
 
     DeleteImplicitLawCreationFrame();
-    ForgetImplicitLawParams();
+    RemoveImplicitLawParamsNotifs();
+    _Values.RemoveAll();
+    _Mapping.RemoveAll();
     if (_Type == Type::Implicit) {
         BuildImplicitLawCreationFrame();
         FillImplicitLawFrame();
@@ -293,7 +308,7 @@ void ZOLGuiBasicLawPanel::SetLawFeature(const ZOLICkeLaw_var& law)
 {
     if (_Selector) {
         _Selector->SetFeature(law);
-        law ? _Selector->SetSelect() : _Selector->ClearSelect();
+        SetSelected(*_Selector, static_cast<bool>(law));
     }
     _LawFeature = law;
     if (law)
@@ -338,7 +353,7 @@ void ZOLGuiBasicLawPanel::RefreshPanelButtons()
         SetActivity(_End.parameter, usesBothEnds);
         if (_Selector) {
             _Selector->SetSensitivity(SensitiveIf(_Type == Type::Advanced));
-            _Type == Type::Advanced ? _Selector->SetSelect() : _Selector->ClearSelect();
+            SetSelected(*_Selector, _Type == Type::Advanced);
         }
     }
     if (_InversionButton)

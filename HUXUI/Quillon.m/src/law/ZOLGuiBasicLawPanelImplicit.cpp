@@ -97,12 +97,11 @@ void ZOLGuiBasicLawPanel::FillImplicitLawFrame()
     ZOLGmoUtilitiesLaw::GetImplicitLawMappingList(_IntegratedLaw, _Mapping);
     ZOLGmoUtilitiesLaw::SortAccordingToMappingList(_Mapping, points);
     ZOLGmoUtilitiesLaw::SortAccordingToMappingList(_Mapping, _Values);
+    AddImplicitLawParamsNotifs();
 
     ZOLListValZOLUnicodeString numbers;
-    for (const ZOLISpecObject_var& value : _Values) {
-        _ValueCallbacks.push_back(Watch(value, &ZOLGuiBasicLawPanel::ImplicitLawParamChanged));
-        numbers.Append(ZOLUnicodeString().BuildFromNum(numbers.Size() + 1));
-    }
+    for (int number = 1; number <= _Values.Size(); ++number)
+        numbers.Append(ZOLUnicodeString().BuildFromNum(number));
     _Implicit.points->SetColumnFeatures(kPointColumn, points, 0);
     _Implicit.list->SetColumnItems(kNumberColumn, numbers, 0);
     _Implicit.list->SetColumnItems(kValueColumn, ImplicitValueTexts(), 0);
@@ -112,12 +111,16 @@ void ZOLGuiBasicLawPanel::FillImplicitLawFrame()
     }
 }
 
-void ZOLGuiBasicLawPanel::ForgetImplicitLawParams()
+void ZOLGuiBasicLawPanel::AddImplicitLawParamsNotifs()
+{
+    for (const ZOLISpecObject_var& value : _Values)
+        _ValueCallbacks.push_back(Watch(value, &ZOLGuiBasicLawPanel::ImplicitLawParamChanged));
+}
+
+void ZOLGuiBasicLawPanel::RemoveImplicitLawParamsNotifs()
 {
     for (const ZOLCallback callback : std::exchange(_ValueCallbacks, {}))
         RemoveCallback(callback);
-    _Values.RemoveAll();
-    _Mapping.RemoveAll();
 }
 
 ZOLListValZOLUnicodeString ZOLGuiBasicLawPanel::ImplicitValueTexts() const
@@ -132,8 +135,9 @@ ZOLListValZOLUnicodeString ZOLGuiBasicLawPanel::ImplicitValueTexts() const
 
 ZOLHUXImplicitLawInterpolationMode ZOLGuiBasicLawPanel::GetImplicitLawInterpoMode() const
 {
-    return static_cast<ZOLHUXImplicitLawInterpolationMode>(
-        _Implicit.interpolation ? _Implicit.interpolation->GetSelect() + 1 : 1);
+    if (!_Implicit.interpolation)
+        return ZOLHUXImplicitLawInterpolationMode::Linear;
+    return static_cast<ZOLHUXImplicitLawInterpolationMode>(_Implicit.interpolation->GetSelect() + 1);
 }
 
 int ZOLGuiBasicLawPanel::GetListSelectedLine() const

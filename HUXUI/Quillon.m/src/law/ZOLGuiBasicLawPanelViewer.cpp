@@ -21,6 +21,11 @@ using Type = ZOLHUXBasicLawType;
 using Point = ZOLMathPoint2Df;
 using enum ZOLAnchorPoint;
 
+/// The share of their length by which the axes reach beyond the curve.
+constexpr float kAxisOvershoot = 0.1F;
+/// How far the vertical axis reaches above and below a law that has no amplitude.
+constexpr float kFlatHalfHeight = 0.5F;
+
 /// Adds shapes of one look to a bag.
 class Pen
 {
@@ -37,7 +42,8 @@ public:
 
     void Arrow(Point tip, Point direction) const
     {
-        Add(MakeComponent<ZOL2DArrowSymbolRep>(tip, direction, 2.0F, 0.5F, ZOLSymbolType::OpenArrow));
+        constexpr float kHeadLength = 2, kHeadHalfAngle = 0.5F;
+        Add(MakeComponent<ZOL2DArrowSymbolRep>(tip, direction, kHeadLength, kHeadHalfAngle, ZOLSymbolType::OpenArrow));
     }
 
 private:
@@ -134,6 +140,7 @@ void ZOLGuiBasicLawPanel::SampleTheLaw(const ZOLLaw_var& law)
     double maximum = 0;
     const bool isForeignLaw = _Type == Type::Advanced && _LawFeature && !ZOLIHUXLaw_var(_LawFeature);
     const bool sampledRange = _Type == Type::Implicit || isForeignLaw || (law && !QueryRange(*law, minimum, maximum));
+    // Without a law the curve is flat at 0, unless its range is wanted: then the null handle raises the error to show.
     const auto sample = [&](float parameter) {
         _Samples.Append(law || sampledRange ? Narrowed(law->Eval(parameter)) : 0);
     };
@@ -141,7 +148,7 @@ void ZOLGuiBasicLawPanel::SampleTheLaw(const ZOLLaw_var& law)
     const int steps = static_cast<int>(1.0F / _Step);
     for (int step = 0; step <= steps; ++step)
         sample(static_cast<float>(step) * _Step);
-    sample(1);
+    sample(1); // whatever the step, and even if the loop has just taken it
 
     _Minimum = sampledRange ? std::ranges::min(_Samples) : Narrowed(minimum);
     _Maximum = sampledRange ? std::ranges::max(_Samples) : Narrowed(maximum);
@@ -197,9 +204,9 @@ void ZOLGuiBasicLawPanel::DrawLawViewer(bool compute)
         RemoveManipulator();
 
     // The frame is shifted to make room for the values written left of the axis.
-    constexpr float kMargin = 0.1F;
+    constexpr float kMargin = 0.1F, kShiftPerWidth = -0.05F;
     const ZOLNavigation2DViewer::Box box = _Viewer->GetGlobalBoundingBox();
-    const float shift = (box.xMax - box.xMin) / -20;
+    const float shift = kShiftPerWidth * (box.xMax - box.xMin);
     _Viewer->ReframeOn(box.xMin - kMargin + shift, box.xMax + kMargin + shift, box.yMin - kMargin, box.yMax + kMargin);
     _Viewer->Draw();
 }
@@ -207,16 +214,17 @@ void ZOLGuiBasicLawPanel::DrawLawViewer(bool compute)
 void ZOLGuiBasicLawPanel::DrawFailure(ZOLStatus status)
 {
     if (const ZOLError_var error = Adopt(ZOLError::ZOLGetLastError(status))) {
+        constexpr float kSide = 10, kTop = 8, kIndent = -8, kLineSpacing = 0.7F;
         const float ratio = _Height / _Width;
         const Pen texts(*_AxesBag, Look(ZOLColour::Yellow));
-        Point place{10 * ratio - 8, 8};
+        Point place{kSide * ratio + kIndent, kTop};
         for (const ZOLUnicodeString& line : {GetResourceText("ChaineErrorLawEval", "Law can't be evaluated"),
                                              error->GetNLSDiagnostic(), error->GetNLSAdvice()}) {
             texts.Text(place, line, TopLeft);
-            place.y -= 0.7F / ratio;
+            place.y -= kLineSpacing / ratio;
         }
         _Viewer->AddRep(_AxesBag);
-        _Viewer->ReframeOn(0, 10, 0, 10);
+        _Viewer->ReframeOn(0, kSide, 0, kSide);
     }
     _Viewer->Draw();
 }
@@ -226,9 +234,9 @@ void ZOLGuiBasicLawPanel::CreateAxesAndTextsRep()
     const bool flat = _Maximum == _Minimum;
     const float low = GetScale() * _Minimum;
     const float high = GetScale() * _Maximum;
-    const Point origin{0, flat ? low - 0.5F : low};
-    const Point top{0, flat ? low + 0.5F : high + (high - low) / 10};
-    const Point right{1.1F, origin.y};
+    const Point origin{0, flat ? low - kFlatHalfHeight : low};
+    const Point top{0, flat ? low + kFlatHalfHeight : high + kAxisOvershoot * (high - low)};
+    const Point right{1 + kAxisOvershoot, origin.y};
 
     const Pen axes(*_AxesBag, Look(ZOLColour::Green).SetThickness(2));
     axes.Arrow(top, {0, 1});
@@ -329,16 +337,15 @@ void ZOLGuiBasicLawPanel::HighlightManipulator(bool highlight)
 
 void ZOLGuiBasicLawPanel::ContextMenu(ZOLCommand*, ZOLNotification*, void*)
 {
-    const auto addItem = [this](const char* name, const ZOLUnicodeString& title, NotificationHandler chosen) {
+    const auto addItem = [this](const char* name, const ZOLUnicodeString& title, ViewerMenuItem which) {
         auto* item = new ZOLDlgRadioItem(_Viewer->GetContextualMenu(), name);
         item->SetTitle(title);
         item->SetFather(this);
-        _ViewerMenuCallbacks.push_back(
-            AddAnalyseNotificationCB(item, ZOLDlgRadioItem::GetModifyNotification(), std::move(chosen)));
+        _ViewerMenuCallbacks.push_back(AddAnalyseNotificationCB(
+            item, ZOLDlgRadioItem::GetModifyNotification(), [this, which](auto...) { CallBackContextualMenu(which); }));
     };
-    addItem("item1", GetResourceText("ChaineReframeOn", "Reframe On"), [this](auto...) { DrawLawViewer(false); });
-    addItem("item2", GetResourceText("ChaineEvalStep", "Change Evaluation Step"),
-            [this](auto...) { ShowStepEditor(); });
+    addItem("item1", GetResourceText("ChaineReframeOn", "Reframe On"), ViewerMenuItem::ReframeOn);
+    addItem("item2", GetResourceText("ChaineEvalStep", "Change Evaluation Step"), ViewerMenuItem::ChangeStep);
 }
 
 void ZOLGuiBasicLawPanel::ContextMenuEnd(ZOLCommand*, ZOLNotification*, void*)
@@ -347,8 +354,10 @@ void ZOLGuiBasicLawPanel::ContextMenuEnd(ZOLCommand*, ZOLNotification*, void*)
         RemoveAnalyseNotificationCB(callback);
 }
 
-void ZOLGuiBasicLawPanel::ShowStepEditor()
+void ZOLGuiBasicLawPanel::CallBackContextualMenu(ViewerMenuItem item)
 {
+    if (item == ViewerMenuItem::ReframeOn)
+        return DrawLawViewer(false);
     _StepEditor->SetValue(_Step);
     _StepEditor->SetVisibility(Visibility::Shown);
 }

@@ -10,6 +10,9 @@ class ZOLHUXEditValueChangedNotification : public ZOLNotification
     ZOL_INLINE_CLASS(ZOLHUXEditValueChangedNotification, ZOLNotification);
 };
 
+constexpr double kDefaultBound = 10000;
+constexpr int kDefaultSteps = 1000000;
+
 } // namespace
 
 ZOLGuiValueEditor::ZOLGuiValueEditor(ZOLDialog* father, ZOLString name)
@@ -20,7 +23,7 @@ ZOLGuiValueEditor::ZOLGuiValueEditor(ZOLDialog* father, ZOLString name)
     Attach4Sides(frame);
     _Spinner = new ZOLDlgSpinner(frame, "spinner", ZOLDlgSpinner::kEntry);
     frame->Attach4Sides(_Spinner);
-    _Spinner->SetRange(-10000, 10000, 1000000, true);
+    _Spinner->SetRange(-kDefaultBound, kDefaultBound, kDefaultSteps, true);
     _Spinner->SetFormat("%4.4f");
 
     AddAnalyseNotificationCB(this, GetWindCloseNotification(), &ZOLGuiValueEditor::Exit);

@@ -49,7 +49,7 @@ void ZOLGmoUtilitiesLaw::GetImplicitLawMappingList(const ZOLIHUXIntegratedLaw_va
         const std::vector<double> parameters = Laws::ParametersOn(law->GetSupport(), points);
         std::ranges::stable_sort(mapping, {}, [&](int number) { return parameters[number - 1]; });
     } catch (const ZOLError&) {
-        // Evaluating the law tells the user why; its points must still be listed, so that he can mend it.
+        // Evaluating the law tells the user why; its points must still be listed, so that it can be mended.
     }
 }
 
