@@ -4,6 +4,8 @@
 #include "workbench/window/Tour.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
+#include <QScreen>
 
 #include <iostream>
 #include <span>
@@ -16,18 +18,13 @@ namespace {
 constexpr int kJourneyFailed = 1;
 constexpr int kBadRequest = 2;
 
-constexpr const char* kHelp = R"(Usage: ./run.sh                             open the workbench on its built-in part
-       ./run.sh tour [NAME...] [--out DIR]  play journeys through the window, offscreen
-       ./run.sh tour --list                 print the names of the journeys
-       ./run.sh --help
+constexpr const char* kPlatformVariable = "QT_QPA_PLATFORM";
+constexpr const char* kOffscreen = "offscreen";
 
-The tour plays the named journeys, or all of them, and saves a picture of each step as DIR/NAME/NN-step.png; DIR is
-build/tour unless given. It exits with 1 when a journey fails, and with 2 when it cannot do what was asked.
-
-In the window: click to pick, in the viewer or in the tree; double-click a feature to edit it; right-click a field for
-its menu. Drag with the right button to orbit and with the middle one (or Shift and the right one) to pan; the wheel
-zooms. Enter is OK, Escape is Cancel, Ctrl+Z and Ctrl+Y undo and redo.
-)";
+// run.sh prints the same file, so that it need build nothing to help.
+constexpr std::string_view kUsage =
+#include "workbench/window/Usage.inc"
+    ;
 
 struct TourRequest
 {
@@ -68,6 +65,14 @@ void ReportQtMessage(QtMsgType, const QMessageLogContext&, const QString& messag
         std::cerr << message.toStdString() << '\n';
 }
 
+int Play(const TourRequest& request)
+{
+    fs::create_directories(request.folder);
+    if (access(request.folder.c_str(), W_OK) != 0)
+        throw fs::filesystem_error("", request.folder, std::error_code(errno, std::generic_category()));
+    return PlayTour(request.journeys, request.folder) ? 0 : kJourneyFailed;
+}
+
 int RunTour(const TourRequest& request, char* program)
 {
     if (request.listOnly) {
@@ -75,52 +80,48 @@ int RunTour(const TourRequest& request, char* program)
             std::cout << name << '\n';
         return 0;
     }
-    fs::create_directories(request.folder);
-    if (access(request.folder.c_str(), W_OK) != 0)
-        throw fs::filesystem_error("", request.folder, std::error_code(errno, std::generic_category()));
-
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv(kPlatformVariable, kOffscreen);
     int count = 1;
     QApplication application(count, &program);
     Theme::Apply(application);
-    return PlayTour(request.journeys, request.folder) ? 0 : kJourneyFailed;
+    return Play(request);
 }
 
 int RunWindow(char* program)
 {
+    // Qt aborts when no display answers, unless it has a platform to fall back on; and it reports each one it tries.
+    const QByteArray displays = qEnvironmentVariable(kPlatformVariable, "xcb;wayland").toUtf8();
+    qputenv(kPlatformVariable, displays + ';' + kOffscreen);
+    QLoggingCategory::setFilterRules("qt.qpa.*=false");
     int count = 1;
     QApplication application(count, &program);
     Theme::Apply(application);
+    if (QApplication::platformName() == kOffscreen) {
+        std::cout << "No display can be opened, so the tour is played instead. Its pictures go to "
+                  << QUILLON_TOUR_FOLDER << '.' << std::endl;
+        return Play(ReadTourRequest({}));
+    }
+
     Workbench workbench;
     User user(workbench);
     MainWindow window(user);
     window.HandOverToPerson();
+    window.resize(window.size().boundedTo(window.screen()->availableSize()));
     window.show();
     return QApplication::exec();
-}
-
-bool HasDisplay()
-{
-    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
-                               [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
 }
 
 int Run(const std::vector<std::string>& arguments, char* program)
 {
     if (std::ranges::any_of(arguments, [](const std::string& word) { return word == "--help" || word == "-h"; })) {
-        std::cout << kHelp;
+        std::cout << kUsage.substr(1); // the text starts on the line after its quote
         return 0;
     }
-    if (!arguments.empty()) {
-        if (arguments.front() != "tour")
-            throw std::invalid_argument("unknown argument '" + arguments.front() + "'; see --help");
-        return RunTour(ReadTourRequest(std::span(arguments).subspan(1)), program);
-    }
-    if (HasDisplay())
+    if (arguments.empty())
         return RunWindow(program);
-    std::cout << "There is no display, so the tour is played instead. Its pictures go to " QUILLON_TOUR_FOLDER "."
-              << std::endl;
-    return RunTour(ReadTourRequest({}), program);
+    if (arguments.front() != "tour")
+        throw std::invalid_argument("unknown argument '" + arguments.front() + "'; see --help");
+    return RunTour(ReadTourRequest(std::span(arguments).subspan(1)), program);
 }
 
 } // namespace

@@ -12,12 +12,19 @@ refused() {
 }
 
 [[ $("$workbench" --help) == *"tour --list"* ]]
+[[ $("$workbench" --help) == "$("$(dirname "$0")/../../../run.sh" --help)" ]]
 grep -qx look-around <<<"$("$workbench" tour --list)"
 
 refused tour no-such-journey
 refused tour --out
 refused tour look-around --out /dev/null/pictures
 refused nonsense
+
+# With a display that does not answer it says so, and goes on to the tour, which is cut short here.
+exec {said}< <(DISPLAY=:none exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$workbench" 2>&1)
+read -r -u "$said" line
+kill $!
+[[ $line == "No display can be opened"* ]]
 
 mkdir "$out/look-around"
 touch "$out/look-around/99-step.png"
