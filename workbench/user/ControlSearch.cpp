@@ -70,6 +70,12 @@ ZOLDialog& PlainPartOf(ZOLDialog& control, std::initializer_list<ZOLControlKind>
     return part ? *part : target;
 }
 
+bool IsSelectorField(const ZOLDialog& list)
+{
+    const ZOLControlDescription description = list.Describe();
+    return description.visibleLines == 1 && description.columnTitles.empty();
+}
+
 ZOLDialog* FindWindowButton(std::string_view button)
 {
     return FindInWindows([&](const ZOLDialog& control) {

@@ -10,6 +10,9 @@ ZOLDialog* FindByPath(std::string_view path);
 /// The control, or the first shown one inside it, that is of one of these kinds; else the control all the same.
 ZOLDialog& PlainPartOf(ZOLDialog& control, std::initializer_list<ZOLControlKind> kinds);
 
+/// Whether a list is the one-line field of a selector.
+bool IsSelectorField(const ZOLDialog& list);
+
 /// The push button of that name or title in the newest window that shows one, or null.
 ZOLDialog* FindWindowButton(std::string_view button);
 

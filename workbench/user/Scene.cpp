@@ -2,9 +2,9 @@
 
 #include "platform/core/host/ZOLCensus.h"
 
-std::vector<ZOLShape> ShapesIn(const User& user, unsigned colour, ZOLShape::Kind kind)
+std::vector<ZOLShape> ShapesIn(const User& user, unsigned colour, ZOLShape::Kind kind, std::string_view viewer)
 {
-    return ZOLViewerInput::Draw(user.Viewer()).Select([=](const ZOLShape& shape) {
+    return ZOLViewerInput::Draw(user.Viewer(viewer)).Select([=](const ZOLShape& shape) {
         return shape.kind == kind && shape.attributes.GetColour() == colour;
     });
 }

@@ -6,8 +6,9 @@
 
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
 
-/// The shapes of one kind that are drawn in an entry of the colour map.
-std::vector<ZOLShape> ShapesIn(const User& user, unsigned colour, ZOLShape::Kind kind);
+/// The shapes of one kind that are drawn in an entry of the colour map, in the part's viewer or in the named one of a
+/// panel.
+std::vector<ZOLShape> ShapesIn(const User& user, unsigned colour, ZOLShape::Kind kind, std::string_view viewer = {});
 
 /// The filled shapes of the overlay that are picked under this id.
 std::vector<ZOLShape> OverlayShapes(const User& user, int pickId);

@@ -11,12 +11,6 @@
 
 namespace {
 
-bool IsSelectorField(const ZOLDialog& list)
-{
-    const ZOLControlDescription description = list.Describe();
-    return description.visibleLines == 1 && description.columnTitles.empty();
-}
-
 using enum ZOLControlKind;
 
 std::string Quoted(std::string_view text)
@@ -29,6 +23,12 @@ ZOLDlgWindow* NewestWindow()
     const std::vector<ZOLDlgWindow*> windows = ZOLDialogHost::GetWindows();
     ZOLDlgWindow* modal = ZOLDialogHost::GetModalWindow();
     return modal || windows.empty() ? modal : windows.back();
+}
+
+/// Whether the window was opened from another panel that is still shown.
+bool ServesAPanel(const ZOLDlgWindow& window)
+{
+    return std::ranges::count(ZOLDialogHost::GetWindows(), window.GetFatherWindow()) != 0;
 }
 
 std::vector<std::string> ChoicesOf(const ZOLDialog& control, int column)
@@ -178,7 +178,7 @@ void User::Escape()
     ZOLDialog* button = window ? window->Describe().escapeButton : nullptr;
     if (button && CanReach(*button))
         return Act(*button, ZOLUserAction::Click());
-    if (window && (window->IsModal() || BoxOf(*window)))
+    if (window && (window->IsModal() || BoxOf(*window) || (!button && ServesAPanel(*window))))
         return Act(*window, ZOLUserAction::Close());
     Do("Escape", ZOLEventLoop::CancelActiveCommand);
 }

@@ -94,9 +94,13 @@ ZOLISpecObject_var Workbench::Part() const
 
 void Workbench::FitAll()
 {
-    constexpr double kShiftPerWidth = -0.13;
+    ZOL3DViewpoint& viewpoint = Viewer().GetMain3DViewpoint();
+    const ZOLViewport whole = viewpoint.GetViewport();
+    const int roomOfPanels = whole.width / 3;
+    viewpoint.SetViewport({whole.width - roomOfPanels, whole.height});
     Viewer().Reframe();
-    ZOLViewerInput::Pan(Viewer(), kShiftPerWidth * Viewer().GetMain3DViewpoint().GetViewport().width, 0);
+    viewpoint.SetViewport(whole);
+    ZOLViewerInput::Pan(Viewer(), -roomOfPanels / 2.0, 0);
 }
 
 ZOLISpecObject_var Workbench::Find(std::string_view name) const

@@ -45,7 +45,7 @@ public:
     ZOLNavigation3DViewer& Viewer() const;
     ZOLISpecObject_var Part() const;
 
-    /// Frames the part, a little to the left: panels open on the right.
+    /// Frames the part in the left two thirds of the viewer: panels open on the right.
     void FitAll();
 
     /// The feature of that display name, or null.

@@ -1,6 +1,7 @@
 // A view for each kind of control. Windows and viewers have files of their own.
 
 #include "platform/dialog/host/ZOLDialogHost.h"
+#include "workbench/user/ControlSearch.h"
 #include "workbench/user/User.h"
 #include "workbench/window/ControlView.h"
 #include "workbench/window/PanelCard.h"
@@ -228,14 +229,17 @@ protected:
     }
 
 private:
-    /// A text that the field refuses must not end the command with the old value.
+    /// A text that the field refuses must not end the command with the old value. The old value typed again,
+    /// with or without its unit, is no refusal.
     void ConfirmAndAccept()
     {
         const ZOLSysWeakRef<ZOLDialog> field = this->Control();
         const ZOLUnicodeString before = field->Describe().text;
+        const QString typed = Field().text().remove(' ');
+        const bool retyped = !typed.isEmpty() && ToQt(before).startsWith(typed);
         ConfirmText();
-        this->_Driver.Post([field, before](User& user) {
-            if (field && field->Describe().text != before)
+        this->_Driver.Post([field, before, retyped](User& user) {
+            if (field && (retyped || field->Describe().text != before))
                 user.Enter(field.Get());
         });
     }
@@ -446,11 +450,6 @@ private:
     QSize _Size;
 };
 
-bool IsSelectorField(const ZOLControlDescription& list)
-{
-    return list.visibleLines == 1 && list.columnTitles.empty();
-}
-
 } // namespace
 
 ControlView* ControlView::Make(ZOLDialog& control, Driver& driver, QWidget* parent)
@@ -480,7 +479,7 @@ ControlView* ControlView::Make(ZOLDialog& control, Driver& driver, QWidget* pare
     case ZOLControlKind::Combo:
         return new ComboView(control, driver, parent);
     case ZOLControlKind::List:
-        if (IsSelectorField(control.Describe()))
+        if (IsSelectorField(control))
             return new SelectorView(control, driver, parent);
         return new ListView(control, driver, parent);
     case ZOLControlKind::Viewer:

@@ -1,5 +1,7 @@
 #include "workbench/window/ControlView.h"
 
+#include "platform/dialog/host/ZOLDialogHost.h"
+
 namespace {
 
 bool IsSame(const ZOLControlLayout& a, const ZOLControlLayout& b)
@@ -46,7 +48,11 @@ void ControlView::AskForMenu(QContextMenuEvent& event, int line, int column) con
 {
     event.accept();
     _Driver.menuPosition = event.globalPos();
-    Post(ZOLUserAction::OpenMenu(line, column));
+    // Most controls have no menu, and a right click on them needs no comment: the refusal is dropped.
+    _Driver.Post([control = _Control, line, column](User&) {
+        if (control)
+            ZOLDialogHost::Perform(*control.Get(), ZOLUserAction::OpenMenu(line, column));
+    });
 }
 
 bool ChildViews::Mirror(const std::vector<ZOLDialog*>& controls, Driver& driver, QWidget* parent)

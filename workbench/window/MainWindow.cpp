@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int kTreeWidth = 240;
+constexpr int kLeastHeight = 480;
 constexpr int kTickMilliseconds = 25;
 
 constexpr std::pair<SampleCommand::Group, const char*> kGroups[] = {
@@ -31,10 +32,10 @@ constexpr std::pair<SampleCommand::Group, const char*> kGroups[] = {
     {SampleCommand::Group::Feedback, "FEEDBACK"},
 };
 
-/// Three rows of buttons over a caption.
+/// Columns of buttons over a caption.
 QWidget* MakeButtonGroup(const QString& caption, const QList<QAction*>& actions)
 {
-    constexpr int kRows = 3;
+    constexpr int kRows = 4, kButtonHeight = 20;
     auto* group = new QWidget;
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(4, 0, 4, 0);
@@ -45,7 +46,8 @@ QWidget* MakeButtonGroup(const QString& caption, const QList<QAction*>& actions)
         button->setDefaultAction(actions[index]);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedHeight(Theme::kLineHeight);
+        button->setFixedHeight(kButtonHeight);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         grid->addWidget(button, index % kRows, index / kRows);
     }
     auto* label = new QLabel(caption, group);
@@ -75,7 +77,9 @@ MainWindow::MainWindow(User& user) : _User(user)
     setCentralWidget(splitter);
 
     ensurePolished();
-    const int bars = findChild<QToolBar*>()->sizeHint().height() + statusBar()->sizeHint().height();
+    const QSize toolBar = findChild<QToolBar*>()->sizeHint();
+    setMinimumSize(toolBar.width(), kLeastHeight); // a group that does not fit would vanish
+    const int bars = toolBar.height() + statusBar()->sizeHint().height();
     resize(kTreeWidth + splitter->handleWidth() + Workbench::kViewWidth, bars + Workbench::kViewHeight);
     Refresh();
 }
@@ -161,8 +165,7 @@ void MainWindow::Run(const std::function<void(User&)>& action)
         trouble = QString(refusal.what()).simplified();
     }
     Refresh();
-    // Most controls have no menu, and a right click on them needs no comment.
-    if (!trouble.isEmpty() && !trouble.endsWith("has no menu there")) {
+    if (!trouble.isEmpty()) {
         _Prompt->setText(trouble.left(1).toUpper() + trouble.mid(1));
         Theme::SetRole(*_Prompt, "refusal");
     }

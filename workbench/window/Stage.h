@@ -2,7 +2,6 @@
 
 #include "workbench/window/ControlView.h"
 
-class PanelCard;
 class Workbench;
 
 /// The part's viewer, and the open windows floating over it: panels down its right side, messages in its middle.

@@ -161,6 +161,7 @@ TEST_F(PersonAtTheWindow, CreatesTheMissingPointFromTheFieldsMenu)
     Click(WidgetOf("Element"), Qt::RightButton);
     ChooseInMenu({"Insert Wireframe", "Create Point"});
     EXPECT_EQ(user.CommandCount(), 2);
+    TypeOver("XParmCtrl", "0"); // the value it has already
     Key(Qt::Key_Return);
     EXPECT_EQ(user.Text("Element"), "Point.5");
 
@@ -182,6 +183,30 @@ TEST_F(PersonAtTheWindow, OrbitsWithTheMenuButtonAndPansWithTheMiddleOne)
     drag(Qt::RightButton);
     EXPECT_GT((PlaceOf({60, 0, 0}) - PlaceOf({0, 0, 0}) - xAxis).manhattanLength(), 10);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(PersonAtTheWindow, DragsAManipulatorAndOpensTheMenuOfAPanelsViewer)
+{
+    Start("Law");
+    QWidget& viewer = WidgetOf("LawViewer");
+    const auto place = [&](double x, double y) {
+        const Pixel pixel = user.PixelOf("LawViewer", x, y);
+        return InWindow(viewer, QPointF(pixel.x, pixel.y).toPoint());
+    };
+    const double middle = viewer.height() / double(viewer.width()); // of a law from 10 to 30
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, place(0.5, middle));
+    QTest::mouseMove(window.windowHandle(), place(1.1, middle));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, place(1.1, middle));
+    Settle();
+    EXPECT_EQ(std::ranges::count(user.ViewerTexts("LawViewer"), " 30mm"), 1);
+
+    Click(viewer, {5, 5}, Qt::RightButton);
+    ChooseInMenu({"Change Evaluation Step"});
+    EXPECT_TRUE(user.IsShown("Enter Step"));
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(user.CommandCount(), 1);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(user.CommandCount(), 0);
 }
 
 TEST_F(PersonAtTheWindow, ReachesEachKindOfControl)

@@ -1,6 +1,6 @@
-#include "platform/editor/viewer/host/ZOLViewerInput.h"
 #include "platform/shapedesign/law/ZOLIHUXLaw.h"
 #include "workbench/user/Journey.h"
+#include "workbench/user/Scene.h"
 
 namespace {
 
@@ -15,16 +15,9 @@ bool Shows(const User& user, std::string_view text)
     return std::ranges::count(user.ViewerTexts(kViewer), text) != 0;
 }
 
-std::vector<ZOLShape> ShapesOf(const User& user, unsigned colour, ZOLShape::Kind kind)
-{
-    return ZOLViewerInput::Draw(user.Viewer(kViewer)).Select([&](const ZOLShape& shape) {
-        return shape.kind == kind && shape.attributes.GetColour() == colour;
-    });
-}
-
 std::vector<ZOLShape> CurveSegments(const User& user)
 {
-    return ShapesOf(user, ZOLColour::Red, ZOLShape::Kind::Line);
+    return ShapesIn(user, ZOLColour::Red, ZOLShape::Kind::Line, kViewer);
 }
 
 bool CurveRises(const User& user)
@@ -51,7 +44,8 @@ void ChangeStep(User& user, std::string_view step)
     CheckEqual(user.MenuTexts(), Texts{"Reframe On", "Change Evaluation Step"});
     user.ChooseItem("Change Evaluation Step");
     user.Type("spinner", step);
-    user.CloseWindow("Enter Step");
+    user.Escape();
+    CHECK(!user.IsShown("Enter Step") && user.IsShown(kViewer));
 }
 
 void LawTypes(User& user)
@@ -82,8 +76,12 @@ void LawTypes(User& user)
     CHECK(IsNear(ValueOf(user, "Law.1", 0.25), 43.75));
 
     user.Start("Law");
+    user.Click("ImplicitBut");
+    user.Pick("Line.1");
+    CHECK(user.IsShown(kList) && CurveRises(user));
     user.Click("AdvBut");
     user.Pick("Law.1");
+    CHECK(!user.IsShown(kList) && user.IsEnabled("InvButton") && !CurveRises(user));
     CHECK(user.Text("SelLaw") == "Law.1" && Shows(user, "50mm ") && !user.IsEnabled("FraParam1"));
     user.Ok();
     CHECK(IsNear(ValueOf(user, "Law.2", 0), 50));
