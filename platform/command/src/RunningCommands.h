@@ -19,6 +19,7 @@ public:
     /// Carries out one end, start or activation; false when none is due.
     bool Step();
 
+    bool IsEmpty() const { return _Stack.empty(); }
     bool Holds(const ZOLCommand& command) const { return IndexOf(command).has_value(); }
     bool IsRunning(const ZOLCommand& command) const;
     ZOLCommand* Active() const;

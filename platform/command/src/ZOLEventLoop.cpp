@@ -36,7 +36,9 @@ Loop& TheLoop()
 /// One piece of what follows an event; each may ask for more. False when nothing is left.
 bool SettleOneStep(Loop& loop)
 {
-    if (RunningCommands::Get().Step())
+    // Commands that have made way for another die before it starts: until then they may hold what it will work on.
+    const bool destroyFirst = RunningCommands::Get().IsEmpty() && !loop.toDestroy.empty();
+    if (!destroyFirst && RunningCommands::Get().Step())
         return true;
     if (!loop.toDestroy.empty()) {
         ZOLCommand* command = loop.toDestroy.front().Get();

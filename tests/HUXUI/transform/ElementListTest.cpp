@@ -202,6 +202,24 @@ TEST_F(ElementList, InAnOrderedSetOneResultGrowsIntoAGroupAndShrinksBack)
     EXPECT_TRUE(IsNear(PositionOf(Feature("Translate.2")), {80, 40, 0}));
 }
 
+TEST_F(ElementList, AnEditionStartedOverAnotherOfTheSameGroupBeginsAfresh)
+{
+    CreateGroup();
+    const std::string before = workbench.Print();
+    user.Edit("Translate.1");
+    user.Click("Bag");
+    user.Pick("Point.4");
+    user.SelectLines("Elements", {0});
+    user.Click("Remove");
+
+    user.Edit("Translate.2");
+    user.Click("Bag");
+    EXPECT_EQ(user.Lines("Elements"), (Names{"Point.2", "Point.3"}));
+    EXPECT_EQ(Previews(), 0);
+    user.Click("TranslatePanel/Cancel");
+    EXPECT_EQ(workbench.Print(), before);
+}
+
 TEST_F(ElementList, TheHostsFactoryEditsAResultThroughItsGroup)
 {
     CreateGroup();
