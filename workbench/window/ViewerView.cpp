@@ -89,7 +89,7 @@ private:
     {
         constexpr int kFlags = Qt::AlignCenter | Qt::TextDontClip;
         constexpr int kLight = 110;
-        constexpr QColor kRim{16, 20, 30, 170};
+        constexpr QColor kRim{16, 20, 30, 110};
         if (qGray(colour.rgb()) > kLight) {
             _Painter.setPen(kRim);
             for (const double dx : {-1, 0, 1}) {
