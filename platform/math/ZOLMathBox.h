@@ -7,7 +7,6 @@ class ZOL_API ZOLMathBox
 {
 public:
     void Add(const ZOLMathPoint& point);
-    void Add(const ZOLMathBox& box);
 
     bool IsEmpty() const { return _Empty; }
     const ZOLMathPoint& GetLow() const { return _Low; }

@@ -72,7 +72,6 @@ public:
     }
     ZOLMathLine operator*(const ZOLMathLine& line) const;
     ZOLMathPlane operator*(const ZOLMathPlane& plane) const;
-    ZOLMathAxis operator*(const ZOLMathAxis& axis) const;
     /// `first` is applied first.
     ZOLMathTransformation operator*(const ZOLMathTransformation& first) const;
     bool operator==(const ZOLMathTransformation&) const = default;

@@ -70,12 +70,6 @@ ZOLMathPlane ZOLMathTransformation::operator*(const ZOLMathPlane& plane) const
     return {*this * plane.GetOrigin(), _Matrix * plane.GetFirstDirection(), _Matrix * plane.GetSecondDirection()};
 }
 
-ZOLMathAxis ZOLMathTransformation::operator*(const ZOLMathAxis& axis) const
-{
-    return {*this * axis.GetOrigin(), _Matrix * axis.GetFirstDirection(), _Matrix * axis.GetSecondDirection(),
-            _Matrix * axis.GetThirdDirection()};
-}
-
 ZOLMathTransformation ZOLMathTransformation::operator*(const ZOLMathTransformation& first) const
 {
     return {_Matrix * first._Matrix, _Matrix * first._Vector + _Vector};
