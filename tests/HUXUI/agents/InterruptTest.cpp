@@ -11,11 +11,12 @@ using FeatureExtensions = WorkbenchTest;
 TEST_F(FeatureExtensions, ServeTheirOwnTypesOnly)
 {
     const ZOLFeatureType fillet({.name = "HUXFillet"});
+    const ZOLFeatureType midSurface({.name = "HUXMidSurface"});
     const auto create = [](const char* type) {
         return ZOLFeatureType::Find(type)->Create(ZOLIContainer::GetCurrent());
     };
 
-    for (const auto& [type, expected] : {std::pair{"HUXFillet", true}, {"HUXOffset", false}}) {
+    for (const auto& [type, expected] : {std::pair{"HUXFillet", true}, {"HUXMidSurface", true}, {"HUXOffset", false}}) {
         const ZOLIInterrupt_var interrupt = create(type);
         bool flag = !expected;
         double value = 0;
@@ -27,4 +28,18 @@ TEST_F(FeatureExtensions, ServeTheirOwnTypesOnly)
     EXPECT_FALSE(ZOLIInterrupt_var(Feature("Point.1")));
     EXPECT_TRUE(ZOLIHUXNoTemporaryProperties_var(create("HUX3DWSupport")));
     EXPECT_FALSE(ZOLIHUXNoTemporaryProperties_var(Feature("Plane.1")));
+}
+
+TEST_F(FeatureExtensions, OnlyAnInterruptibleUpdateCanBeStopped)
+{
+    const ZOLIInterrupt_var offset = ZOLFeatureType::Find("HUXOffset")->Create(ZOLIContainer::GetCurrent());
+    const ZOLIInterrupt::InterruptFunction mustStop = offset->GetInteruptFunction();
+    for (const bool interruptible : {false, true}) {
+        const ZOLProgressTaskUI_var task = offset->GetProgressTaskUI();
+        task->SetInterruptible(interruptible);
+        task->Interrupt();
+        EXPECT_EQ(mustStop(*offset), interruptible);
+        offset->SetProgressTaskUI(nullptr);
+        EXPECT_FALSE(mustStop(*offset));
+    }
 }

@@ -267,8 +267,10 @@ TEST_F(WorkOnSupport, DatumIsReplacedInsteadOfMoved)
     PreferDatums();
     const ZOLIDescendants_var set = Feature("Point.1")->GetFather();
     const int children = set->GetNumberOfChildren();
+    const ZOLJournalRecorder journal;
     AgentHost& host = StartPointInput();
     user.ClickAt({90, 20, 50});
+    EXPECT_EQ(journal.lines.size(), 2U) << "the point, then its conversion";
     user.ClickAt({90, -20, 50});
 
     EXPECT_EQ(set->GetNumberOfChildren(), children + 1);
@@ -354,11 +356,13 @@ TEST_F(WorkOnSupport, ViewSectionIsMeasuredFromTheMiddleOfItsPlane)
 {
     const ZOLISpecObject_var section = Supports()->Create2DViewSection(Feature("Plane.1"));
     SetInWork(section);
+    const ZOLJournalRecorder journal;
     AgentHost& host = StartPointInput();
     user.MoveTo({90, -60, 50});
     EXPECT_EQ(Lengths(), Texts{"100mm"});
     user.ClickAt({90, -60, 50});
     EXPECT_EQ(host.acquired.at(0)->GetFather(), section);
+    EXPECT_EQ(journal.lines.size(), 1U);
     EXPECT_TRUE(Near(PositionOf(host.acquired[0]), {90, -60, 50}, 1e-3));
     user.Escape();
     EXPECT_EQ(TemporaryBodies(), 0);

@@ -2,7 +2,6 @@
 
 #include "WorkOnSupport.h"
 
-#include "platform/model/ZOLIModelEvents.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
@@ -22,14 +21,6 @@ ZOLICkeParm_var CreateLimit(const char* name)
     return limit;
 }
 
-void Hide(const ZOLISpecObject_var& feature)
-{
-    if (const ZOLIVisProperties_var properties = feature)
-        properties->SetHidden(true);
-    if (const ZOLIModelEvents_var events = feature)
-        events->Dispatch(ZOLModifyShowAttribut(feature, kHidden));
-}
-
 } // namespace
 
 ZOLGuiWOSAxisAgent::ZOLGuiWOSAxisAgent(const ZOLString& name, const char* type, ZOLDlgEngBehavior behavior,
@@ -47,7 +38,7 @@ ZOLISpecObject_var ZOLGuiWOSAxisAgent::GetFeature()
     if (ZOLGmoUtilitiesBody::GetHigherDimFromSpec(feature) != 0 || Failed(CreateAxisFromPoint(feature, axis)))
         return feature;
 
-    Hide(_OTFFeature);
+    QuillonServices::SetHidden(_OTFFeature, true);
     InsertAxis(axis);
     SetOTFFeature(axis);
     // The pick of the point has been counted as a step already; the line takes its place there.
