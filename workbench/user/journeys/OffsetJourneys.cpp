@@ -34,8 +34,10 @@ void CreateOffset(User& user)
     user.Type("Length", "20mm");
     user.Preview();
     CHECK(IsNear(HeightOf(user, "Offset.1"), 70));
+    CheckEqual(user.ViewerTexts(), {"Offset=20mm"});
     user.Ok();
 
+    CHECK(user.ViewerTexts().empty());
     CheckEqual(user.CommandCount(), 0);
     CHECK(user.Feature("Offset.1")->GetFather() == ZOLIPrtPart_var(user.GetWorkbench().Part())->GetCurrentTool());
     CheckEqual(journal.lines, {"Offset.1 = Offset(Plane.1, 20mm)"});
