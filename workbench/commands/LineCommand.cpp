@@ -27,8 +27,12 @@ class LineCommand : public ImmersiveCommand
 
     ZOLStatus CreationJournal(const ZOLISpecObject_var& feature, const ZOLISpecObject_var&) override
     {
-        return ZOLHuxJournaling::WriteCreation(feature, "AddNewLine",
-                                               {InputOf(Widget::kFirst), InputOf(Widget::kSecond)});
+        ZOLList<ZOLBaseUnknown_var> arguments;
+        for (int field = Widget::kFirst; field <= Widget::kEndUpTo; ++field) {
+            if (const ZOLISpecObject_var input = InputOf(field))
+                arguments.Append(input);
+        }
+        return ZOLHuxJournaling::WriteCreation(feature, "AddNewLine", arguments);
     }
 
 private:

@@ -4,6 +4,7 @@
 
 #include "platform/editor/ZOLFrmEditor.h"
 #include "platform/editor/ZOLSO.h"
+#include "platform/shapedesign/commands/host/ZOLRecording.h"
 
 namespace {
 
@@ -132,6 +133,31 @@ TEST_F(ImmersiveCommands, AnAngleLineLiesOnItsSupportOnlyWhenAskedTo)
 
     user.Edit("Line.4");
     EXPECT_TRUE(user.IsChecked("LineAngleGeometryOnSupport"));
+}
+
+TEST_F(ImmersiveCommands, EachCreationIsJournaledWithItsInputs)
+{
+    const ZOLJournalRecorder journal;
+    const auto create = [this](const char* sample, std::initializer_list<const char*> picks, const char* type = nullptr) {
+        user.Start(sample);
+        if (type)
+            user.Click(type);
+        for (const char* pick : picks)
+            user.Pick(pick);
+        user.Ok();
+    };
+    create("Point", {"Line.1"});
+    create("Line", {"Arc.1", "Point.2"}, "LineAngleType");
+    create("Extrude", {"Arc.1"});
+    create("Cylinder", {"Point.3", "Plane.1"});
+
+    const std::vector<std::string> expected{
+        "Point.5 = AddNewPoint(Line.1, 0mm)",
+        "Line.4 = AddNewLine(Arc.1, Point.2)",
+        "Extrude.1 = AddNewExtrude(Arc.1, 20mm, 0mm)",
+        "Cylinder.2 = AddNewCylinder(Point.3, 20mm, 20mm, 0mm)",
+    };
+    EXPECT_EQ(journal.lines, expected);
 }
 
 TEST_F(ImmersiveCommands, AnAngleLineCanBeRepeatedUnlessItIsMadeForAField)

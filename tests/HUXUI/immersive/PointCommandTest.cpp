@@ -71,6 +71,19 @@ TEST_F(PointCommand, APointOnCurveIsRepeatedAlongIt)
     EXPECT_EQ(user.CommandCount(), 0);
 }
 
+TEST_F(PointCommand, AEuclideanDistanceIsAChordAndIsKeptForTheEdition)
+{
+    user.Start("Point");
+    user.Pick("Arc.1");
+    user.Type("LenParmCtrl", "30mm");
+    user.Click("EuclideanRadio");
+    user.Ok();
+
+    user.Edit("Point.5");
+    EXPECT_TRUE(user.IsChecked("EuclideanRadio"));
+    EXPECT_NEAR(PositionOf(Feature("Point.5")).DistanceTo(EndsOf(Feature("Arc.1")).first), 30.0, 1e-6);
+}
+
 TEST_F(PointCommand, ADatumIsShownReadOnlyAndCanBeGivenCoordinates)
 {
     ZOLListValZOLISpecObject_var datums;

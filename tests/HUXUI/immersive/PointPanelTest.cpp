@@ -132,6 +132,10 @@ TEST_F(PointPanel, EachFieldShowsItsInputAndReportsAClickAndARemovalOnce)
         EXPECT_FALSE(HasFocus(row.field));
         EXPECT_NE(user.Text(row.field), "Line.1");
     }
+
+    Listen(*widget, {Widget::OnDirSelectorContextualMenuClick()});
+    user.ChooseFromMenu("DirSelector_onCurve", "ItemLnCreate");
+    EXPECT_EQ(TakeEvents(), "OnPointThirdPtEditoSelected OnDirSelectorContextualMenuClick");
 }
 
 TEST_F(PointPanel, ItAsksForATypeAndLeavesTheChangeToItsCommand)
