@@ -62,7 +62,8 @@ TEST_F(ExtrudePanel, OnlyAVolumesUpToLimitHasAnOffsetAndSymmetryStaysDisabled)
         Open(Mode::Extrude, context);
         Extrude& widget = *dialog->GetVidWidget();
         Listen(widget, {Extrude::ZOLHUXExtrudeSecondLimitComboSelect(), Extrude::ZOLHUXExtrudeFirstLimitComboSelect(),
-                        Extrude::ZOLHUXExtrudeLimit2SelectNotification(), Extrude::ZOLHUXExtrudeFirstUptoComboSelect(), Extrude::ZOLHUXExtrudeSecondUptoComboSelect()});
+                        Extrude::ZOLHUXExtrudeLimit2SelectNotification(), Extrude::ZOLHUXExtrudeFirstUptoComboSelect(),
+                        Extrude::ZOLHUXExtrudeSecondUptoComboSelect()});
 
         user.Choose("Limit2Combo", "Up to element");
         user.Click("Limit2EltSelector");

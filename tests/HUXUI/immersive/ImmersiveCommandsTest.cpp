@@ -138,7 +138,8 @@ TEST_F(ImmersiveCommands, AnAngleLineLiesOnItsSupportOnlyWhenAskedTo)
 TEST_F(ImmersiveCommands, EachCreationIsJournaledWithItsInputs)
 {
     const ZOLJournalRecorder journal;
-    const auto create = [this](const char* sample, std::initializer_list<const char*> picks, const char* type = nullptr) {
+    const auto create = [this](const char* sample, std::initializer_list<const char*> picks,
+                               const char* type = nullptr) {
         user.Start(sample);
         if (type)
             user.Click(type);
