@@ -43,6 +43,8 @@ class ReportedCommand : public ZOLHUXUIStateCommand
         return ZOLHUXUIStateCommand::Cancel(from, why);
     }
 
+    bool HasReports(void*) { return !reports.empty(); }
+
     void EndFrame()
     {
         if (frame)
@@ -184,6 +186,10 @@ TEST_F(PlanarPositioning, ADirectionWithComponentsIsPassedOverUnlessItsFieldIsCl
     Start(ZOLHUXPPFMode::Target);
     ShowParameters();
     user.ChooseFromMenu("SelDirection", "Item");
+    user.Cancel();
+    EXPECT_EQ(user.Text("SelDirection"), "No selection");
+
+    user.ChooseFromMenu("SelDirection", "Item");
     user.Type("XComponent", "0");
     EXPECT_FALSE(user.IsEnabled("ComponentsPanel/OK"));
     user.Type("YComponent", "2");
@@ -217,6 +223,11 @@ TEST_F(PlanarPositioning, TheCommandCanActForTheFields)
         user.Do("Act for a field", std::bind_front(step.act, command->frame, step.field));
         EXPECT_EQ(CurrentState(), step.state);
     }
+
+    const ZOLStateCondition hasReports = command->frame->Condition(&ReportedCommand::HasReports);
+    EXPECT_TRUE(hasReports());
+    Reports();
+    EXPECT_FALSE(hasReports());
 }
 
 TEST_F(PlanarPositioning, EachLayoutHasItsOwnHandles)
@@ -361,6 +372,25 @@ TEST_F(PlanarPositioning, HandlesExistOnlyWhilePositioningIsOnAndAreFrozenByAnEl
     EXPECT_FALSE(AnyContains(user.ViewerTexts(), "Target axis system"));
     EXPECT_EQ(Transfo()->GetPositionMode(), ZOLHUXPositionMode::Off);
     EXPECT_TRUE(IsNear(EndsOf(Feature("Profile.1")).first, {55, 20, 50}));
+}
+
+TEST_F(PlanarPositioning, AnEditionOpensWithTheSwitchesAsTheyWereLeft)
+{
+    user.Start("Position and Flip");
+    user.Pick("Arc.1");
+    user.Pick("Plane.1");
+    user.Ok();
+
+    user.Edit("Profile.1");
+    EXPECT_FALSE(user.IsChecked("SelPosButton"));
+    user.Click("SelPosButton");
+    user.Click("SwapYAxisButtonBirail");
+    user.Ok();
+
+    user.Edit("Profile.1");
+    EXPECT_TRUE(user.IsChecked("SelPosButton"));
+    EXPECT_FALSE(user.IsChecked("SwapXAxisButtonBirail"));
+    EXPECT_TRUE(user.IsChecked("SwapYAxisButtonBirail"));
 }
 
 TEST_F(PlanarPositioning, ADoubleClickOnARotatorInvertsItsAxisAsItsButtonDoes)

@@ -161,6 +161,9 @@ void EditCouplings(User& user)
     CheckEqual(user.Lines("CouplPointsList", 1), Texts{"Point.2", "Point.5"});
     user.Pick("Point.3");
     user.Click("ZOLGuiCouplingPanel/Cancel");
+    user.ChooseFromMenu("CouplingList", "Add After", 0);
+    CheckEqual(user.Lines("CouplPointsList"), Texts{"..."});
+    user.ChooseFromMenu("CouplingList", "Remove", 2);
     user.ChooseFromMenu("CouplingList", "Remove", 1);
     user.Ok();
     CHECK(IsNear(LengthOf(user.Feature("Couplings.1")), 25));
@@ -200,7 +203,8 @@ void TypeOnThreePages(User& user)
         return IsNear(PositionOf(user.Feature("Point.5")), position);
     };
     user.Start("Coordinates");
-    user.Type("Z", "12mm");
+    user.Type("Z", "10mm");
+    user.Spin("Z", 2);
     CHECK(isAt({30, 40, 12}));
     user.Choose("3DPointTab", "Cylindrical");
     CheckEqual(user.Text("Radius"), "50mm");

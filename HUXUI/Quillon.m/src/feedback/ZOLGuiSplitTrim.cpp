@@ -1,5 +1,7 @@
 #include "feedback/ZOLGuiSplitTrim.h"
 
+#include "DestroyLater.h"
+
 #include "TemporaryBody.h"
 #include "feedback/ZOLGuiBagRep.h"
 
@@ -22,12 +24,6 @@ bool IsOnePoint(const ZOLBody_var& body)
     return body && body->GetNbDomains() == 1 && body->GetDimension() == 0 && body->GetDomain(1)->GetNbCells() == 1;
 }
 
-void End(Symbol& symbol)
-{
-    if (ZOLGuiBodyInErrorSymbol* ended = std::exchange(symbol, {}).Get())
-        ended->RequestDelayedDestruction();
-}
-
 /// Leaves the symbol alone, and says so, when there is nothing to show.
 bool Replace(Symbol& symbol, const std::vector<ZOLBody_var>& bodies)
 {
@@ -36,7 +32,7 @@ bool Replace(Symbol& symbol, const std::vector<ZOLBody_var>& bodies)
     ZOLListPtrZOLBody shown;
     for (const ZOLBody_var& body : bodies)
         shown.Append(body.Get());
-    End(symbol);
+    DestroyLater(symbol);
     symbol = new ZOLGuiBodyInErrorSymbol;
     symbol->SetNoPick(ZOLPickMode::NoPick);
     symbol->SetBodies(shown);
@@ -186,8 +182,8 @@ void ZOLGuiSplitTrim::ShowWarning(const ZOLGmoBuildDiagnosisDataSplitTrim& diagn
 
 void ZOLGuiSplitTrim::RemoveFeedback()
 {
-    End(_ErrorSymbol);
-    End(_ContextSymbol);
+    DestroyLater(_ErrorSymbol);
+    DestroyLater(_ContextSymbol);
     _TopologyBag = nullptr;
 }
 
