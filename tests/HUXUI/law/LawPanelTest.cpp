@@ -116,6 +116,18 @@ TEST_F(LawPanel, OptionsDecideWhichControlsExist)
     EXPECT_TRUE(Shows(" 500mm"));
 }
 
+TEST_F(LawPanel, WithoutAnEndLiteralOnlyAConstantIsDrawn)
+{
+    const ZOLICkeParm_var late = std::exchange(end, nullptr);
+    Build(Type::Constant);
+    EXPECT_TRUE(Shows("0mm ") && !user.FindControl("LabelParam2"));
+
+    // No editor was built for it, so it is not taken later either.
+    panel->SetLiterals(nullptr, late);
+    user.Click("LinearBut");
+    EXPECT_TRUE(Shows("The law lacks its start or its end value."));
+}
+
 TEST_F(LawPanel, EachTypeEnablesWhatItUsesAndIsReportedOnce)
 {
     Build(Type::Linear);

@@ -1,3 +1,4 @@
+#include "platform/shapedesign/commands/host/ZOLRecording.h"
 #include "platform/shapedesign/law/ZOLIHUXLaw.h"
 #include "workbench/user/Journey.h"
 #include "workbench/user/Scene.h"
@@ -50,6 +51,7 @@ void ChangeStep(User& user, std::string_view step)
 
 void LawTypes(User& user)
 {
+    const ZOLJournalRecorder journal;
     user.Start("Law");
     CHECK(Shows(user, "10mm ") && Shows(user, "30mm ") && Shows(user, " 20mm"));
     user.Click("ConstantBut");
@@ -74,6 +76,7 @@ void LawTypes(User& user)
     CHECK(Shows(user, " 10mm"));
     user.Ok();
     CHECK(IsNear(ValueOf(user, "Law.1", 0.25), 43.75));
+    CheckEqual(journal.lines, {"Law.1 = AddLaw(10mm, 50mm)"});
 
     user.Start("Law");
     user.Click("ImplicitBut");
