@@ -1,7 +1,6 @@
 #include "feedback/ZOLGuiSplitTrim.h"
 
 #include "DestroyLater.h"
-
 #include "TemporaryBody.h"
 #include "feedback/ZOLGuiBagRep.h"
 
