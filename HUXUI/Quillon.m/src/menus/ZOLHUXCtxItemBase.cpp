@@ -7,9 +7,7 @@
 
 ZOLUnicodeString MenuTitle(const char* key)
 {
-    ZOLMsgCatalog catalogue;
-    catalogue.LoadMsgCatalog("ZOLHUXCtxComponentsImpl");
-    return catalogue.GetCatalogMsg(key).BuildMessage();
+    return ZOLMsgCatalog::BuildMessage("ZOLHUXCtxComponentsImpl", key);
 }
 
 ZOLHUXCtxItemBase::ZOLHUXCtxItemBase(const MenuItemDescription& description)

@@ -1,8 +1,5 @@
 #include "platform/shapedesign/selection/ZOLHUXMenuHost.h"
 
-#include <map>
-#include <set>
-
 ZOL_IMPLEMENT_CLASS(ZOLHUXMenuHost, ZOLDlgContextualMenu);
 
 /// Fills the menu for one opening. The entries keep the notifications and let the items go, since an item holds its
@@ -28,7 +25,7 @@ public:
         if (title.IsEmpty())
             item->GetTitle(title);
         // An item has no title when the host lacks the command that it would run.
-        if (title.IsEmpty() || !_Shown.insert(id).second)
+        if (title.IsEmpty() || IsShown(id))
             return;
 
         ZOLDialog& parent = MenuOf(declared.category);
@@ -40,11 +37,41 @@ public:
     }
 
 private:
+    /// Hears its own pick, which is much cheaper than a subscription for each entry at each opening.
+    template <class Control>
+    class Entry : public Control
+    {
+    public:
+        Entry(ZOLHUXMenuHost& host, ZOLDialog& parent, const ZOLString& id, const ZOLNotification* picked,
+              ZOLNotification* request)
+            : Control(&parent, id), _Host(host), _Picked(picked), _Request(request)
+        {}
+
+    private:
+        bool AnalyseNotification(ZOLCommand* sender, ZOLNotification* notification) override
+        {
+            if (notification != _Picked)
+                return Control::AnalyseNotification(sender, notification);
+            _Host.Pick(_Request.Get());
+            return true;
+        }
+
+        ZOLHUXMenuHost& _Host;
+        const ZOLNotification* _Picked;
+        ZOLNotification_var _Request;
+    };
+
+    bool IsShown(const ZOLString& id) const
+    {
+        return std::ranges::any_of(_Entries, [&](const ZOLDialog* entry) { return entry->GetName() == id; });
+    }
+
     ZOLDialog& MenuOf(const ZOLString& categoryClass)
     {
-        ZOLDialog*& menu = _Menus[categoryClass];
-        if (menu)
-            return *menu;
+        for (const auto& [known, menu] : _Menus)
+            if (known == categoryClass)
+                return *menu;
+        ZOLDialog*& menu = _Menus.emplace_back(categoryClass, nullptr).second;
         const ZOLIHUXCtxCategory_var category = ZOLInstantiateComponent(categoryClass);
         if (!category)
             return *(menu = &_Host);
@@ -67,26 +94,24 @@ private:
         item.GetNotification(notification);
 
         ZOLDialog* entry = nullptr;
-        ZOLNotification* picked = ZOLDlgPushItem::GetPushBActivateNotification();
         if (kind == ZOLIHUXCtxItem::Kind::Check) {
-            auto* check = new ZOLDlgCheckItem(&parent, id);
+            auto* check =
+                new Entry<ZOLDlgCheckItem>(_Host, parent, id, ZOLDlgCheckItem::GetModifyNotification(), notification);
             check->SetState(CheckedIf(state == ZOLIHUXCtxItem::State::Checked));
             entry = check;
-            picked = ZOLDlgCheckItem::GetModifyNotification();
         } else {
-            entry = new ZOLDlgPushItem(&parent, id);
+            entry = new Entry<ZOLDlgPushItem>(_Host, parent, id, ZOLDlgPushItem::GetPushBActivateNotification(),
+                                              notification);
         }
         entry->SetIconName(icon);
-        _Host.AddAnalyseNotificationCB(
-            entry, picked,
-            [host = &_Host, held = ZOLNotification_var(notification)](auto...) { host->Pick(held.Get()); });
+        _Entries.push_back(entry);
         return *entry;
     }
 
     ZOLHUXMenuHost& _Host;
     const ZOLListValZOLISpecObject_var& _Selection;
-    std::set<ZOLString> _Shown;
-    std::map<ZOLString, ZOLDialog*> _Menus;
+    std::vector<const ZOLDialog*> _Entries;
+    std::vector<std::pair<ZOLString, ZOLDialog*>> _Menus;
 };
 
 ZOLHUXMenuHost::ZOLHUXMenuHost(ZOLDialog* control, ZOLCommand* field, std::function<Content()> content)
