@@ -1,33 +1,16 @@
 // What the state command does when its feature is a multi-selection.
 
 #include "tests/HUXUI/command/ProbeCommand.h"
+#include "tests/support/TwoInputs.h"
 
 #include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
 namespace {
 
-class InputOfOffset : public ZOLExtension<ZOLIHUXMultiSelAccess, ZOLFeature>
+struct InputOfOffset : TwoInputs
 {
-    static const char* AttributeOf(int list) { return list == kFirstList ? "Surface" : "Companion"; }
-
-    ZOLStatus SetInput(const ZOLISpecObject_var& input, int list) override
-    {
-        Self().Set(AttributeOf(list), input);
-        return kOk;
-    }
-
-    ZOLStatus GetInput(ZOLISpecObject_var& input, int list) override
-    {
-        input = Self().GetInput(AttributeOf(list));
-        return kOk;
-    }
-
-    ZOLStatus GetInternalElements(ZOLListValZOLISpecObject_var& elements) override
-    {
-        elements = {Self().GetInput("Distance")};
-        return kOk;
-    }
+    InputOfOffset() : TwoInputs("Surface", "Companion", "Distance") {}
 };
 const ZOLExtensionRow<InputOfOffset> inputRow{"HUXOffset"};
 

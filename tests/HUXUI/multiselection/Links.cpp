@@ -1,17 +1,13 @@
 #include "tests/HUXUI/multiselection/Links.h"
 
 #include "multiselection/ZOLHUXMSManager.h"
+#include "tests/support/TwoInputs.h"
 
 #include "platform/geometry/ZOLShapes.h"
 #include "platform/model/ZOLICkeParm.h"
 #include "platform/model/ZOLIContainer.h"
 
 namespace {
-
-const char* AttributeOf(int list)
-{
-    return list == kFirstList ? "From" : "To";
-}
 
 ZOLBody_var BuildLink(ZOLFeature& link)
 {
@@ -20,25 +16,9 @@ ZOLBody_var BuildLink(ZOLFeature& link)
 
 const ZOLFeatureType linkType({.name = "TestLink", .stem = "Link", .build = BuildLink});
 
-class InputsOfLink : public ZOLExtension<ZOLIHUXMultiSelAccess, ZOLFeature>
+struct InputsOfLink : TwoInputs
 {
-    ZOLStatus SetInput(const ZOLISpecObject_var& input, int list) override
-    {
-        Self().Set(AttributeOf(list), input);
-        return kOk;
-    }
-
-    ZOLStatus GetInput(ZOLISpecObject_var& input, int list) override
-    {
-        input = Self().GetInput(AttributeOf(list));
-        return kOk;
-    }
-
-    ZOLStatus GetInternalElements(ZOLListValZOLISpecObject_var& elements) override
-    {
-        elements = {Self().GetInput("Width")};
-        return kOk;
-    }
+    InputsOfLink() : TwoInputs("From", "To", "Width") {}
 };
 const ZOLExtensionRow<InputsOfLink> inputsRow{"TestLink"};
 
