@@ -6,6 +6,8 @@
 #include "platform/editor/ZOLFrmEditor.h"
 #include "platform/editor/viewer/ZOLISO.h"
 
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIDataVisualization, ZOLCommand);
 
 namespace {
