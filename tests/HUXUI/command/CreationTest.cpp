@@ -163,6 +163,8 @@ TEST_F(Creation, FailingUpdateIsReportedUnlessTheCommandSaysNot)
     command._UpdateReportMode = true;
     EXPECT_EQ(command.RunUpdate(nullptr, false, true), kFail);
     EXPECT_TRUE(Contains(user.Message(), "Offset.1: "));
+    user.Cancel();
+    EXPECT_EQ(user.Message(), "") << "what failed has been undone";
 }
 
 TEST_F(Creation, DiagnosisOfABuildIsShownAndEndsWithTheCommand)

@@ -63,6 +63,8 @@ TEST_F(TranslatedResults, BecomeDatumsWhetherOrNotTheyWerePreviewed)
     Press("OK");
     EXPECT_EQ(ChildrenOf(Feature("Multi Output.1")), (Names{"Point.5", "Line.4"}));
     EXPECT_TRUE(IsNear(PositionOf(Feature("Point.5")), {60, 0, 20}));
+    EXPECT_TRUE(ZOLFeature::Of(Feature("Multi Output.1"))->GetInternalElements().IsEmpty())
+        << "the datums use neither the direction nor the distance";
 
     start();
     Fill({"Point.3"});
