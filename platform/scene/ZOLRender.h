@@ -40,6 +40,8 @@ public:
     void Draw3DPolyline(std::span<const ZOLMathPoint> points);
     /// A flat piece of a face: shaded, and covered by nearer ones.
     void Draw3DFacet(std::span<const ZOLMathPoint> corners);
+    /// The inside of a flat symbol, such as the square of a plane: a see-through facet, painted and picked as one.
+    void Draw3DPane(std::span<const ZOLMathPoint> corners);
     /// A filled part of a symbol: not shaded, and drawn over the faces.
     void Draw3DPolygon(std::span<const ZOLMathPoint> corners);
     void Draw3DText(const ZOLMathPoint& point, std::string_view text, ZOLAnchorPoint anchor);

@@ -204,6 +204,16 @@ void ZOLRender::Draw3DFacet(std::span<const ZOLMathPoint> corners)
     Add(_Drawing, ZOLShape::Kind::Facet, std::move(shape));
 }
 
+void ZOLRender::Draw3DPane(std::span<const ZOLMathPoint> corners)
+{
+    // Faint enough to leave what lies behind readable.
+    constexpr std::uint8_t kOpacity = 45;
+    const std::size_t before = _Drawing.shapes.size();
+    Draw3DFacet(corners);
+    if (_Drawing.shapes.size() > before)
+        _Drawing.shapes.back().colour.alpha = std::min(_Drawing.shapes.back().colour.alpha, kOpacity);
+}
+
 void ZOLRender::Draw3DPolygon(std::span<const ZOLMathPoint> corners)
 {
     Add(_Drawing, ZOLShape::Kind::Polygon, NewShape(corners));
