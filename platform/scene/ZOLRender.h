@@ -76,6 +76,8 @@ private:
     ZOLPixel Project(const ZOLMathPoint& point);
     ZOLShape NewShape(std::span<const ZOLMathPoint> points);
     void AddText(const ZOLMathPoint& point, std::string_view text, ZOLAnchorPoint anchor, double pixelHeight);
+    /// Of a text at that pixel, when the line drawn last leads to it.
+    void FindLeader(ZOLShape& text, const ZOLPixel& pixel) const;
 
     ZOLDrawing& _Drawing;
     const ZOLViewpoint& _Viewpoint;
@@ -83,4 +85,5 @@ private:
     ZOLGraphicAttributeSet _Attributes;
     Role _Role = Role::Plain;
     int _PickId = 0;
+    int _LastLine = -1; ///< the line drawn last, which may lead to the next text
 };
