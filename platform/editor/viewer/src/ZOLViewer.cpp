@@ -118,6 +118,7 @@ ZOLDrawing ZOLViewer::DrawAll() const
         DrawReps(overlay);
         drawing.bounds = sceneBounds;
     }
+    drawing.SpreadTexts();
     return drawing;
 }
 
