@@ -2,6 +2,8 @@
 
 #include "platform/geometry/ZOLBody.h"
 
+#include <vector>
+
 /// Makes bodies. Each belongs to the handle that is returned; `ZOLGeoFactory::Add` makes it a temporary body.
 ///
 /// What is degenerate, lies outside the model space or cannot be computed raises the platform's error, whose text

@@ -3,6 +3,7 @@
 #include "platform/math/ZOLMathAxis.h"
 
 #include <array>
+#include <cmath>
 
 /// A 3x3 matrix, given by its columns; the identity by default.
 class ZOL_API ZOLMath3x3Matrix

@@ -3,7 +3,9 @@
 #include "platform/math/ZOL4x4Matrix.h"
 #include "platform/scene/ZOLViewpoint.h"
 
+#include <functional>
 #include <span>
+#include <string_view>
 
 class ZOLDrawing;
 struct ZOLShape;

@@ -9,6 +9,8 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class ZOLDlgCheckButton;
 class ZOLDlgCombo;

@@ -2,6 +2,12 @@
 
 #include "platform/geometry/src/Limits.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLSurface, ZOLGeometry);
 ZOL_IMPLEMENT_CLASS(ZOLPlane, ZOLSurface);
 ZOL_IMPLEMENT_CLASS(ZOLCylinder, ZOLSurface);

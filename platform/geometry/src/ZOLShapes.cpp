@@ -2,6 +2,11 @@
 
 #include "platform/geometry/src/Limits.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using Cells = std::vector<ZOLCell_var>;

@@ -2,7 +2,11 @@
 #include "platform/geometry/ZOLShapes.h"
 #include "platform/model/src/FeatureData.h"
 
+#include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
 
 ZOL_IMPLEMENT_CLASS(ZOLMfErrUpdate, ZOLError);
 

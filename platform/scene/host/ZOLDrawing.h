@@ -2,7 +2,11 @@
 
 #include "platform/scene/host/ZOLCanvas.h"
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 /// One thing on the screen.
 struct ZOL_API ZOLShape

@@ -1,5 +1,16 @@
 #include "platform/scene/host/ZOLDrawing.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using Kind = ZOLShape::Kind;

@@ -2,6 +2,10 @@
 #include "platform/scene/ZOL3DPrimitives.h"
 #include "platform/scene/ZOLRender.h"
 
+#include <array>
+#include <cmath>
+#include <span>
+
 ZOL_IMPLEMENT_CLASS(ZOLGraphicPrimitive, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOLDynamicGP, ZOLGraphicPrimitive);
 ZOL_IMPLEMENT_CLASS(ZOLGuiTextSymbolGP, ZOLDynamicGP);

@@ -3,6 +3,14 @@
 #include "platform/scene/ZOLCharacterFont.h"
 #include "platform/scene/host/ZOLDrawing.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace {
 
 ZOLMathPoint InSpace(const ZOLMathPoint2Df& point)

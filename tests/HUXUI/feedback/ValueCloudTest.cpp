@@ -142,6 +142,29 @@ TEST_F(ValueCloud, TheBoundsAreWrittenShortlyFromTheTopDown)
     cloud->SetScale(1.0 / 3, 1e6);
     Show(1);
     EXPECT_EQ(user.ViewerTexts(), (Texts{"Title", "1e+06 mm", "0.333 mm"}));
+
+    cloud->SetScale(-10, 10);
+    Show(6);
+    EXPECT_EQ(user.ViewerTexts(),
+              (Texts{"Title", "10 mm", "6.667 mm", "3.333 mm", "0 mm", "-3.333 mm", "-6.667 mm", "-10 mm"}));
+}
+
+TEST_F(ValueCloud, TheWholeRangeOfADoubleIsAScaleAndAnInfiniteEndIsRefused)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    Add({-1e308, -4e307, 1, 6e307, 1e308});
+    ASSERT_EQ(cloud->SetScale(-1e308, 1e308), kOk);
+    Show(4);
+    EXPECT_EQ(ColoursOfPoints(), Palette({0, 5, 10, 15, 15}));
+    EXPECT_EQ(user.ViewerTexts(), (Texts{"Title", "1e+308", "5e+307", "0", "-5e+307", "-1e+308"}));
+
+    for (const double end : {kInfinity, -kInfinity, double(NAN)}) {
+        EXPECT_EQ(cloud->SetScale(0, end), kFail) << end;
+        EXPECT_EQ(cloud->SetScale(end, 0), kFail) << end;
+    }
+    Show(2);
+    EXPECT_EQ(ColoursOfPoints(), Palette({0, 0, 10, 10, 10}));
+    EXPECT_EQ(user.ViewerTexts(), (Texts{"Title", "1e+308", "0", "-1e+308"}));
 }
 
 TEST_F(ValueCloud, ColoursFollowTheCountUntilTheUserHasChosenOne)

@@ -13,6 +13,9 @@
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using Type = ZOLHUXBasicLawType;

@@ -13,7 +13,11 @@
 #include "platform/shapedesign/law/ZOLGmoUtilitiesLaw.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 namespace {
 
