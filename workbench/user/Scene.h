@@ -25,9 +25,10 @@ long CountTemporaries();
 namespace Legend {
 inline constexpr int kBackground = 0, kMinus = -11, kPlus = -12, kClose = -17;
 inline constexpr int kChooserBackground = -16, kSwap = -13, kConfirm = -14, kCancel = -15;
+/// From the hundred and first domain on, above the sectors.
 constexpr int Domain(int index)
 {
-    return index + 1;
+    return index + 1 + (index < 100 ? 0 : 30);
 }
 constexpr int Sector(int paletteEntry)
 {

@@ -276,10 +276,49 @@ TEST_F(ValueCloud, TheLegendStaysAtItsPixelAndWithinTheViewer)
     expectCornerAt(0.65 * Workbench::kViewWidth, 0.5 * Workbench::kViewHeight);
     EXPECT_NEAR(PixelOfOverlay(user, Domain(0)).x, CornerOfLegend().x + widthOfBox / 2, 0.01);
 
+    // Its frame stands 5 pixels out of its corner, and keeps as far from the viewer's sides.
     user.Drag(user.PixelOfText("Title"), Pixel{-500, 5000});
-    expectCornerAt(5, Workbench::kViewHeight - 10);
+    EXPECT_NEAR(BoxOf(kBackground).GetLow().GetX(), 0, 0.01);
+    EXPECT_NEAR(BoxOf(kBackground).GetHigh().GetY(), Workbench::kViewHeight - 5, 0.01);
     ZOLViewerInput::Resize(user.Viewer(), 400, 300);
-    expectCornerAt(5, 290);
+    EXPECT_NEAR(BoxOf(kBackground).GetHigh().GetY(), 295, 0.01);
+    user.Drag(user.PixelOfText("Title"), Pixel{5000, -500});
+    expectCornerAt(400 - BoxOf(kBackground).GetHigh().GetX() + BoxOf(kBackground).GetLow().GetX(), 5);
+}
+
+TEST_F(ValueCloud, EveryDomainIsInsideTheViewerAndCanBeClickedWhateverTheCountAndTheHeight)
+{
+    const auto centreOfPointers = [this] {
+        Pixel centre;
+        for (const ZOLShape& shape : OverlayShapes(user, kBackground)) {
+            if (shape.points.size() == 3) {
+                centre.x += shape.GetCentre().x / 2;
+                centre.y += shape.GetCentre().y / 2;
+            }
+        }
+        return centre;
+    };
+    const struct
+    {
+        short domains;
+        int width, height;
+    } cases[] = {{31, Workbench::kViewWidth, Workbench::kViewHeight}, {31, 400, 300}, {120, 400, 300}};
+    for (const auto& [domains, width, height] : cases) {
+        ZOLViewerInput::Resize(user.Viewer(), width, height);
+        Show(domains);
+        user.Drag(user.PixelOfText("Title"), Pixel{5000.0, 5000.0});
+        for (int domain = 0; domain < domains; ++domain) {
+            const ZOLMathBox box = BoxOf(Domain(domain));
+            ASSERT_TRUE(box.GetLow().GetX() >= 0 && box.GetLow().GetY() >= 0 && box.GetHigh().GetX() <= width &&
+                        box.GetHigh().GetY() <= height)
+                << domains << " domains, at " << domain;
+            Click({Domain(domain)});
+            const Pixel pointers = centreOfPointers();
+            ASSERT_LT(box.GetCenter().DistanceTo({pointers.x, pointers.y, 0}), 0.5)
+                << domains << " domains, at " << domain;
+            Click({kCancel});
+        }
+    }
 }
 
 TEST_F(ValueCloud, TheChooserOpensBesideTheLegendIsDraggedAloneAndHasNoMenu)
