@@ -36,6 +36,7 @@ private:
 
     void Run(const std::function<void(User&)>& action);
     void Refresh();
+    void ShowPrompt();
     void RefreshMenu();
     void WaitForAnswer(ZOLDlgNotify& box);
     void Tick();

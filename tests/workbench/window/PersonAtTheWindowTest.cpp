@@ -82,7 +82,16 @@ protected:
             QTest::keyClick(window.windowHandle(), letter);
     }
 
+    void TypeKeys(std::string_view text)
+    {
+        for (const char letter : text)
+            QTest::keyClick(window.windowHandle(), letter);
+        Settle();
+    }
+
     void Start(const char* command) { Click(*window.findChild<QWidget*>(command)); }
+
+    std::string PromptText() const { return window.findChild<QLabel*>("Prompt")->text().toStdString(); }
     QWidget& Viewer() const { return *ControlView::Find(window, &workbench.Viewer()); }
 
     QPoint PlaceOf(const ZOLMathPoint& point) const
@@ -146,6 +155,27 @@ TEST_F(PersonAtTheWindow, CreatesAnOffsetThenUndoesAndEditsIt)
     Key(Qt::Key_Return);
     EXPECT_EQ(user.CommandCount(), 0);
     EXPECT_TRUE(IsNear(PositionOf(Feature("Offset.1")).DistanceTo({0, 40, 30}), 5));
+}
+
+TEST_F(PersonAtTheWindow, HearsWhyATypedLengthIsRefusedUntilTheNextAction)
+{
+    Start("Offset");
+    Click(Viewer(), PlaceOf({0, 40, 30}));
+    const std::pair<const char*, const char*> refusals[] = {{"10mm5", "\"10mm5\" is not in a unit that suits Offset."},
+                                                            {"abc", "\"abc\" is not a number."}};
+    for (const auto& [typed, why] : refusals) {
+        TypeOver("Length", typed);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(WidgetOf("Length").property("text").toString(), "10mm");
+        EXPECT_EQ(PromptText(), why);
+        EXPECT_EQ(user.CommandCount(), 1);
+    }
+
+    QTest::mouseMove(window.windowHandle(), InWindow(Viewer(), {20, 20}));
+    Settle();
+    EXPECT_EQ(PromptText(), "\"abc\" is not a number.");
+    Click(Viewer(), {20, 20});
+    EXPECT_EQ(PromptText(), user.Prompt());
 }
 
 TEST_F(PersonAtTheWindow, CreatesTheMissingPointFromTheFieldsMenu)
