@@ -175,6 +175,7 @@ void MainWindow::Refresh()
 {
     _Tree->Refresh();
     _Stage->Refresh();
+    _Keyboard.Follow(*_Stage);
     _Undo->setEnabled(ZOLUndoRedo::CanUndo());
     _Redo->setEnabled(ZOLUndoRedo::CanRedo());
     ShowPrompt();

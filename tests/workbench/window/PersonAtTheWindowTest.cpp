@@ -91,6 +91,21 @@ protected:
 
     void Start(const char* command) { Click(*window.findChild<QWidget*>(command)); }
 
+    void PickInTree(std::string_view feature)
+    {
+        auto& tree = *static_cast<PartTree*>(window.findChild<QTreeWidget*>());
+        Click(tree, *tree.PlaceOf(Feature(feature).Get()));
+    }
+
+    /// The control whose widget has the keyboard, or null.
+    static const ZOLDialog* KeyboardControl()
+    {
+        for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+            if (const auto* view = dynamic_cast<const ControlView*>(widget))
+                return view->Control();
+        return nullptr;
+    }
+
     std::string PromptText() const { return window.findChild<QLabel*>("Prompt")->text().toStdString(); }
     QWidget& Viewer() const { return *ControlView::Find(window, &workbench.Viewer()); }
 
@@ -155,6 +170,33 @@ TEST_F(PersonAtTheWindow, CreatesAnOffsetThenUndoesAndEditsIt)
     Key(Qt::Key_Return);
     EXPECT_EQ(user.CommandCount(), 0);
     EXPECT_TRUE(IsNear(PositionOf(Feature("Offset.1")).DistanceTo({0, 40, 30}), 5));
+}
+
+TEST_F(PersonAtTheWindow, TypesTheLengthStraightAfterThePick)
+{
+    Start("Offset");
+    Click(Viewer(), PlaceOf({0, 40, 30}));
+    ASSERT_EQ(user.Text("Element"), "Point.4");
+    EXPECT_EQ(KeyboardControl(), user.Control("Length").GetActionTarget());
+
+    TypeKeys("25");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(user.CommandCount(), 0);
+    EXPECT_TRUE(IsNear(PositionOf(Feature("Offset.1")).DistanceTo({0, 40, 30}), 25));
+}
+
+TEST_F(PersonAtTheWindow, TheKeyboardWaitsForTheLastPick)
+{
+    Start("Line");
+    PickInTree("Point.1");
+    ASSERT_EQ(user.Text("Point1Selector"), "Point.1");
+    const ZOLDialog* during = KeyboardControl();
+    EXPECT_TRUE(!during || during->GetKind() != ZOLControlKind::Spinner);
+
+    PickInTree("Point.2");
+    ASSERT_EQ(user.Text("Point2Selector"), "Point.2");
+    ASSERT_NE(KeyboardControl(), nullptr);
+    EXPECT_EQ(KeyboardControl()->GetKind(), ZOLControlKind::Spinner);
 }
 
 TEST_F(PersonAtTheWindow, HearsWhyATypedLengthIsRefusedUntilTheNextAction)
