@@ -6,11 +6,14 @@
 #include "tests/support/WorkbenchTest.h"
 #include "workbench/window/ControlView.h"
 #include "workbench/window/MainWindow.h"
+#include "workbench/window/PartTree.h"
 #include "workbench/window/Theme.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTreeWidget>
 
 class Application
 {
@@ -76,7 +79,31 @@ protected:
             QTest::keyClick(window.windowHandle(), letter);
     }
 
+    void TypeKeys(std::string_view text)
+    {
+        for (const char letter : text)
+            QTest::keyClick(window.windowHandle(), letter);
+        Settle();
+    }
+
     void Start(const char* command) { Click(*window.findChild<QWidget*>(command)); }
+
+    void PickInTree(std::string_view feature)
+    {
+        auto& tree = *static_cast<PartTree*>(window.findChild<QTreeWidget*>());
+        Click(tree, *tree.PlaceOf(Feature(feature).Get()));
+    }
+
+    /// The control whose widget has the keyboard, or null.
+    static const ZOLDialog* KeyboardControl()
+    {
+        for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+            if (const auto* view = dynamic_cast<const ControlView*>(widget))
+                return view->Control();
+        return nullptr;
+    }
+
+    std::string PromptText() const { return window.findChild<QLabel*>("Prompt")->text().toStdString(); }
     QWidget& Viewer() const { return *ControlView::Find(window, &workbench.Viewer()); }
 
     QPoint PlaceOf(const ZOLMathPoint& point) const

@@ -41,6 +41,54 @@ TEST_F(PersonAtTheWindow, CreatesAnOffsetThenUndoesAndEditsIt)
     EXPECT_TRUE(IsNear(PositionOf(Feature("Offset.1")).DistanceTo({0, 40, 30}), 5));
 }
 
+TEST_F(PersonAtTheWindow, TypesTheLengthStraightAfterThePick)
+{
+    Start("Offset");
+    Click(Viewer(), PlaceOf({0, 40, 30}));
+    ASSERT_EQ(user.Text("Element"), "Point.4");
+    EXPECT_EQ(KeyboardControl(), user.Control("Length").GetActionTarget());
+
+    TypeKeys("25");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(user.CommandCount(), 0);
+    EXPECT_TRUE(IsNear(PositionOf(Feature("Offset.1")).DistanceTo({0, 40, 30}), 25));
+}
+
+TEST_F(PersonAtTheWindow, TheKeyboardWaitsForTheLastPick)
+{
+    Start("Line");
+    PickInTree("Point.1");
+    ASSERT_EQ(user.Text("Point1Selector"), "Point.1");
+    const ZOLDialog* during = KeyboardControl();
+    EXPECT_TRUE(!during || during->GetKind() != ZOLControlKind::Spinner);
+
+    PickInTree("Point.2");
+    ASSERT_EQ(user.Text("Point2Selector"), "Point.2");
+    ASSERT_NE(KeyboardControl(), nullptr);
+    EXPECT_EQ(KeyboardControl()->GetKind(), ZOLControlKind::Spinner);
+}
+
+TEST_F(PersonAtTheWindow, HearsWhyATypedLengthIsRefusedUntilTheNextAction)
+{
+    Start("Offset");
+    Click(Viewer(), PlaceOf({0, 40, 30}));
+    const std::pair<const char*, const char*> refusals[] = {{"10mm5", "\"10mm5\" is not in a unit that suits Offset."},
+                                                            {"abc", "\"abc\" is not a number."}};
+    for (const auto& [typed, why] : refusals) {
+        TypeOver("Length", typed);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(WidgetOf("Length").property("text").toString(), "10mm");
+        EXPECT_EQ(PromptText(), why);
+        EXPECT_EQ(user.CommandCount(), 1);
+    }
+
+    QTest::mouseMove(window.windowHandle(), InWindow(Viewer(), {20, 20}));
+    Settle();
+    EXPECT_EQ(PromptText(), "\"abc\" is not a number.");
+    Click(Viewer(), {20, 20});
+    EXPECT_EQ(PromptText(), user.Prompt());
+}
+
 TEST_F(PersonAtTheWindow, CreatesTheMissingPointFromTheFieldsMenu)
 {
     const std::string before = workbench.Print();

@@ -72,6 +72,22 @@ void EditAndCancel(User& user)
 }
 const Journey editAndCancel{"edit-and-cancel", EditAndCancel};
 
+void RefusedLength(User& user)
+{
+    user.Start("Offset");
+    user.Pick("Point.3");
+    for (const auto& [typed, why] : {std::pair{"10mm5", "is not in a unit"}, {"abc", "is not a number"}}) {
+        user.Type("Length", typed);
+        CheckEqual(user.Text("Length"), "10mm");
+        CHECK(AnyContains({user.Notice()}, why));
+    }
+    user.Type("Length", "25mm");
+    CHECK(user.Notice().empty());
+    user.Ok();
+    CHECK(IsNear(PositionOf(user.Feature("Offset.1")), {60, 40, 25}));
+}
+const Journey refusedLength{"refused-length", RefusedLength};
+
 void RepeatAfterOk(User& user)
 {
     const std::string before = user.GetWorkbench().Print();
