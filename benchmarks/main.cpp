@@ -27,6 +27,7 @@ constexpr Target kTargets[] = {
     {"PointerMove/10000", 2, "PointerMove/10"},
     {"PointerMove/10:heap_growth", 0},
     {"PointerMove/10000:heap_growth", 0},
+    {"PickingMove/5000", 3, "PickingMove/10"},
     {"LawRedraw", 1, "QtPanel"},
     {"Load", 5, "QtPanel"},
 };
