@@ -174,7 +174,8 @@ private:
         ZOLListValZOLISpecObject_var inputs;
         if (const ZOLISpecObject_var law = _Law->GetAdvancedLaw()) {
             // A law made from a picked curve stands for that curve.
-            const bool made = ZOLIHUXLaw_var(law) && ZOLIMmiContextualManager_var(law)->IsContextual();
+            const ZOLIMmiContextualManager_var contextual = law;
+            const bool made = ZOLIHUXLaw_var(law) && contextual && contextual->IsContextual();
             inputs = made ? ZOLIInputDescription_var(law)->GetListOfInputs() : ZOLListValZOLISpecObject_var{law};
         } else if (_Law->GetLawType() == Type::Implicit && _Law->GetSupport()) {
             inputs.Append(_Law->GetSupport());
