@@ -24,6 +24,7 @@ constexpr Target kTargets[] = {
     {"CloudAdd:bytes_per_point", 160},
     {"CloudDispatch", 3, "CloudDispatchFloor"},
     {"MultiSelection/10000", 15, "MultiSelection/1000"},
+    {"RemoveLines/5000", 20, "RemoveLines/500"},
     {"PointerMove/10000", 2, "PointerMove/10"},
     {"PointerMove/10:heap_growth", 0},
     {"PointerMove/10000:heap_growth", 0},

@@ -3,12 +3,20 @@
 #include "workbench/user/Journey.h"
 
 #include "platform/model/ZOLIMechanicalFeature.h"
+#include "platform/shapedesign/selection/ZOLHUXUISelector.h"
 
 namespace {
 
 bool IsContextual(const ZOLISpecObject_var& feature)
 {
     return ZOLIMmiContextualManager_var(feature)->IsContextual();
+}
+
+/// Whether the field is the one that the next element goes to.
+bool IsMarked(User& user, std::string_view field)
+{
+    const auto* selector = ZOLSysDynamicCast<ZOLHUXUISelector>(&user.Control(field));
+    return selector && selector->IsSelected();
 }
 
 void StackedCreation(User& user)
@@ -20,6 +28,8 @@ void StackedCreation(User& user)
     CheckEqual(user.MenuTexts(), {"Create Point", "Create Extrusion"});
     user.ChooseItem("Create Point");
     CheckEqual(user.CommandCount(), 2);
+    // The offset's panel waits in sight, greyed, with the field that the point is for still marked.
+    CHECK(user.IsShown("Element") && !user.IsEnabled("Element") && IsMarked(user, "Element"));
     user.Type("XParmCtrl", "30mm");
 
     // The point's own reference point is missing too.
@@ -32,6 +42,7 @@ void StackedCreation(User& user)
     user.Ok();
     CheckEqual(user.CommandCount(), 1);
     CheckEqual(user.Text("Element"), "Point.5");
+    CHECK(user.IsEnabled("Element") && user.IsEnabled("Length"));
     user.Ok();
 
     CheckEqual(user.CommandCount(), 0);
