@@ -5,6 +5,7 @@
 #include "platform/model/ZOLIUpdateError.h"
 
 #include <memory>
+#include <string_view>
 #include <variant>
 
 ZOL_HANDLE(ZOLFeature);

@@ -2,6 +2,8 @@
 
 #include "platform/model/ZOLISpecObject.h"
 
+#include <cstdint>
+
 class ZOLGeoFactory;
 class ZOLTransactions;
 

@@ -5,6 +5,8 @@
 #include "platform/math/ZOLMathPoint2Df.h"
 #include "platform/scene/ZOLRep.h"
 
+#include <vector>
+
 class ZOLViewer;
 
 /// A position in a viewer, from its top left corner. `depth` grows away from the eye, in model units.

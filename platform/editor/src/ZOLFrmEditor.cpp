@@ -14,6 +14,10 @@
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLIMf3DAxisSystem.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLFrmEditor, ZOLCommand);
 ZOL_IMPLEMENT_CLASS(ZOLFrmWindow, ZOLBaseUnknown);
 

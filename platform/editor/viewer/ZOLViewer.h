@@ -4,6 +4,10 @@
 #include "platform/editor/viewer/ZOLVueNotification.h"
 #include "platform/scene/ZOLCharacterFont.h"
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 class PointerRouter;
 class ZOLDrawing;
 class ZOLManipulator;

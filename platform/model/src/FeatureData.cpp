@@ -3,6 +3,12 @@
 #include "platform/model/ZOLIDescendants.h"
 #include "platform/model/src/ZOLFeatCont.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
 using Data = ZOLFeature::Data;
 
 namespace {

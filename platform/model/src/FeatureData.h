@@ -3,7 +3,13 @@
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLTransactions.h"
 
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 class ZOLFeatCont;
 

@@ -5,6 +5,10 @@
 
 #include <charconv>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 

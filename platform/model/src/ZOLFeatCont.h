@@ -4,6 +4,13 @@
 #include "platform/model/ZOLIModelEvents.h"
 #include "platform/model/src/FeatureData.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 class ZOLFeatCont : public ZOLIContainer
 {
     ZOL_INLINE_CLASS(ZOLFeatCont, ZOLIContainer);

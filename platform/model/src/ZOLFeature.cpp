@@ -3,7 +3,14 @@
 #include "platform/core/src/NameMap.h"
 #include "platform/model/src/ZOLFeatCont.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 ZOL_IMPLEMENT_CLASS(ZOLFeature, ZOLISpecObject);
 

@@ -3,7 +3,11 @@
 #include "platform/model/src/FeatureData.h"
 
 #include <optional>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
 
 ZOL_IMPLEMENT_CLASS(ZOLMfErrUpdate, ZOLError);
 

@@ -2,6 +2,9 @@
 
 #include "platform/core/ZOLEventSubscriber.h"
 
+#include <algorithm>
+#include <cmath>
+
 ZOL_IMPLEMENT_CLASS(ZOLViewpoint, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOL3DViewpoint, ZOLViewpoint);
 ZOL_IMPLEMENT_CLASS(ZOL2DViewpoint, ZOLViewpoint);

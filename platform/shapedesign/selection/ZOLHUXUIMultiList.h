@@ -6,6 +6,7 @@
 #include "platform/shapedesign/selection/ZOLHUXUIMenuNotifications.h"
 
 #include <map>
+#include <utility>
 
 ZOL_HANDLE(ZOLISpecObject);
 using ZOLListValZOLISpecObject_var = ZOLList<ZOLISpecObject_var>;

@@ -282,7 +282,7 @@ TEST_F(Creation, CurveThatTheWaitingCommandRefusesKeepsItsCommandOpen)
     ProbeCommand& waiting = Create();
     Build(CreateFromMenu(), NewLine());
     user.Ok();
-    EXPECT_TRUE(Contains(user.Message(), "Line.4 is not of a kind"));
+    EXPECT_TRUE(Contains(user.Message(), "does not take Line.4"));
     user.Answer("OK");
     EXPECT_EQ(user.CommandCount(), 2);
     user.Cancel();

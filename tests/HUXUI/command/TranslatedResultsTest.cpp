@@ -106,7 +106,7 @@ TEST_F(TranslatedResults, FirstThatTheWaitingFieldRefusesCanBeRemoved)
     StartFromMenu(TranslateFeature::kType);
     Fill({"Line.1", "Point.2"});
     Press("OK");
-    EXPECT_TRUE(Contains(user.Message(), "Multi Output.1 is not of a kind"));
+    EXPECT_TRUE(Contains(user.Message(), "does not take Multi Output.1"));
     user.Answer("OK");
     EXPECT_EQ(user.CommandCount(), 2);
 

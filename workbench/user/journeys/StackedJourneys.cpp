@@ -16,6 +16,8 @@ void StackedCreation(User& user)
     const std::string before = user.GetWorkbench().Print();
     user.Start("Offset");
     user.OpenMenu("Element");
+    // A line cannot be offset, so the field does not offer to make one.
+    CheckEqual(user.MenuTexts(), {"Create Point", "Create Extrusion"});
     user.ChooseItem("Create Point");
     CheckEqual(user.CommandCount(), 2);
     user.Type("XParmCtrl", "30mm");
@@ -66,21 +68,30 @@ void StackedCancel(User& user)
 }
 const Journey stackedCancel{"stacked-cancel", StackedCancel};
 
+/// The new point is of a kind that the field takes, but it lies on a line drawn from the offset itself: the offset
+/// would depend on itself.
 void StackedRefused(User& user)
 {
-    const std::string before = user.GetWorkbench().Print();
     user.Start("Offset");
-    const std::string empty = user.Text("Element");
-    user.ChooseFromMenu("Element", "ItemLnCreate");
     user.Pick("Point.1");
+    user.Ok();
+    user.Start("Line");
+    user.Pick("Offset.1");
     user.Pick("Point.4");
     user.Ok();
-    CHECK(AnyContains({user.Message()}, "Line.4 is not of a kind that the waiting command takes"));
+    const std::string before = user.GetWorkbench().Print();
+
+    user.Edit("Offset.1");
+    user.ChooseFromMenu("Element", "ItemPtCreate");
+    user.Click("OnCurveType");
+    user.Pick("Line.4");
+    user.Ok();
+    CHECK(AnyContains({user.Message()}, "The waiting command does not take Point.5 in this field"));
     user.Answer("OK");
 
-    user.Cancel();
     CheckEqual(user.CommandCount(), 1);
-    CheckEqual(user.Text("Element"), empty);
+    CheckEqual(user.Text("Element"), "Point.1");
+    CHECK(!user.HasFeature("Point.5"));
     user.Cancel();
     CheckEqual(user.GetWorkbench().Print(), before);
 }

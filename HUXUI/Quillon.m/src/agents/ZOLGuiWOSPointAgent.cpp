@@ -28,6 +28,9 @@
 #include "platform/shapedesign/services/ZOLPreferences.h"
 #include "platform/shapedesign/support/ZOLIHUXWorkingSupport.h"
 
+#include <cmath>
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLGuiWOSPointAgent, ZOLHUXUIPrivateFeatureAgent);
 
 namespace {

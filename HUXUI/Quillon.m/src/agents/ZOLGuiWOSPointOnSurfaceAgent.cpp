@@ -13,6 +13,10 @@
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 using namespace WorkOnSupport;
 
 ZOL_IMPLEMENT_CLASS(ZOLGuiWOSPointOnSurfaceAgent, ZOLGuiWOSPointAgent);

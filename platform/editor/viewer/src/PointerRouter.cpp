@@ -3,6 +3,13 @@
 #include "platform/core/ZOLMsgCatalog.h"
 #include "platform/dialog/ZOLDlgMenu.h"
 
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr double kPickTolerance = 5; // pixels

@@ -5,6 +5,11 @@
 #include "platform/scene/ZOLRender.h"
 #include "platform/scene/ZOLRepPath.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string_view>
+
 ZOL_IMPLEMENT_CLASS(ZOLGraphicWindow, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOLViewerLayer, ZOLEventSubscriber);
 ZOL_IMPLEMENT_CLASS(ZOLViewer, ZOLDialog);
@@ -113,6 +118,7 @@ ZOLDrawing ZOLViewer::DrawAll() const
         DrawReps(overlay);
         drawing.bounds = sceneBounds;
     }
+    drawing.SpreadTexts();
     return drawing;
 }
 

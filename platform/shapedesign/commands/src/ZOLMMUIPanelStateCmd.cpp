@@ -3,6 +3,10 @@
 #include "platform/core/ZOLDictionary.h"
 #include "platform/dialog/ZOLDlgWindow.h"
 
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLMMUIPanelStateCmd, ZOLMMUIStateCommand);
 
 namespace {

@@ -7,6 +7,9 @@
 #include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/model/ZOLIModelEvents.h"
 
+#include <algorithm>
+#include <string>
+
 ZOL_IMPLEMENT_CLASS(ZOLUpdateUI, ZOLBaseUnknown);
 
 namespace {

@@ -7,7 +7,13 @@
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "platform/shapedesign/multiselection/src/Results.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 /// The two inputs of a result, indexed by list.
 class ResultInputs

@@ -6,6 +6,9 @@
 #include "platform/model/ZOLISpecObject.h"
 #include "platform/shapedesign/selection/ZOLHUXUIMultiList.h"
 
+#include <string>
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIMultiSelector, ZOLHUXUISelector);
 
 namespace {

@@ -7,6 +7,9 @@
 #include "platform/scene/ZOL3DReps.h"
 #include "platform/scene/ZOLRender.h"
 
+#include <algorithm>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLFieldLabel, ZOLViewerLayer);
 
 namespace {

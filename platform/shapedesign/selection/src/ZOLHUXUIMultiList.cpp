@@ -3,6 +3,9 @@
 #include "platform/model/ZOLISpecObject.h"
 #include "platform/shapedesign/selection/ZOLHUXMenuHost.h"
 
+#include <algorithm>
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIMultiList, ZOLDlgFrame);
 ZOL_IMPLEMENT_CLASS(ZOLHUXUISelectorList, ZOLHUXUIMultiList);
 

@@ -4,7 +4,11 @@
 #include "platform/model/ZOLFeature.h"
 #include "platform/shapedesign/features/ZOLIHUXFeature.h"
 
+#include <algorithm>
 #include <unordered_set>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace {
 
