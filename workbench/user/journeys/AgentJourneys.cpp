@@ -64,6 +64,28 @@ void PointOnGrid(User& user)
     CHECK(!AnyContains(user.ViewerTexts(), "mm"));
 }
 
+void FarClickOnGrid(User& user)
+{
+    WorkOn(user, "Plane.1", "Point.2");
+    user.Start("Point on Support");
+    user.ClickAt({96, -13, 50});
+    user.ClickAt({81, 18, 50});
+    const std::string point = user.Text("Point");
+    const std::string moved = user.GetWorkbench().Print();
+
+    // So far out that the point would lie beyond the model space.
+    user.Zoom(1e-11);
+    user.ClickAt({1e12, 0, 50});
+    CHECK(AnyContains({user.Message()}, "outside the model space"));
+    user.Answer("OK");
+    CheckEqual(user.GetWorkbench().Print(), moved);
+    user.Undo();
+    CHECK(IsNear(PositionOf(user.Feature(point)), {95, -15, 50}));
+    user.Redo();
+    user.Ok();
+    CHECK(IsNear(PositionOf(user.Feature(point)), {80, 20, 50}));
+}
+
 void PointOnSurface(User& user)
 {
     const auto onCylinder = [](double angle, double z) {
@@ -144,6 +166,7 @@ void ChooseSolution(User& user)
 }
 
 const Journey pointOnGrid{"point-on-grid", PointOnGrid};
+const Journey farClickOnGrid{"far-click-on-grid", FarClickOnGrid};
 const Journey pointOnSurface{"point-on-surface", PointOnSurface};
 const Journey axisOnSupport{"axis-on-support", AxisOnSupport};
 const Journey chooseSolution{"choose-solution", ChooseSolution};

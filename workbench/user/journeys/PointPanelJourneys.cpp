@@ -131,6 +131,22 @@ void PointTypes(User& user)
     user.Cancel();
 }
 
+/// The line from Point.1 to Point.2 cannot be built once both are at the same place.
+void EditionBreaksALine(User& user)
+{
+    user.Edit("Point.2");
+    user.Type("XParmCtrl", "0mm");
+    user.Ok();
+    CheckEqual(user.CommandCount(), 0);
+    CHECK(AnyContains({user.Message()}, "Line.1: The two points are at the same place."));
+    CHECK(AnyContains({user.Message()}, "Double-click a failing feature in the tree"));
+    CHECK(!AnyContains({user.Message()}, "cancel the command"));
+    user.Answer("OK");
+    user.Undo();
+    CHECK(user.Feature("Line.1")->IsUpToDate());
+}
+
 const Journey pointTypes{"point-types", PointTypes};
+const Journey editionBreaksALine{"edition-breaks-a-line", EditionBreaksALine};
 
 } // namespace
