@@ -2,6 +2,9 @@
 
 #include "platform/core/ZOLString.h"
 
+#include <string>
+#include <string_view>
+
 /// One text of a catalogue, with its places {1}, {2}, ... still open.
 class ZOL_API ZOLMsg
 {

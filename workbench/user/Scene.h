@@ -10,6 +10,9 @@
 /// panel.
 std::vector<ZOLShape> ShapesIn(const User& user, unsigned colour, ZOLShape::Kind kind, std::string_view viewer = {});
 
+/// The names of the features that the part's viewer draws highlighted, in the order they were lit.
+std::vector<std::string> HighlightedFeatures(const User& user);
+
 /// The filled shapes of the overlay that are picked under this id.
 std::vector<ZOLShape> OverlayShapes(const User& user, int pickId);
 /// A pixel inside the last of them; the journey or test fails when there is none.

@@ -5,6 +5,8 @@
 #include "platform/command/ZOLCommand.h"
 #include "platform/math/ZOLMathPoint.h"
 
+#include <vector>
+
 class ZOLISO;
 ZOL_HANDLE(ZOLHUXUIDataVisuColorMap);
 ZOL_HANDLE(ZOLHUXUIDataVisuPoint);

@@ -4,6 +4,10 @@
 #include "platform/command/src/RunningCommands.h"
 #include "platform/core/ZOLMsgCatalog.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLCommand, ZOLEventSubscriber);
 
 namespace {

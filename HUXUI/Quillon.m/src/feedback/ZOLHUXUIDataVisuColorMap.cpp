@@ -9,6 +9,11 @@
 #include "platform/editor/viewer/ZOLViewer.h"
 #include "platform/scene/ZOLRepPath.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIDataVisuColorMap, ZOLCommand);
 
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/scene/ZOLViewpoint.h"
 
 #include <optional>
+#include <utility>
 
 ZOL_HANDLE(ZOL2DManipulator);
 ZOL_HANDLE(ZOLHUXUIDataVisuColorChooserRep);

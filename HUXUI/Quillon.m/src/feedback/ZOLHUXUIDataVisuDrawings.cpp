@@ -4,6 +4,11 @@
 #include "platform/scene/ZOL2DPrimitives.h"
 #include "platform/scene/ZOLRender.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr bool kFilled = true;

@@ -4,6 +4,8 @@
 
 #include "platform/scene/ZOLGraphicPrimitive.h"
 
+#include <vector>
+
 /// What the drawings of the legend and of the chooser share. Each builds its primitives from its owner's state when it
 /// is next drawn, and draws every one of them under a pick id. Sizes are in the overlay's model units, y upward.
 class ZOLHUXUIDataVisuDrawing : public ZOL2DRep

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIDataVisualization, ZOLCommand);
 
