@@ -18,6 +18,9 @@ ZOL_HANDLE(ZOLModelForRep3D);
 ///
 /// Give it its scale, its domain count (without which there is no legend), its title and its points, then `Show` it.
 /// Later changes appear at `Update`. Its father ends it with `RequestDelayedDestruction`.
+///
+/// The whole legend stays in the viewer: its domains go into columns when they are too many for its height, and it is
+/// drawn smaller when even those are too wide.
 class QUILLON_API ZOLHUXUIDataVisualization : public ZOLCommand
 {
     ZOL_DECLARE_CLASS(ZOLHUXUIDataVisualization);
