@@ -22,7 +22,8 @@ private:
 ///
 ///     Some.Key = "Text with a parameter {1}, a \"quote\" and a\nline break"
 ///
-/// A missing or malformed file is reported once in the abend log, and every key then has its default text.
+/// A missing or malformed file is reported once in the abend log, a missing one with the folders searched, and every
+/// key then has its default text.
 class ZOL_API ZOLMsgCatalog
 {
 public:

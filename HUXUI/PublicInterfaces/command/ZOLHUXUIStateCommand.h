@@ -195,7 +195,7 @@ private:
     void RestorePickAndShowAtOK(const ZOLISpecObject_var& feature);
     void MarkContextualFeatures();
     void NameResult(const ZOLISpecObject_var& feature, bool multiSelection);
-    bool IsRepetitionRefused(const ZOLISpecObject_var& feature);
+    bool RefuseRepetition(const ZOLISpecObject_var& feature);
     void StartRepetition(const ZOLISpecObject_var& feature);
     void WaitInsteadOfEnding();
     void RestoreEditorPath();

@@ -102,6 +102,7 @@ class QUILLON_API ZOLHUXUILinePanelVidWidget : public ZOLVidCtl
 
     // Options
 
+    /// "Mirror" is the symmetry of the two lengths about the first point: it mirrors nothing.
     bool GetMirrorStatus() const;
     void SetMirrorStatus(bool mirrored);
     void SetReverseDirectionStatus();

@@ -37,6 +37,10 @@ public:
     /// an empty string. The control may be dead afterwards. Any action but `OpenMenu` closes the open menu.
     static std::string Perform(ZOLDialog& control, const ZOLUserAction& action);
 
+    /// What the controls told the user during the actions since the last call, such as why a field kept its value;
+    /// empty when they told nothing. Each `Perform` starts without. A host shows it until the user's next action.
+    static ZOLUnicodeString TakeNotice();
+
     /// The entries of the open contextual menu; empty when none is open. The menus of a control and of the frames
     /// around it open as one.
     static std::vector<ZOLDialog*> GetMenuEntries();

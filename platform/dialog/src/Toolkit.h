@@ -16,6 +16,7 @@ struct ToolkitState
     std::vector<ZOLDlgWindow*> windows;
     std::vector<ZOLSysWeakRef<ZOLDlgContextualMenu>> openMenus;
     ZOLDialogHost::ModalHook modalHook;
+    ZOLUnicodeString notice; ///< what the controls told the user during the last action
 };
 
 ToolkitState& Toolkit();

@@ -114,6 +114,7 @@ std::string ZOLDialogHost::Perform(ZOLDialog& control, const ZOLUserAction& acti
 
     const bool opensMenu = action.kind == ZOLUserAction::Kind::OpenMenu;
     bool done = false;
+    Toolkit().notice = {};
     ZOLEventLoop::Dispatch([&] {
         const ZOLVar<ZOLDialog> target = control.GetActionTarget();
         // A menu is still open while its entry acts, because closing it may remove the entry's callbacks.
@@ -143,6 +144,11 @@ bool ZOLDialogHost::OpenMenus(ZOLDialog& control, const ZOLUserAction& action)
         return true;
     Hide(Toolkit().openMenus);
     return false;
+}
+
+ZOLUnicodeString ZOLDialogHost::TakeNotice()
+{
+    return std::exchange(Toolkit().notice, {});
 }
 
 std::vector<ZOLDialog*> ZOLDialogHost::GetMenuEntries()

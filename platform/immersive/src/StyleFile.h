@@ -17,7 +17,8 @@ struct StyleElement
     std::string_view operator[](std::string_view attribute) const;
 };
 
-/// A style file, read once. One that is missing or malformed is reported in the abend log and holds no template.
+/// A style file, read once. One that is missing, malformed or nested deeper than any panel needs is reported in the
+/// abend log and holds no template.
 class StyleFile
 {
 public:

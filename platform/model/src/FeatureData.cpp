@@ -26,7 +26,7 @@ void SwapValue(Data::Values& values, std::string_view name, ZOLAttributeValue& v
 void AnnounceChange(Data& feature)
 {
     if (feature.container)
-        feature.container->Announce(ZOLModelEvent(&feature.self));
+        feature.container->AnnounceDataChange(ZOLModelEvent(&feature.self));
 }
 
 void AnnounceRestored(Data& feature)

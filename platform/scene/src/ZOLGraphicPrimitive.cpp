@@ -90,7 +90,9 @@ void ZOL3DFixedPlanGP::Draw(ZOLRender& render)
     const ZOLMathPoint centre = _Centre.ToDouble();
     const ZOLMathVector u = half * _First.ToDouble();
     const ZOLMathVector v = half * _Second.ToDouble();
-    render.Draw3DPolyline(std::array{centre - u - v, centre + u - v, centre + u + v, centre - u + v, centre - u - v});
+    const std::array corners{centre - u - v, centre + u - v, centre + u + v, centre - u + v};
+    render.Draw3DPane(corners);
+    render.Draw3DPolyline(std::array{corners[0], corners[1], corners[2], corners[3], corners[0]});
 }
 
 void ZOL2DLineGP::Draw(ZOLRender& render)

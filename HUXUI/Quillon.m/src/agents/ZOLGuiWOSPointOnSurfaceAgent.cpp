@@ -137,8 +137,7 @@ ZOLPathElement_var ZOLGuiWOSPointOnSurfaceAgent::DecodeNotification(ZOLCommand* 
     if (!ZOLSysDynamicCast<ZOLActivate>(notification))
         return selection;
 
-    PlacePoint(way->direction, way->length);
-    return AgentValuation();
+    return ValueClick([&] { PlacePoint(way->direction, way->length); });
 }
 
 ZOLPathElement_var ZOLGuiWOSPointOnSurfaceAgent::GetPickPath(const ZOLPathElement_var& selection, ZOLCommand* sender,

@@ -47,6 +47,7 @@ ZOLViewerLayer::ZOLViewerLayer(ZOLViewer* viewer) : _Viewer(viewer)
         return;
     std::erase_if(viewer->_Layers, [](const auto& layer) { return !layer; });
     viewer->_Layers.emplace_back(this);
+    ++viewer->_Changes;
 }
 
 ZOLViewer* ZOLViewerLayer::GetViewer() const
@@ -88,6 +89,12 @@ void ZOLViewer::RemoveRep(const ZOLRep_var& rep)
 
 void ZOLViewer::Draw()
 {
+    ++_Changes;
+    DrawNewColours();
+}
+
+void ZOLViewer::DrawNewColours()
+{
     ZOLPublish(this, DrawEvent());
 }
 
@@ -118,6 +125,7 @@ ZOLDrawing ZOLViewer::DrawAll() const
         DrawReps(overlay);
         drawing.bounds = sceneBounds;
     }
+    drawing.SpreadTexts();
     return drawing;
 }
 

@@ -54,6 +54,16 @@ void Redirect(ZOLFeature& user, const ZOLISpecObject_var& from, const ZOLISpecOb
     }
 }
 
+/// The users of a removed feature, or of a feature that it holds, no longer refer to it; their update says what is
+/// missing.
+void ReleaseUsers(ZOLFeature& removed)
+{
+    for (const ZOLISpecObject_var& user : removed.ListUsers())
+        ZOLFeature::Of(user)->LoseInput(&removed);
+    for (const ZOLISpecObject_var& child : removed.GetChildren())
+        ReleaseUsers(*ZOLFeature::Of(child));
+}
+
 void ConvertContextual(const ZOLISpecObject_var& feature, ZOLListValZOLUnicodeString& names)
 {
     if (const ZOLIHUXFeatureType_var type = feature; type && type->IsContextualFeature()) {
@@ -105,6 +115,7 @@ ZOLStatus ZOLGmoUtilitiesServices::Remove(const ZOLISpecObject_var& feature)
         return kFail;
     const ZOLListValZOLISpecObject_var inputs = InputsOf(feature);
     ZOLFeature::Of(feature)->Remove();
+    ReleaseUsers(*ZOLFeature::Of(feature));
     for (const ZOLISpecObject_var& input : inputs)
         RemoveIfUnusedContextual(input);
     return kOk;
