@@ -7,6 +7,9 @@
 #include "platform/core/ZOLNotification.h"
 #include "platform/model/ZOLISpecObject.h"
 
+#include <string_view>
+#include <utility>
+
 ZOL_HANDLE(ZOLICkeParm);
 ZOL_HANDLE(ZOLIParmManipulator);
 

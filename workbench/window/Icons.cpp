@@ -84,6 +84,15 @@ void DrawTranslate(QPainter& painter)
     painter.drawRect(QRectF(2, 8, 6, 6));
 }
 
+void DrawMirror(QPainter& painter)
+{
+    painter.drawPolygon(QPolygonF({{6, 3}, {6, 13}, {1.5, 13}}));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(QPolygonF({{10, 3}, {10, 13}, {14.5, 13}}));
+    painter.setPen(QPen(kInk, 1, Qt::DashLine));
+    painter.drawLine(QPointF(8, 1), QPointF(8, 15));
+}
+
 void DrawAxes(QPainter& painter)
 {
     for (const QPointF end : {QPointF(7, 1), QPointF(15, 11), QPointF(1, 15)})
@@ -370,6 +379,7 @@ const Picture kPictures[] = {
     {DrawExtrudedVolume, {"I_Volume", "I_VolumeExtrude"}},
     {DrawOffset, {"I_Offset", "I_OffsetGeometry"}},
     {DrawTranslate, {"I_Translate"}},
+    {DrawMirror, {"I_Mirror"}},
     {DrawIntersection, {"I_Intersect", "I_Intersection"}},
     {DrawSplit, {"I_Split", "I_SplitSurfaces", "I_TrimSurfaces"}},
     {DrawAxes, {"I_AxisSystem", "I_3DAxisSystem", "I_Local", "I_Coordinates"}},

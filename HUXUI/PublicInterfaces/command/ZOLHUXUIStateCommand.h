@@ -5,6 +5,8 @@
 #include "platform/dialog/ZOLDialog.h"
 #include "platform/shapedesign/commands/ZOLSurfacicUIStateCommand.h"
 
+#include <utility>
+
 class ZOLError;
 ZOL_HANDLE(ZOLHUXMSManager);
 ZOL_HANDLE(ZOLHUXUIStateCommandDelegate);
@@ -193,7 +195,7 @@ private:
     void RestorePickAndShowAtOK(const ZOLISpecObject_var& feature);
     void MarkContextualFeatures();
     void NameResult(const ZOLISpecObject_var& feature, bool multiSelection);
-    bool IsRepetitionRefused(const ZOLISpecObject_var& feature);
+    bool RefuseRepetition(const ZOLISpecObject_var& feature);
     void StartRepetition(const ZOLISpecObject_var& feature);
     void WaitInsteadOfEnding();
     void RestoreEditorPath();

@@ -16,6 +16,7 @@ public:
     static ZOLITRVPrivateFactory_var GetCurrentTRVPrivateFactory();
 };
 
+/// How a feature's result is approximated, for the commands that offer the choice.
 class QUILLON_API ZOLGuiApproxUtilities
 {
 public:

@@ -7,7 +7,9 @@
 #include "platform/shapedesign/features/ZOLIHUXLine.h"
 
 #include <array>
+#include <memory>
 #include <span>
+#include <vector>
 
 class ZOLBvkVidDirectionSelector;
 class ZOLBvkVidSelector;
@@ -100,6 +102,7 @@ class QUILLON_API ZOLHUXUILinePanelVidWidget : public ZOLVidCtl
 
     // Options
 
+    /// "Mirror" is the symmetry of the two lengths about the first point: it mirrors nothing.
     bool GetMirrorStatus() const;
     void SetMirrorStatus(bool mirrored);
     void SetReverseDirectionStatus();

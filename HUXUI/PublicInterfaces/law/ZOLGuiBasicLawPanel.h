@@ -9,6 +9,8 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class ZOLDlgCheckButton;
 class ZOLDlgCombo;
@@ -59,6 +61,7 @@ class QUILLON_API ZOLGuiBasicLawPanel : public ZOLFrmDialog
     /// A null literal leaves the present one. The curve is not drawn again.
     void SetLiterals(const ZOLICkeParm_var& start, const ZOLICkeParm_var& end);
     void GetLiterals(ZOLICkeParm_var& start, ZOLICkeParm_var& end) const;
+    /// What the law's values measure.
     ZOLHUXUsedLawMode GetAssociedLawMode() const;
 
     /// With `notify` it is as if the user had clicked the type's button.
@@ -132,6 +135,8 @@ private:
     void CheckButtonOf(ZOLHUXBasicLawType type, bool notify = false);
     void SetNotClosableSensitivity(Sensitivity sensitivity);
     void RefreshPanelButtons();
+    /// The law selector names what the present type draws the law from: the advanced law, or an implicit law's curve.
+    void ShowLawElement();
     void RedrawInPlace();
 
     void SendNotifToFather(Event event);

@@ -41,6 +41,8 @@ protected:
 extern template class ZOLHUXMultiSelComponent<ZOLIHUXMultiSelManager>;
 extern template class ZOLHUXMultiSelComponent<ZOLIHUXUseMultiSelManager>;
 
+/// The service that the class-object entry makes. When the virtual results become real the matrix is left without
+/// inputs.
 class QUILLON_API ZOLHUXMultiSelManager : public ZOLHUXMultiSelComponent<ZOLIHUXMultiSelManager>
 {
     ZOL_DECLARE_CLASS(ZOLHUXMultiSelManager);
@@ -49,6 +51,7 @@ class QUILLON_API ZOLHUXMultiSelManager : public ZOLHUXMultiSelComponent<ZOLIHUX
     ZOLStatus ConvertVirtualFeatures(const Feature& matrix, List& firstInputs, List& secondInputs) override;
 };
 
+/// The same service, created by its class name, for a caller whose matrix stands for the last result.
 class QUILLON_API ZOLEHUXUseMultiSelManager : public ZOLHUXMultiSelComponent<ZOLIHUXUseMultiSelManager>
 {
     ZOL_DECLARE_CLASS(ZOLEHUXUseMultiSelManager);

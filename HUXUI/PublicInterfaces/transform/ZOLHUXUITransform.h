@@ -15,6 +15,11 @@ class ZOLBody;
 ///
 /// The derived command fills the protected members in its `BuildGraph`, calls `PlugCommonTransitions` on each state
 /// that offers those controls, and supplies the pure operations. Those that it has no use for can be empty.
+/// docs/writing-a-transformation.md walks through one.
+///
+/// Its feature type offers `ZOLIHUXMultiSelAccess` and `ZOLIHUXTransfo`. In multi-selection mode each result is a copy
+/// of the matrix made when the results become real, at Preview and at OK: an input set on the matrix after that must be
+/// set on every real result too.
 class QUILLON_API ZOLHUXUITransform : public ZOLHUXUIStateCommand
 {
     ZOL_DECLARE_RESOURCE(ZOLHUXUITransform, ZOLSurfacicUIStateCommand);
@@ -90,9 +95,11 @@ protected:
     virtual void InitMembers();
     virtual void PlugCommonTransitions(ZOLDialogState* state);
     virtual bool InputsAreSpecified();
+    /// Makes OK and Preview sensitive when `InputsAreSpecified`; call it after each change of the inputs.
     virtual void UpdatePanelButtons();
     virtual void UpdateResultFrame();
     virtual void UpdatePreview();
+    /// The preview in shape-feature mode: shows the body that `BuildPreviewBody` gives.
     virtual void BrolvekPreview();
     /// Makes the results real and updates them; a platform error on the way is dropped.
     virtual void CreateTransform();
@@ -116,12 +123,13 @@ protected:
     virtual bool ManageListRemoveAll(void* data);
     /// The user pointed at the field of the elements: highlights them.
     virtual bool ManageIndToTransform(void* data);
-    /// The user opened the list's panel, and closed it.
+    /// The user opened the list's panel, and closed it. Neither starts nor ends an agent.
     virtual bool StartMultiSelAgent(void* data);
     virtual bool ExitMultiSelAgent(void* data);
-    /// True while the list's panel is closed. A pick of one of the command's own results is dropped here, after the
-    /// line of its input has been selected.
+    /// Despite its name, answers whether the list's panel is closed, and changes state: a pick of one of the command's
+    /// own results is dropped here, after the line of its input has been selected. Call it before reading the pick.
     virtual bool IsMultiSelAgent(void* data);
+    /// Closes the list's panel, if it is open.
     virtual bool CloseLittlePanel(void* data);
     /// The data is the number of a field of the panel.
     virtual bool SetHighlight(void* data);
@@ -129,7 +137,7 @@ protected:
 
     // Filters for its agents.
 
-    /// Refuses the command's own results.
+    /// True when the agent's pick is not one of the command's own results.
     virtual bool IsAFeatureInCurrentMObis(ZOLDialogAgent* agent, void* data);
     /// Refuses dynamic analyses.
     virtual bool IsAValidGeometricalElement(ZOLDialogAgent* agent, void* data);
@@ -137,7 +145,9 @@ protected:
     void ActivateCommand() override;
     void DesactivateCommand() override;
 
-    // Set by the derived command. `Cancel` lets go of the agents and of the companion.
+    // Set by the derived command; the base never sets them. `Cancel` lets go of the agents and of the companion.
+    // `PlugCommonTransitions` plugs the show, volume, remove and remove-all agents; the derived command plugs the
+    // others.
 
     ZOLHUXUIFeatureAgent_var _ToTransformAgent;
     ZOLDialogAgent_var _ListToTransformAgent;
@@ -151,6 +161,7 @@ protected:
     ZOLCSO* _SelectedSet = nullptr;
     ZOLHSO* _HighlightSet = nullptr;
 
+    /// While it is off the base works in single mode; it empties only the sets that are set.
     bool _MultiSelMode = false;
     ZOLHUXMSManager* _TransformManager = nullptr;
     /// These two serve single mode.

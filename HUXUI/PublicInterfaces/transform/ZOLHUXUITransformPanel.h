@@ -2,6 +2,8 @@
 
 #include "command/ZOLHUXUIDialog.h"
 
+#include <cstdint>
+
 class ZOLDlgRadioButton;
 class ZOLHUXUIMultiSelector;
 class ZOLHUXUISelectorList;
@@ -17,7 +19,10 @@ QUILLON_NOTIFICATION(ZOLHUXUIVolumeResultNotification);
 ///
 /// The derived panel builds the controls and names four of them in the protected members; an operation whose control
 /// is missing does nothing. It also derives from `ZOLIHUXUITransformPanel`, and forwards to the operations of the same
-/// name here. The notifications belong to this class; the derived panel sends them to its father.
+/// name here, since the two classes are unrelated. The notifications belong to this class; the derived panel relays
+/// them to its father: a click in the elements field as `_ToTransformNotification`, the show button's click as
+/// `_ShowNotification`, each radio button's change as `_VolumeResultNotification`, and the elements field's
+/// `ZOLHUXUIListOpenedNotification` and `ZOLHUXUIListClosedNotification` to `AnalyseNotifsMultiSelButton`.
 class QUILLON_API ZOLHUXUITransformPanel : public ZOLHUXUIDialog
 {
     ZOL_DECLARE_CLASS(ZOLHUXUITransformPanel);
@@ -56,6 +61,7 @@ protected:
 
     virtual void AnalyseNotifsMultiSelButton(ZOLCommand* sender, ZOLNotification* notification, void* data);
 
+    /// The field of the elements, not their list.
     ZOLHUXUIMultiSelector* _ElementsList = nullptr;
     ZOLDlgRadioButton* _SurfaceRadio = nullptr;
     ZOLDlgRadioButton* _VolumeRadio = nullptr;

@@ -3,6 +3,8 @@
 #include "platform/dialog/ZOLDialog.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class ZOLApplicationFrame;
 class ZOLDlgNotify;

@@ -5,6 +5,9 @@
 #include "platform/core/host/ZOLCensus.h"
 #include "platform/dialog/host/ZOLDialogHost.h"
 
+#include <string_view>
+#include <vector>
+
 class ZOLDlgContextualMenu;
 
 struct ToolkitState

@@ -6,6 +6,13 @@
 #include "platform/dialog/ZOLDlgMenu.h"
 #include "platform/dialog/src/Toolkit.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 ToolkitState& Toolkit()
 {
     static auto* const state = new ToolkitState;

@@ -4,7 +4,12 @@
 #include "platform/model/ZOLIContainer.h"
 #include "platform/model/src/FeatureData.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 ZOL_IMPLEMENT_CLASS(ZOLParmNotification, ZOLNotification);
 

@@ -30,7 +30,9 @@ void CreateOffset(User& user)
     const std::string before = user.GetWorkbench().Print();
     user.Start("Offset");
     CHECK(!user.IsEnabled("OK"));
+    CheckEqual(user.Prompt(), "Select a point, a plane or a surface");
     user.Pick("Plane.1");
+    CheckEqual(user.Prompt(), "Type the length and press OK, or select another element");
     user.Type("Length", "20mm");
     user.Preview();
     CHECK(IsNear(HeightOf(user, "Offset.1"), 70));
@@ -59,6 +61,7 @@ void EditAndCancel(User& user)
 
     user.Edit("Offset.1");
     CheckEqual(user.Text("Element"), "Point.3");
+    CheckEqual(user.Prompt(), "Type the length and press OK, or select another element");
     user.Type("Length", "45mm");
     user.Preview();
     CHECK(IsNear(PositionOf(user.Feature("Offset.1")), {60, 40, 45}));

@@ -23,6 +23,8 @@
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
 #include "platform/shapedesign/support/ZOLIHUXWorkingSupport.h"
 
+#include <algorithm>
+
 namespace {
 
 using PickStatus = ZOLHUXUIStateCommandDelegate::PickStatus;
@@ -149,7 +151,7 @@ bool ZOLHUXUIStateCommand::UpdateOKAction(void* data)
     NameResult(feature, multiSelection);
 
     if (_RepetitionRequested && GetStartMode() == ZOLCommandMode::Normal && _SubCommandCount == 0) {
-        _RepetitionRequested = !IsRepetitionRefused(feature);
+        _RepetitionRequested = !RefuseRepetition(feature);
         if (_RepetitionRequested)
             StartRepetition(feature);
     }
@@ -207,7 +209,7 @@ void ZOLHUXUIStateCommand::NameResult(const ZOLISpecObject_var& feature, bool mu
 }
 
 /// In a shape body a result that absorbs its input leaves nothing to repeat it on. Tells the user when that is so.
-bool ZOLHUXUIStateCommand::IsRepetitionRefused(const ZOLISpecObject_var& feature)
+bool ZOLHUXUIStateCommand::RefuseRepetition(const ZOLISpecObject_var& feature)
 {
     const ZOLIInputDescription_var description = GetFirstResult(feature);
     if (!description || !ZOLGmoUtilitiesServices::IsFeatureInShapeBody(feature))
