@@ -92,10 +92,12 @@ void User::Point(ZOLViewer& viewer, ZOLPointerAction action, Pixel pixel)
     if (const std::string refusal = ZOLDialogHost::WhyUnreachable(viewer); !refusal.empty())
         throw Refusal(Message().empty() ? refusal : refusal + ": " + Message());
     const bool passing = action == ZOLPointerAction::Move || action == ZOLPointerAction::Leave;
-    if (!passing && !ZOLDialogHost::GetMenuEntries().empty())
-        ZOLDialogHost::CloseMenu();
-    if (!passing)
-        _Notice.clear(); // the window points without a step of its own
+    if (!passing) {
+        // A click is the next action, also where no step follows it, as in the window.
+        _Notice.clear();
+        if (!ZOLDialogHost::GetMenuEntries().empty())
+            ZOLDialogHost::CloseMenu();
+    }
 
     _PointedViewer = &viewer;
     _Pointer = pixel;
