@@ -97,8 +97,7 @@ private:
         typeAgent->AcceptOnNotify(_Panel, _Panel->GetBasicLawPanelChangeLawTypeNotif());
         const auto changeType = [this, typeAgent] {
             typeAgent->InitializeAcquisition();
-            if (_Law->GetLawType() == Type::Implicit)
-                DropImplicitDefinition();
+            DropDefinitionOf(_Law->GetLawType());
             _Law->SetLawType(_Panel->GetBasicLawType());
             ShowLaw();
             return true;
@@ -184,7 +183,15 @@ private:
         return inputs;
     }
 
-    /// The points of an implicit law and its curve go when the user turns to another type.
+    /// What the user gave for a type goes, with what was made for it, when the user turns to another type.
+    void DropDefinitionOf(Type type)
+    {
+        if (type == Type::Advanced)
+            ReplaceAdvancedLaw(nullptr);
+        else if (type == Type::Implicit)
+            DropImplicitDefinition();
+    }
+
     void DropImplicitDefinition()
     {
         while (!Points().IsEmpty())
@@ -194,8 +201,13 @@ private:
 
     void TakeLaw(const ZOLISpecObject_var& element)
     {
+        ReplaceAdvancedLaw(ZOLICkeLaw_var(element) ? element : InsertContextual(Factory()->CreateLaw(element)));
+    }
+
+    void ReplaceAdvancedLaw(const ZOLISpecObject_var& law)
+    {
         const ZOLISpecObject_var former = _Law->GetAdvancedLaw();
-        _Law->SetAdvancedLaw(ZOLICkeLaw_var(element) ? element : InsertContextual(Factory()->CreateLaw(element)));
+        _Law->SetAdvancedLaw(law);
         ZOLGmoUtilitiesServices::RemoveIfUnusedContextual(former);
     }
 

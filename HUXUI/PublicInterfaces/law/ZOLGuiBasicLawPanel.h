@@ -67,7 +67,8 @@ class QUILLON_API ZOLGuiBasicLawPanel : public ZOLFrmDialog
     /// With `notify` it is as if the user had clicked the type's button.
     void SetBasicLawType(ZOLHUXBasicLawType type, bool notify);
     ZOLHUXBasicLawType GetBasicLawType() const { return _Type; }
-    /// A feature that is not null also makes the type advanced.
+    /// A feature that is not null also makes the type advanced. The law selector names the feature, or the curve that a
+    /// law made on the spot from a picked curve stands for.
     void SetLawFeature(const ZOLICkeLaw_var& law);
     /// Changes neither the button nor the curve.
     void SetLawInversion(bool inverted) { _Inverted = inverted; }

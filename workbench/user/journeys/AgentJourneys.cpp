@@ -95,6 +95,7 @@ void PointOnSurface(User& user)
     user.Start("Work on Support");
     user.Pick("Cylinder.1");
     user.Pick(origin);
+    CheckEqual(HighlightedFeatures(user), Texts{"Cylinder.1", origin->GetDisplayName().Std()});
     user.Ok();
     user.LookAlong({0, 1, -0.3}, ZOLMathK);
 

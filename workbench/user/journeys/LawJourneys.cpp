@@ -172,6 +172,12 @@ void LawFails(User& user)
     CheckEqual(user.Text("SelLaw"), "Arc.1");
     CheckEqual(HighlightedFeatures(user), Texts{"Arc.1"});
     CHECK(!IsInError(user, "Law.1"));
+
+    // Turned to another type, the law lets go of the one it made of the arc, and the arc is no longer lit.
+    user.Click("ConstantBut");
+    CHECK(!user.HasFeature("Law.2") && HighlightedFeatures(user).empty());
+    user.Click("AdvBut");
+    user.Pick("Arc.1");
     user.Ok();
     CHECK(std::abs(ValueOf(user, "Law.1", 0.2) - 20) < 0.01);
 }
