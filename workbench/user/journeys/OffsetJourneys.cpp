@@ -95,6 +95,8 @@ void RepeatAfterOk(User& user)
     user.Click("CheckRepeat");
     user.Ok();
     CheckEqual(user.CommandCount(), 2);
+    // The offset is done, and its panel does not wait in sight for the repetition.
+    CHECK(!user.IsShown("Element"));
 
     user.Type("InstanceCount", "2");
     user.Ok();
