@@ -1,10 +1,14 @@
 // How the answer to the user grows with the number of inputs, and with the size of the part.
 
 #include "benchmarks/Support.h"
+#include "workbench/user/Measures.h"
 #include "workbench/user/User.h"
 
 #include "platform/command/host/ZOLEventLoop.h"
+#include "platform/editor/ZOLFrmEditor.h"
+#include "platform/editor/ZOLSO.h"
 #include "platform/editor/viewer/ZOLViewer.h"
+#include "platform/editor/viewer/host/ZOLViewerInput.h"
 #include "platform/math/ZOLMathPlane.h"
 #include "platform/model/ZOLIDescendants.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
@@ -100,5 +104,48 @@ void PointerMove(benchmark::State& state)
     Require(std::ranges::count(user.ViewerTexts(), "-12mm,-34mm") == 1, "one marker follows the pointer");
 }
 BENCHMARK(PointerMove)->Arg(10)->Arg(10000);
+
+/// A real pointer move over a part of that many points, each with the preview of its result in Translate: the
+/// viewer's picking, the preselection of what is under the pointer, the agent's answer and the request for a new
+/// picture, which the host paints. The pointer runs along the first ten points, whatever the size of the part.
+void PickingMove(benchmark::State& state)
+{
+    Workbench workbench(Workbench::Content::EmptyPart);
+    User user(workbench);
+    const std::vector<ZOLISpecObject_var> points = AddPoints(workbench, state.range(0));
+    user.Start("Translate");
+    user.Click("DirectionSelector");
+    user.Pick("xy plane");
+    user.Type("Distance", "30mm");
+    user.Click("Bag");
+    user.PickTogether(points);
+    user.Click("Close");
+
+    constexpr int kAlongTheRow = 10; // points, a millimetre apart
+    ZOLViewpoint& viewpoint = workbench.Viewer().GetSceneViewpoint();
+    ZOLViewpoint::Camera camera = viewpoint.GetCamera();
+    camera.target = {(kAlongTheRow - 1) / 2.0, 0, 0};
+    camera.scale = 0.02; // model units per pixel: the points are 50 pixels apart
+    viewpoint.SetCamera(camera);
+
+    const Pixel first = user.PixelOf(PositionOf(points.front()));
+    const Pixel last = user.PixelOf(PositionOf(points[kAlongTheRow - 1]));
+    constexpr int kStroke = 500; // moves
+    const auto moveAlongStroke = [&](int step) {
+        const double share = (step % kStroke) / double{kStroke};
+        ZOLViewerInput::Pointer(workbench.Viewer(), ZOLPointerAction::Move, first.x + share * (last.x - first.x),
+                                first.y + share * (last.y - first.y));
+    };
+    moveAlongStroke(0);
+    int step = 0;
+    for (auto _ : state)
+        moveAlongStroke(++step);
+
+    const ZOLISpecObject_var aimed = points[kAlongTheRow / 2];
+    const Pixel place = user.PixelOf(PositionOf(aimed));
+    ZOLViewerInput::Pointer(workbench.Viewer(), ZOLPointerAction::Move, place.x, place.y);
+    Require(workbench.Editor().GetPSO()->HasLeaf(aimed.Get()), "the point under the pointer is preselected");
+}
+BENCHMARK(PickingMove)->Arg(10)->Arg(5000);
 
 } // namespace

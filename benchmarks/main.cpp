@@ -24,9 +24,11 @@ constexpr Target kTargets[] = {
     {"CloudAdd:bytes_per_point", 160},
     {"CloudDispatch", 3, "CloudDispatchFloor"},
     {"MultiSelection/10000", 15, "MultiSelection/1000"},
+    {"RemoveLines/5000", 20, "RemoveLines/500"},
     {"PointerMove/10000", 2, "PointerMove/10"},
     {"PointerMove/10:heap_growth", 0},
     {"PointerMove/10000:heap_growth", 0},
+    {"PickingMove/5000", 3, "PickingMove/10"},
     {"LawRedraw", 1, "QtPanel"},
     {"Load", 5, "QtPanel"},
 };

@@ -8,10 +8,13 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
-# A "unique" symbol would pin its library in memory, and a host must be able to unload ours.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fno-gnu-unique)
-# g++ 12 reports impossible overlaps inside std::string when it optimises.
-add_compile_options(-Wno-restrict)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # A "unique" symbol would pin its library in memory, and a host must be able to unload ours.
+    add_compile_options(-fno-gnu-unique)
+    # g++ 12 reports impossible overlaps inside std::string when it optimises.
+    add_compile_options(-Wno-restrict)
+endif()
 # Libraries are also linked for the sake of their registration rows alone.
 add_link_options(LINKER:--no-undefined LINKER:--no-as-needed)
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/ZOLBaseUnknown.h"
 
+#include <utility>
+
 /// Asks a command or a control, if there is one, for its delayed destruction, and forgets it.
 template <class Command>
 void DestroyLater(Command*& command)

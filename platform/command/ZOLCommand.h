@@ -3,6 +3,10 @@
 #include "platform/core/ZOLEventSubscriber.h"
 #include "platform/core/ZOLString.h"
 
+#include <functional>
+#include <string_view>
+#include <utility>
+
 /// How a command comes to run.
 enum class ZOLCommandMode {
     Normal = 0,        ///< cancels every running command

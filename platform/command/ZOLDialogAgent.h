@@ -2,6 +2,12 @@
 
 #include "platform/command/ZOLCommand.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 ZOL_HANDLE(ZOLDialogAgent);
 
 /// Flags of an agent or a command. The engine only keeps them; each kind of agent reads its own.

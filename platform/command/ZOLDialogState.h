@@ -2,6 +2,10 @@
 
 #include "platform/command/ZOLDialogAgent.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 class ZOLStateCommand;
 
 /// Says whether a transition is to fire. An empty condition always holds.

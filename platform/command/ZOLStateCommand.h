@@ -3,8 +3,11 @@
 #include "platform/command/ZOLDialogState.h"
 #include "platform/model/ZOLTransactions.h"
 
+#include <functional>
 #include <list>
 #include <optional>
+#include <type_traits>
+#include <vector>
 
 ZOL_HANDLE(ZOLCommandGlobalUndo);
 ZOL_HANDLE(ZOLIContainer);

@@ -3,7 +3,9 @@
 #include "platform/core/ZOLMetaClass.h"
 
 #include <concepts>
+#include <cstddef>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 struct ZOLComponentLinks;

@@ -3,6 +3,7 @@
 #include "platform/core/ZOLBaseUnknown.h"
 
 #include <functional>
+#include <string_view>
 
 /// Makes the object through which `component` answers an interface. `extension` is the object of the row's class that
 /// the component already has, if any. The result belongs to the component and carries no new reference.

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/core/ZOLBaseUnknown.h"
+#include "platform/core/ZOLSourceLocation.h"
 #include "platform/core/ZOLString.h"
 
 #include <exception>
-#include <source_location>
+#include <utility>
 
 /// What `ZOLError::GetReturn` is to report.
 enum class ReturnKind { Failure = 0, Success = 1, FromError = 2 };
@@ -32,12 +33,12 @@ class ZOL_API ZOLError : public ZOLBaseUnknown, public std::exception
 
     /// Throws an error whose diagnostic is the given text.
     [[noreturn]] static void Raise(const ZOLUnicodeString& diagnostic,
-                                   std::source_location where = std::source_location::current());
+                                   ZOLSourceLocation where = ZOLSourceLocation::current());
 
     /// The status with which an operation ends. With `FromError`, a copy of the error is kept for `ZOLGetLastError`.
     /// The stand-in has no use for `object`.
     static ZOLStatus GetReturn(ReturnKind kind, const ZOLError* error = nullptr, const ZOLBaseUnknown* object = nullptr,
-                               std::source_location where = std::source_location::current());
+                               ZOLSourceLocation where = ZOLSourceLocation::current());
 
     /// Hands over the error behind a failing status, or null when there is none. The stand-in has no use for `object`.
     static ZOLError* ZOLGetLastError(ZOLStatus status, const ZOLBaseUnknown* object = nullptr);

@@ -2,7 +2,9 @@
 
 #include "platform/core/ZOLNotification.h"
 
+#include <cstdint>
 #include <functional>
+#include <string_view>
 
 /// Identifies a subscription; 0 is none.
 using ZOLCallback = std::int64_t;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <compare>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>

@@ -2,6 +2,9 @@
 
 #include "platform/core/ZOLString.h"
 
+#include <string>
+#include <string_view>
+
 /// One text of a catalogue, with its places {1}, {2}, ... still open.
 class ZOL_API ZOLMsg
 {
@@ -19,7 +22,8 @@ private:
 ///
 ///     Some.Key = "Text with a parameter {1}, a \"quote\" and a\nline break"
 ///
-/// A missing or malformed file is reported once in the abend log, and every key then has its default text.
+/// A missing or malformed file is reported once in the abend log, a missing one with the folders searched, and every
+/// key then has its default text.
 class ZOL_API ZOLMsgCatalog
 {
 public:

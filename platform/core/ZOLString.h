@@ -5,6 +5,7 @@
 #include <compare>
 #include <string>
 #include <string_view>
+#include <utility>
 
 /// What the two string classes share. Both hold UTF-8; one becomes the other only explicitly.
 template <class String>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/ZOLPlatform.h"
+#include "platform/core/ZOLSourceLocation.h"
 
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -10,8 +10,7 @@
 ZOL_API void ZOLSysLogAbend(std::string_view text);
 
 /// Writes a failed pointer check to the abend log, with its expression and its place.
-ZOL_API void ZOLReportFailedCheck(std::string_view expression,
-                                  std::source_location where = std::source_location::current());
+ZOL_API void ZOLReportFailedCheck(std::string_view expression, ZOLSourceLocation where = ZOLSourceLocation::current());
 
 enum class ZOLTraMode { Off = 0, On = 1 };
 

@@ -9,8 +9,10 @@ ZOL_HANDLE(ZOLIParmPublisher);
 inline constexpr ZOLDlgStyle ZOLCkeNoLabel = 1, ZOLCkeWithSpinner = 2, ZOLCkeNoFormula = 4;
 
 /// The editor of one parameter: a label "Label" with its name, and a field "Value" that always shows its value and
-/// unit. What the user types is given to the parameter, which ignores a text that is no value for it. The field is
-/// read-only while the parameter is, and insensitive while the parameter is inactive or missing.
+/// unit, as the parameter shows it. What the user types is given to the parameter. A text that is no value for it
+/// leaves the value as it was, and the host hears why (`ZOLDialogHost::TakeNotice`); the shown text typed again leaves
+/// the value unrounded. The field is read-only while the parameter is, and insensitive while the parameter is inactive
+/// or missing.
 class ZOL_API ZOLCkeParamFrame : public ZOLDlgFrame
 {
     ZOL_DECLARE_CLASS(ZOLCkeParamFrame);

@@ -4,6 +4,7 @@
 
 #include "platform/core/ZOLString.h"
 
+#include <utility>
 #include <vector>
 
 class ZOLDialog;

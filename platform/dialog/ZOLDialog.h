@@ -3,7 +3,11 @@
 #include "platform/command/ZOLCommand.h"
 #include "platform/dialog/ZOLControlDescription.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class ZOLDlgWindow;
 

@@ -3,6 +3,7 @@
 #include "platform/dialog/ZOLDialog.h"
 
 #include <map>
+#include <vector>
 
 /// How a control holds on to a tabulation line.
 enum class Attachment {

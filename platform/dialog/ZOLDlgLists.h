@@ -4,6 +4,8 @@
 
 #include "platform/dialog/ZOLDialog.h"
 
+#include <vector>
+
 /// What writing at a line does to the text that is there.
 enum class LineMode { Insert = 64, Replace = 128 };
 

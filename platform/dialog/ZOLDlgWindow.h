@@ -2,6 +2,9 @@
 
 #include "platform/dialog/ZOLDlgFrame.h"
 
+#include <string_view>
+#include <vector>
+
 class ZOLDlgPushButton;
 
 /// A top-level container with a row of buttons. It is hidden until it is shown, and neither its close box nor its

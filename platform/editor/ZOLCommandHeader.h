@@ -4,6 +4,7 @@
 #include "platform/core/ZOLString.h"
 
 #include <functional>
+#include <string_view>
 
 /// Stands for a command that the host has installed: its name, title and icon, and the way to start it.
 ///

@@ -5,6 +5,8 @@
 #include "platform/math/ZOLMathAxis.h"
 #include "platform/math/ZOLMathTransformation.h"
 
+#include <utility>
+
 class ZOLFrmWindow;
 class ZOLISO;
 class ZOLViewer;

@@ -2,6 +2,7 @@
 
 #include "platform/core/ZOLBaseUnknown.h"
 
+#include <string_view>
 #include <vector>
 
 ZOL_HANDLE(ZOLPathElement);

@@ -3,6 +3,9 @@
 #include "platform/command/ZOLDialogAgent.h"
 #include "platform/editor/ZOLSO.h"
 
+#include <utility>
+#include <vector>
+
 /// An agent whose output is something that the user has picked.
 class ZOL_API ZOLAcquisitionAgent : public ZOLDialogAgent
 {

@@ -3,6 +3,7 @@
 #include "platform/editor/ZOLPathElement.h"
 
 #include <unordered_map>
+#include <vector>
 
 /// An ordered set of paths, indexed from 0. Two paths through the same elements are one member.
 ///

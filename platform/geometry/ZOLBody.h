@@ -3,6 +3,9 @@
 #include "platform/geometry/ZOLGeometry.h"
 #include "platform/math/ZOLMathBox.h"
 
+#include <utility>
+#include <vector>
+
 // A body is made of domains, a domain of cells, and a cell is bounded by cells of the next lower dimension. None of
 // them changes once it is made, so bodies share cells freely. ZOLShapes.h makes them; ZOLGeoQueries.h measures them.
 

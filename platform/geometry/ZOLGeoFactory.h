@@ -4,6 +4,7 @@
 #include "platform/math/ZOLMathPoint.h"
 #include "platform/math/ZOLTolerance.h"
 
+#include <concepts>
 #include <unordered_map>
 
 ZOL_HANDLE(ZOLGeoFactory);

@@ -3,6 +3,7 @@
 #include "platform/geometry/ZOLBody.h"
 
 #include <optional>
+#include <vector>
 
 /// Measures bodies. What cannot be computed raises the platform's error, whose text says why.
 namespace ZOLGeoQueries {

@@ -2,6 +2,8 @@
 
 #include "platform/geometry/ZOLBody.h"
 
+#include <vector>
+
 /// Makes bodies. Each belongs to the handle that is returned; `ZOLGeoFactory::Add` makes it a temporary body.
 ///
 /// What is degenerate, lies outside the model space or cannot be computed raises the platform's error, whose text
@@ -23,11 +25,13 @@ ZOL_API ZOLBody_var Cylinder(const ZOLMathLine& axis, double radius, double from
 
 /// Sweeps points into segments and wires into sheets, between two signed distances along the direction.
 ZOL_API ZOLBody_var Extrusion(const ZOLBody& profile, const ZOLMathDirection& direction, double from, double to);
-/// The same for a volume; the profile is a closed, flat and convex wire, or a planar face.
+/// The same for a volume; the profile is a closed, flat and convex wire, or a planar face, turning either way. The
+/// faces of the volume face outwards.
 ZOL_API ZOLBody_var SolidExtrusion(const ZOLBody& profile, const ZOLMathDirection& direction, double from, double to);
 /// Moves each sheet along its normal. Computed for sheets that are flat or of one cylindrical face.
 ZOL_API ZOLBody_var Offset(const ZOLBody& sheets, double distance);
-/// A copy with cells of its own. Arcs can only be moved, mirrored or scaled uniformly.
+/// A copy with cells of its own. Arcs can only be moved, mirrored or scaled uniformly. Each face of the copy faces the
+/// image of the side that its source faced, after a mirror too, so the faces of a solid still face outwards.
 ZOL_API ZOLBody_var Transformed(const ZOLBody& body, const ZOLMathTransformation& transformation);
 /// A copy whose wires run the other way and whose sheets face the other side.
 ZOL_API ZOLBody_var Reversed(const ZOLBody& body);

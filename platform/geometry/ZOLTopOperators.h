@@ -2,6 +2,8 @@
 
 #include "platform/geometry/ZOLBody.h"
 
+#include <optional>
+
 // The operators whose results are temporary bodies: the caller removes them from the factory.
 
 /// The release whose algorithms an operator is to use. The stand-in has only one.

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 /// An event handler that a template may name.
 struct ZOLSYPMetaClassBuilderEventHandlerStruct

@@ -4,6 +4,9 @@
 
 #include "platform/immersive/ZOLVidCtl.h"
 
+#include <memory>
+#include <vector>
+
 class ZOL_API ZOLVidGPLabel : public ZOLVidWidget
 {
     ZOL_DECLARE_CLASS(ZOLVidGPLabel);

@@ -3,7 +3,12 @@
 #include "platform/dialog/ZOLDialog.h"
 #include "platform/immersive/ZOLSYPEvent.h"
 
+#include <functional>
 #include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 ZOL_HANDLE(ZOLICkeParm);
 

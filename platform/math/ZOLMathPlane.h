@@ -3,6 +3,8 @@
 #include "platform/math/ZOLMathLine.h"
 #include "platform/math/ZOLTolerance.h"
 
+#include <optional>
+
 /// An unbounded plane with an origin and two orthogonal directions. The default plane is XY.
 class ZOL_API ZOLMathPlane
 {

@@ -3,6 +3,7 @@
 #include "platform/math/ZOLMathAxis.h"
 
 #include <array>
+#include <cmath>
 
 /// A 3x3 matrix, given by its columns; the identity by default.
 class ZOL_API ZOLMath3x3Matrix
@@ -59,6 +60,8 @@ public:
     bool IsIdentity() const { return *this == ZOLMathTransformation(); }
     /// Whether shapes keep their proportions: a move, a mirror or a uniform scaling.
     bool IsSimilitude() const;
+    /// Whether it turns shapes inside out, as a mirror does: its matrix has a negative determinant.
+    bool ReversesOrientation() const { return _Matrix.Determinant() < 0.0; }
     /// By how much a similitude multiplies lengths.
     double GetScale() const { return std::cbrt(std::abs(_Matrix.Determinant())); }
 

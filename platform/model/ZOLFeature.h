@@ -5,6 +5,7 @@
 #include "platform/model/ZOLIUpdateError.h"
 
 #include <memory>
+#include <string_view>
 #include <variant>
 
 ZOL_HANDLE(ZOLFeature);
@@ -165,6 +166,9 @@ class ZOL_API ZOLFeature final : public ZOLISpecObject
     /// of them. Its users are in error at their next update. Handles on it stay safe to use.
     void Remove();
     bool IsRemoved() const;
+    /// Lets go of an input: each attribute that refers to it is unset, or loses it from its list. Until such an
+    /// attribute is set again, the update fails for want of it.
+    void LoseInput(const ZOLISpecObject_var& input);
 
     /// A copy without a father, in the same container. Its internal elements are copied too, or else shared.
     ZOLFeature_var Duplicate(bool shareInternalElements = false) const;

@@ -7,6 +7,9 @@
 #include "platform/core/ZOLNotification.h"
 #include "platform/model/ZOLISpecObject.h"
 
+#include <string_view>
+#include <utility>
+
 ZOL_HANDLE(ZOLICkeParm);
 ZOL_HANDLE(ZOLIParmManipulator);
 
@@ -26,7 +29,7 @@ class ZOL_API ZOLICkeParm : public ZOLBaseUnknown
     virtual double AsReal() const = 0;
     virtual void Valuate(double realValue) = 0;
 
-    /// The value with its unit, as in "12.5mm" or "90deg".
+    /// The value with its unit, as in "12.5mm" or "90deg": a length or an angle rounded to at most three decimals.
     virtual ZOLUnicodeString Show() const = 0;
     /// Takes what a user typed: a number, with or without a unit of the right magnitude. Otherwise, and for a value
     /// out of range, it fails, says why and keeps the old value.

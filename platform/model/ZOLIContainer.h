@@ -2,6 +2,8 @@
 
 #include "platform/model/ZOLISpecObject.h"
 
+#include <cstdint>
+
 class ZOLGeoFactory;
 class ZOLTransactions;
 
@@ -22,6 +24,10 @@ class ZOL_API ZOLIContainer : public ZOLBaseUnknown
 
     /// Grows with every change that could show, so a view that knows the last number knows whether it is stale.
     virtual std::uint64_t GetRevision() const = 0;
+    /// Grows with every change of a feature's own data (attributes, children, result, place), undo and redo included,
+    /// but not with events that only change how a feature is shown: whoever follows the model's content, not its look,
+    /// is not made to look again for nothing.
+    virtual std::uint64_t GetDataRevision() const = 0;
     /// Published by the container, with a `ZOLModelEvent` naming the feature, for each such change: undo and redo
     /// included, and every event dispatched through `ZOLIModelEvents`. It comes in mid-operation, so a subscriber only
     /// takes note and must not change the model.

@@ -5,6 +5,8 @@
 #include "platform/core/ZOLNotification.h"
 #include "platform/model/ZOLIVisProperties.h"
 
+#include <utility>
+
 /// An event about one object. Events are locals of whoever dispatches them.
 class ZOL_API ZOLModelEvent : public ZOLNotification
 {

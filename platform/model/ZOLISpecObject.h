@@ -3,6 +3,8 @@
 #include "platform/core/ZOLBaseUnknown.h"
 #include "platform/core/ZOLString.h"
 
+#include <string_view>
+
 class ZOLBody;
 ZOL_HANDLE(ZOLIContainer);
 ZOL_HANDLE(ZOLISpecObject);

@@ -33,6 +33,8 @@ public:
     std::size_t GetMark() const { return _Pending.size(); }
     Changes TakeBack(std::size_t mark);
     void Reapply(Changes changes);
+    /// Undoes for good what changed since the mark: for an attempt that has been refused.
+    void Revert(std::size_t mark) { TakeBack(mark); }
 
     /// Neither is possible while a transaction is open.
     bool CanUndo() const { return !IsOpen() && !_Done.empty(); }

@@ -5,6 +5,9 @@
 #include "platform/scene/ZOLGraphicAttributeSet.h"
 #include "platform/scene/ZOLGraphicPrimitive.h"
 
+#include <utility>
+#include <vector>
+
 /// Separate segments, each given by its two ends.
 class ZOL_API ZOL2DLineGP : public ZOLGraphicPrimitive
 {

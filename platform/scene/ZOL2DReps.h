@@ -4,6 +4,8 @@
 #include "platform/math/ZOLMathPoint2Df.h"
 #include "platform/scene/ZOLBagRep.h"
 
+#include <utility>
+
 // Representations of one shape each, drawn with their own attribute set.
 
 class ZOL_API ZOL2DPointRep : public ZOL2DRep

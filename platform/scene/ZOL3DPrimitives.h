@@ -5,6 +5,11 @@
 #include "platform/scene/ZOLGraphicAttributeSet.h"
 #include "platform/scene/ZOLGraphicPrimitive.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 class ZOLRep;
 
 class ZOL_API ZOL3DMarkerGP : public ZOLGraphicPrimitive

@@ -3,6 +3,9 @@
 #include "platform/scene/ZOLBagRep.h"
 #include "platform/scene/ZOLGraphicPrimitive.h"
 
+#include <array>
+#include <vector>
+
 ZOL_HANDLE(ZOL3DCustomRep);
 ZOL_HANDLE(ZOL3DGeomRep);
 ZOL_HANDLE(ZOL3DLineRep);

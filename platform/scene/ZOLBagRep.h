@@ -3,6 +3,9 @@
 #include "platform/math/ZOL4x4Matrix.h"
 #include "platform/scene/ZOLRep.h"
 
+#include <utility>
+#include <vector>
+
 ZOL_HANDLE(ZOL2DBagRep);
 ZOL_HANDLE(ZOL3DBagRep);
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/ZOLPlatform.h"
 
+#include <cstdint>
+
 struct ZOLRgba
 {
     std::uint8_t red = 0;

@@ -3,7 +3,9 @@
 #include "platform/math/ZOL4x4Matrix.h"
 #include "platform/scene/ZOLViewpoint.h"
 
+#include <functional>
 #include <span>
+#include <string_view>
 
 class ZOLDrawing;
 struct ZOLShape;
@@ -40,6 +42,8 @@ public:
     void Draw3DPolyline(std::span<const ZOLMathPoint> points);
     /// A flat piece of a face: shaded, and covered by nearer ones.
     void Draw3DFacet(std::span<const ZOLMathPoint> corners);
+    /// The inside of a flat symbol, such as the square of a plane: a see-through facet, painted and picked as one.
+    void Draw3DPane(std::span<const ZOLMathPoint> corners);
     /// A filled part of a symbol: not shaded, and drawn over the faces.
     void Draw3DPolygon(std::span<const ZOLMathPoint> corners);
     void Draw3DText(const ZOLMathPoint& point, std::string_view text, ZOLAnchorPoint anchor);
@@ -74,6 +78,8 @@ private:
     ZOLPixel Project(const ZOLMathPoint& point);
     ZOLShape NewShape(std::span<const ZOLMathPoint> points);
     void AddText(const ZOLMathPoint& point, std::string_view text, ZOLAnchorPoint anchor, double pixelHeight);
+    /// Of a text at that pixel, when the line drawn last leads to it.
+    void FindLeader(ZOLShape& text, const ZOLPixel& pixel) const;
 
     ZOLDrawing& _Drawing;
     const ZOLViewpoint& _Viewpoint;
@@ -81,4 +87,5 @@ private:
     ZOLGraphicAttributeSet _Attributes;
     Role _Role = Role::Plain;
     int _PickId = 0;
+    int _LastLine = -1; ///< the line drawn last, which may lead to the next text
 };

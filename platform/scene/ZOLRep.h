@@ -4,7 +4,9 @@
 #include "platform/math/ZOLMathPointf.h"
 #include "platform/scene/ZOLGraphicAttributeSet.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 class ZOLRender;
 ZOL_HANDLE(ZOLRep);

@@ -2,6 +2,9 @@
 
 #include "platform/scene/ZOLViewpoint.h"
 
+#include <utility>
+#include <vector>
+
 /// Names part of a scene that is to be drawn again: a viewpoint, a bag in it and children of that bag.
 class ZOL_API ZOLRepPath
 {

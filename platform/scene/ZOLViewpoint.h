@@ -5,6 +5,8 @@
 #include "platform/math/ZOLMathPoint2Df.h"
 #include "platform/scene/ZOLRep.h"
 
+#include <vector>
+
 class ZOLViewer;
 
 /// A position in a viewer, from its top left corner. `depth` grows away from the eye, in model units.
@@ -47,7 +49,11 @@ class ZOL_API ZOLViewpoint : public ZOLBaseUnknown
 
     ZOLViewer* GetViewer() const { return _Viewer; }
     const ZOLViewport& GetViewport() const { return _Viewport; }
-    void SetViewport(const ZOLViewport& viewport) { _Viewport = viewport; }
+    void SetViewport(const ZOLViewport& viewport)
+    {
+        _Viewport = viewport;
+        ++_Changes;
+    }
 
     const Camera& GetCamera() const { return _Camera; }
     /// The scale is kept within what can be drawn; a camera that is not finite is refused.
@@ -75,6 +81,9 @@ class ZOL_API ZOLViewpoint : public ZOLBaseUnknown
 
     /// How many representations all viewpoints hold.
     static long CountReps();
+    /// Counts the changes of its viewport, camera and list of representations: what was seen before the last one is
+    /// out of date.
+    unsigned long GetChanges() const { return _Changes; }
 
 private:
     ZOLViewer* _Viewer;
@@ -83,6 +92,7 @@ private:
     ZOLMathVector _Right = ZOLMathI;
     std::vector<ZOLRep_var> _Reps;
     int _OnTop = 0; ///< how many of the last representations were added on top
+    unsigned long _Changes = 0;
 };
 
 class ZOL_API ZOL3DViewpoint : public ZOLViewpoint

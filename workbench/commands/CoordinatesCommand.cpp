@@ -62,11 +62,9 @@ class LocalAxesCommand : public FrameSample
             _Kind->Set(key);
         BuildEditors(new ZOLDlgFrame(panel, "Values", ZOLDlgFrame::kNoBorder));
         _Local = new ZOLDlgCheckButton(panel, "Local");
-        auto* create = new ZOLDlgPushButton(panel, "CreateAxes");
 
         On(_Kind, _Kind->GetComboSelectNotification(), [this] { StartOver(); });
         On(_Local, _Local->GetModifyNotification(), [this] { ShowChosenSide(); });
-        On(create, create->GetPushBActivateNotification(), [this] { CreateAxisSystem(); });
         GetInitialPanelState("Type");
         StartOver();
     }
@@ -81,7 +79,8 @@ private:
     void BuildEditors(ZOLDialog* frame)
     {
         for (int row = 0; const ZOLString name : {"A", "B", "C", "D"}) {
-            (new ZOLDlgLabel(frame, name + "Label"))->SetGridConstraints({.row = row});
+            _Labels[row] = new ZOLDlgLabel(frame, name + "Label");
+            _Labels[row]->SetGridConstraints({.row = row});
             _Editors[row] = new ZOLCkeParamFrame(frame, name, nullptr, ZOLCkeNoLabel | ZOLCkeWithSpinner);
             _Editors[row]->SetGridConstraints({.row = row, .column = 1});
             ++row;
@@ -99,13 +98,24 @@ private:
                 ZOLCreateParameter(nullptr, lengths || i == 3 ? Magnitude::Length : Magnitude::Real, "Value");
             _Editors[i]->Attach(_Absolute[i], ZOLCkeNoLabel | ZOLCkeWithSpinner);
         }
-        _Editors[3]->SetSensitivity(SensitiveIf(GetKind() == Manager::Kind::Plane));
+        NameTheValues();
         _Manager.SetLitterals(_Absolute[0], _Absolute[1], _Absolute[2], _Absolute[3]);
         ZOLICkeParm_var local[4];
         _Manager.CreateLocalParams(0, 0, 0, 0, local[0], local[1], local[2], local[3],
                                    lengths ? Manager::LiteralType::Length : Manager::LiteralType::Real);
         _Local->SetState(CheckState::Off);
         _Local->SetSensitivity(SensitiveIf(!_Manager.IsCurrentAxisOIJK()));
+    }
+
+    /// A point and a direction have three coordinates; a plane has the four numbers of its equation.
+    void NameTheValues()
+    {
+        const bool plane = GetKind() == Manager::Kind::Plane;
+        for (int row = 0; const char* axis : {"X", "Y", "Z"}) {
+            _Labels[row++]->SetTitle(_Kind->GetResourceText(std::string(plane ? "Plane" : "Axis") + axis));
+        }
+        for (ZOLDialog* last : {static_cast<ZOLDialog*>(_Labels[3]), static_cast<ZOLDialog*>(_Editors[3])})
+            last->SetVisibility(ShownIf(plane));
     }
 
     void ShowChosenSide()
@@ -116,18 +126,10 @@ private:
             GetKind(), _Local->IsChecked() ? Manager::Conversion::ToLocal : Manager::Conversion::ToAbsolute, true);
     }
 
-    void CreateAxisSystem()
-    {
-        if (_Local->IsChecked())
-            _Local->SetState(CheckState::Off, true);
-        const ZOLIMf3DAxisSystemManager_var axisSystems = ZOLGuiBasicUtilitiesServices::GetCurrentContainer();
-        axisSystems->SetCurrentAxisSystem(axisSystems->CreateAxisSystem({{10, 20, 30}, ZOLMathJ, -ZOLMathI, ZOLMathK}));
-        _Local->SetSensitivity(Sensitivity::On);
-    }
-
     Manager _Manager{nullptr};
     ZOLGuiCombo* _Kind = nullptr;
     ZOLICkeParm_var _Absolute[4];
+    ZOLDlgLabel* _Labels[4] = {};
     ZOLCkeParamFrame* _Editors[4] = {};
     ZOLDlgCheckButton* _Local = nullptr;
 };

@@ -11,6 +11,8 @@
 #include "platform/geometry/ZOLShapes.h"
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLIContainer.h"
+#include "platform/model/ZOLIVisProperties.h"
+#include "platform/scene/ZOLGraphicAttributeSet.h"
 #include "platform/shapedesign/selection/ZOLHUXUIFeatureAgent.h"
 
 namespace {
@@ -41,6 +43,19 @@ ZOLBody_var BuildLines(ZOLFeature& feature)
 
 const ZOLFeatureType couplingsType({.name = "CouplingLines", .stem = "Couplings", .build = BuildLines});
 
+/// Coupling lines join points of different elements: dashed, and in the green of the coupling symbols, they cannot be
+/// taken for wires of the part.
+void DrawAsCouplings(const ZOLISpecObject_var& feature)
+{
+    const ZOLRgba green = ZOLColormap().GetColour(ZOLColour::Green);
+    ZOLVisPropertiesValues look;
+    look.SetColor(green.red, green.green, green.blue);
+    look.Set(ZOLVisPropertyType::LineType, ZOLLineType::Dashed);
+    const ZOLIVisProperties_var properties = feature;
+    for (const ZOLVisPropertyType type : {ZOLVisPropertyType::Color, ZOLVisPropertyType::LineType})
+        properties->SetPropertiesAtt(look, type, ZOLVisGeomType::Line);
+}
+
 class CouplingsCommand : public FrameSample
 {
     ZOL_DECLARE_RESOURCE(CouplingsCommand, FrameSample);
@@ -50,6 +65,7 @@ class CouplingsCommand : public FrameSample
     void BuildGraph() override
     {
         _Feature = couplingsType.Create(ZOLIContainer::GetCurrent());
+        DrawAsCouplings(_Feature);
         _Frame = new ZOLGuiCouplingFrame(CreatePanel(), this);
         ZOLSysDynamicCast<ZOLDlgMultiList>(_Frame->FindControl("CouplingList"))->SetVisibleLineCount(4);
         _Frame->SetShowCouplingLines(_ShowsLines);

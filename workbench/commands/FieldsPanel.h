@@ -2,6 +2,8 @@
 
 #include "platform/dialog/ZOLDlgControls.h"
 #include "platform/dialog/ZOLDlgWindow.h"
+#include "platform/editor/ZOLSO.h"
+#include "platform/model/ZOLISpecObject.h"
 #include "platform/shapedesign/selection/ZOLHUXUISelector.h"
 
 /// A panel of captioned fields and plain controls, one under the other. Its texts are in the catalogue of its name,
@@ -21,7 +23,21 @@ public:
         (new ZOLDlgLabel(this, name + "Label"))->SetGridConstraints({.row = _Rows, .column = 0});
         auto* field = new ZOLHUXUISelector(this, name);
         field->SetGridConstraints({.row = _Rows++, .column = 1});
+        _Fields.push_back(field);
         return field;
+    }
+
+    /// Makes the set hold what the fields hold, and nothing else: so the inputs of a command are lit while it runs.
+    void ShowHeldIn(ZOLSO* highlighted) const
+    {
+        if (!highlighted)
+            return;
+        highlighted->Empty(false);
+        for (const ZOLHUXUISelector* field : _Fields) {
+            if (field->GetFeature())
+                highlighted->AddElement(field->GetFeature().Get(), false);
+        }
+        highlighted->EndAddElements();
     }
 
     template <class Control>
@@ -34,4 +50,5 @@ public:
 
 private:
     int _Rows = 0;
+    std::vector<const ZOLHUXUISelector*> _Fields;
 };

@@ -3,8 +3,11 @@
 #include "command/ZOLHUXUIStateCommand.h"
 #include "law/ZOLGuiBasicLawPanel.h"
 #include "platform/core/ZOLDictionary.h"
+#include "platform/editor/ZOLSO.h"
 #include "platform/geometry/ZOLGeoQueries.h"
 #include "platform/geometry/ZOLShapes.h"
+#include "platform/model/ZOLIMechanicalFeature.h"
+#include "platform/model/ZOLIUpdateError.h"
 #include "platform/shapedesign/commands/ZOLHuxJournaling.h"
 #include "platform/shapedesign/commands/ZOLIHUXRunCommand.h"
 #include "platform/shapedesign/commands/ZOLIHUXUIFactory.h"
@@ -94,6 +97,8 @@ private:
         typeAgent->AcceptOnNotify(_Panel, _Panel->GetBasicLawPanelChangeLawTypeNotif());
         const auto changeType = [this, typeAgent] {
             typeAgent->InitializeAcquisition();
+            if (_Law->GetLawType() == Type::Implicit)
+                DropImplicitDefinition();
             _Law->SetLawType(_Panel->GetBasicLawType());
             ShowLaw();
             return true;
@@ -141,12 +146,50 @@ private:
 
     void ShowLaw()
     {
+        // An error found by an update before the last change may no longer hold.
+        if (const ZOLIUpdateError_var errors = _Law; errors && errors->IsInError())
+            ZOLISpecObject_var(_Law)->Update();
         _Panel->RefreshPanel(_Law);
         const bool closed = _Law->GetSupport() && ZOLGmoUtilitiesBody::IsAClosedWire(_Law->GetSupport());
         _Panel->SetListElemToNotRemove(closed ? ZOLRawCollint{1} : ZOLRawCollint{1, 2});
         // Left to draw the other types by itself, the panel shows an inversion without moving the view.
         if (_Law->GetLawType() != Type::Implicit)
             _Panel->RefreshPanel(nullptr);
+        HighlightInputs();
+    }
+
+    void HighlightInputs()
+    {
+        if (!GetHSO())
+            return;
+        GetHSO()->Empty();
+        for (const ZOLISpecObject_var& input : InputsInUse())
+            ZOLHUXUIHighlight(input, false);
+        GetHSO()->EndAddElements();
+    }
+
+    /// What the present type draws the law from, as the user picked it.
+    ZOLListValZOLISpecObject_var InputsInUse() const
+    {
+        ZOLListValZOLISpecObject_var inputs;
+        if (const ZOLISpecObject_var law = _Law->GetAdvancedLaw()) {
+            // A law made from a picked curve stands for that curve.
+            const ZOLIMmiContextualManager_var contextual = law;
+            const bool made = ZOLIHUXLaw_var(law) && contextual && contextual->IsContextual();
+            inputs = made ? ZOLIInputDescription_var(law)->GetListOfInputs() : ZOLListValZOLISpecObject_var{law};
+        } else if (_Law->GetLawType() == Type::Implicit && _Law->GetSupport()) {
+            inputs.Append(_Law->GetSupport());
+            inputs.AppendAll(Points());
+        }
+        return inputs;
+    }
+
+    /// The points of an implicit law and its curve go when the user turns to another type.
+    void DropImplicitDefinition()
+    {
+        while (!Points().IsEmpty())
+            RemovePoint(1);
+        _Law->SetSupport(nullptr);
     }
 
     void TakeLaw(const ZOLISpecObject_var& element)
@@ -161,8 +204,7 @@ private:
     {
         if (!curve->GetBody() || !ZOLWire::IsWire(*curve->GetBody()))
             return;
-        while (!Points().IsEmpty())
-            RemovePoint(1);
+        DropImplicitDefinition();
         _Law->SetSupport(curve);
 
         const ZOLWire wire(*curve->GetBody());

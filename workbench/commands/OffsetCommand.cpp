@@ -24,12 +24,11 @@ namespace {
 
 constexpr double kDefaultLength = 10.0;
 
-/// The commands that can make the element without leaving this one. A line cannot be offset: its item is there to
-/// show how a field refuses what was made for it.
+/// The commands that can make the element without leaving this one: each makes an element of a kind that the field
+/// takes.
 ZOLGuiContextualMenuData ElementMenu()
 {
     return ZOLGuiContextualMenuData("ZOLHUXWireframeCategory", "ZOLHUXPointMenu") |
-           ZOLGuiContextualMenuData("ZOLHUXWireframeCategory", "ZOLHUXLineMenu") |
            ZOLGuiContextualMenuData("ZOLHUXSurfacesCategory", "ZOLHUXExtrudeMenu");
 }
 
@@ -90,10 +89,12 @@ class OffsetCommand : public ZOLHUXUIStateCommand
         _Agent->SetFilter(Filter(&OffsetCommand::CanBuildOn));
         AddCSOClient(_Agent.Get());
 
-        ZOLDialogState* state = GetInitialPanelState("PickElement");
-        state->AddDialogAgent(_Agent);
-        AddTransition(state, state, IsOutputSetCondition(_Agent),
-                      Action(&OffsetCommand::TakeElement, &OffsetCommand::ShowElement, &OffsetCommand::ShowElement));
+        // The status bar asks for the element until there is one, and then for the length.
+        ZOLDialogState* pickElement = _Offset->GetSurface() ? nullptr : GetInitialPanelState("PickElement");
+        ZOLDialogState* typeLength = pickElement ? AddPanelState("TypeLength") : GetInitialPanelState("TypeLength");
+        if (pickElement)
+            TakeElementIn(pickElement, typeLength);
+        TakeElementIn(typeLength, typeLength);
     }
 
     bool UpdateOKAction(void* data) override
@@ -108,6 +109,14 @@ class OffsetCommand : public ZOLHUXUIStateCommand
     }
 
 private:
+    /// In that state a pick of the element leads to the next.
+    void TakeElementIn(ZOLDialogState* state, ZOLDialogState* next)
+    {
+        state->AddDialogAgent(_Agent);
+        AddTransition(state, next, IsOutputSetCondition(_Agent),
+                      Action(&OffsetCommand::TakeElement, &OffsetCommand::ShowElement, &OffsetCommand::ShowElement));
+    }
+
     /// Refuses the offset itself, and whatever depends on it.
     bool CanBuildOn(ZOLDialogAgent*, void*)
     {

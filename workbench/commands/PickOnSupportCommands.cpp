@@ -41,6 +41,13 @@ public:
     }
 
 protected:
+    void AfterCancel(bool aborted) override
+    {
+        if (GetHSO())
+            GetHSO()->Empty();
+        ZOLMMUIPanelStateCmd::AfterCancel(aborted);
+    }
+
     void AddInput(ZOLDialogState* state, const char* field, const ZOLHUXUIFeatureAgent_var& agent)
     {
         _Field = _Panel->AddField(field);
@@ -85,6 +92,7 @@ private:
     {
         _Step = step;
         _Field->SetFeature(_Picks[step]);
+        _Panel->ShowHeldIn(GetHSO());
         _Panel->SetOKSensitivity(SensitiveIf(_Picks[step] != nullptr));
         return true;
     }
@@ -131,8 +139,9 @@ class AxisOnSupportCommand : public PickOnSupportCommand
         const ZOLHUXUIFeatureAgent_var agent = MakeComponent<ZOLGuiWOSSupportAgent>("SupportAgent");
         agent->SetOrderedPlaneAcq();
         supportState->AddDialogAgent(agent);
-        AddTransition(supportState, axisState, IsOutputSetCondition(agent), {[=] {
+        AddTransition(supportState, axisState, IsOutputSetCondition(agent), {[=, this] {
                           field->SetFeature(agent->GetFeature());
+                          _Panel->ShowHeldIn(GetHSO());
                           return true;
                       }});
 

@@ -45,6 +45,13 @@ class WorkOnSupportCommand : public ZOLMMUIPanelStateCmd
         return true;
     }
 
+    void AfterCancel(bool aborted) override
+    {
+        if (GetHSO())
+            GetHSO()->Empty();
+        ZOLMMUIPanelStateCmd::AfterCancel(aborted);
+    }
+
 private:
     ZOLHUXUIFeatureAgent_var AddInput(ZOLDialogState* state, ZOLHUXUISelector* field)
     {
@@ -52,6 +59,7 @@ private:
         state->AddDialogAgent(agent);
         AddTransition(state, state, IsOutputSetCondition(agent), {[=, this] {
                           field->SetFeature(agent->GetFeature());
+                          _Panel->ShowHeldIn(GetHSO());
                           agent->InitializeAcquisition();
                           _Grid->SetSensitivity(SensitiveIf(!_Support->GetFeature() || IsPlanar()));
                           return true;

@@ -36,7 +36,7 @@ std::string Journey::Play(User& user) const
     }
 }
 
-void FailJourney(const std::string& why, std::source_location where)
+void FailJourney(const std::string& why, ZOLSourceLocation where)
 {
     const std::string file = std::filesystem::path(where.file_name()).filename();
     throw std::runtime_error(file + ":" + std::to_string(where.line()) + ": " + why);

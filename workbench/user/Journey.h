@@ -3,8 +3,9 @@
 #include "workbench/user/Measures.h"
 #include "workbench/user/User.h"
 
+#include "platform/core/ZOLSourceLocation.h"
+
 #include <map>
-#include <source_location>
 #include <sstream>
 
 /// A short use of the workbench that checks its own outcome. The tests play every journey without a display, and the
@@ -32,7 +33,7 @@ private:
 };
 
 /// Ends the journey as a failure.
-[[noreturn]] void FailJourney(const std::string& why, std::source_location where = std::source_location::current());
+[[noreturn]] void FailJourney(const std::string& why, ZOLSourceLocation where = ZOLSourceLocation::current());
 
 /// A value as a failed check shows it.
 template <class Value>
@@ -53,8 +54,7 @@ std::string Describe(const Value& value)
 }
 
 template <class Actual, class Expected = Actual>
-void CheckEqual(const Actual& actual, const Expected& expected,
-                std::source_location where = std::source_location::current())
+void CheckEqual(const Actual& actual, const Expected& expected, ZOLSourceLocation where = ZOLSourceLocation::current())
 {
     if (!(actual == expected))
         FailJourney("found " + Describe(actual) + " in place of " + Describe(expected), where);

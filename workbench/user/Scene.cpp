@@ -1,12 +1,24 @@
 #include "workbench/user/Scene.h"
 
 #include "platform/core/host/ZOLCensus.h"
+#include "platform/editor/ZOLFrmEditor.h"
+#include "platform/editor/ZOLSO.h"
 
 std::vector<ZOLShape> ShapesIn(const User& user, unsigned colour, ZOLShape::Kind kind, std::string_view viewer)
 {
     return ZOLViewerInput::Draw(user.Viewer(viewer)).Select([=](const ZOLShape& shape) {
         return shape.kind == kind && shape.attributes.GetColour() == colour;
     });
+}
+
+std::vector<std::string> HighlightedFeatures(const User& user)
+{
+    std::vector<std::string> names;
+    for (const ZOLPathElement_var& path : *user.GetWorkbench().Editor().GetHSO()) {
+        if (const ZOLISpecObject_var feature = path->GetLeaf())
+            names.push_back(feature->GetDisplayName().Std());
+    }
+    return names;
 }
 
 std::vector<ZOLShape> OverlayShapes(const User& user, int pickId)

@@ -10,6 +10,9 @@
 /// panel.
 std::vector<ZOLShape> ShapesIn(const User& user, unsigned colour, ZOLShape::Kind kind, std::string_view viewer = {});
 
+/// The names of the features that the part's viewer draws highlighted, in the order they were lit.
+std::vector<std::string> HighlightedFeatures(const User& user);
+
 /// The filled shapes of the overlay that are picked under this id.
 std::vector<ZOLShape> OverlayShapes(const User& user, int pickId);
 /// A pixel inside the last of them; the journey or test fails when there is none.
@@ -22,9 +25,10 @@ long CountTemporaries();
 namespace Legend {
 inline constexpr int kBackground = 0, kMinus = -11, kPlus = -12, kClose = -17;
 inline constexpr int kChooserBackground = -16, kSwap = -13, kConfirm = -14, kCancel = -15;
+/// From the hundred and first domain on, above the sectors.
 constexpr int Domain(int index)
 {
-    return index + 1;
+    return index + 1 + (index < 100 ? 0 : 30);
 }
 constexpr int Sector(int paletteEntry)
 {

@@ -96,6 +96,7 @@ User::~User()
 void User::Step(const std::string& inWords)
 {
     _LastStep = inWords;
+    _Notice = ZOLDialogHost::TakeNotice().Std();
     if (afterStep)
         afterStep(inWords);
 }

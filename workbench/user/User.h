@@ -166,6 +166,9 @@ public:
     /// Every text drawn in the part's viewer and its overlay, or in the named viewer of a panel.
     std::vector<std::string> ViewerTexts(std::string_view viewer = {}) const;
     std::string Prompt() const;
+    /// What the controls told the user of the last action, such as why a field kept its value; empty when they told
+    /// nothing. It lasts until the next action.
+    const std::string& Notice() const { return _Notice; }
     /// The running command and those that wait under it.
     int CommandCount() const;
     /// Refuses when there is no such feature.
@@ -185,6 +188,7 @@ private:
     std::deque<std::string> _Answers;
     std::vector<std::string> _Messages;
     std::string _LastStep;
+    std::string _Notice;
     Hand _Hand;
     ZOLSysWeakRef<ZOLDialog> _PointedViewer;
     Pixel _Pointer;

@@ -94,6 +94,8 @@ void User::Point(ZOLViewer& viewer, ZOLPointerAction action, Pixel pixel)
     const bool passing = action == ZOLPointerAction::Move || action == ZOLPointerAction::Leave;
     if (!passing && !ZOLDialogHost::GetMenuEntries().empty())
         ZOLDialogHost::CloseMenu();
+    if (!passing)
+        _Notice.clear(); // the window points without a step of its own
 
     _PointedViewer = &viewer;
     _Pointer = pixel;

@@ -175,16 +175,28 @@ void MainWindow::Refresh()
 {
     _Tree->Refresh();
     _Stage->Refresh();
+    _Keyboard.Follow(*_Stage);
     _Undo->setEnabled(ZOLUndoRedo::CanUndo());
     _Redo->setEnabled(ZOLUndoRedo::CanRedo());
-    const bool idle = _User.CommandCount() == 0;
-    _Prompt->setText(idle ? "Start a command, or double-click a feature to edit it" : ToQt(_User.Prompt()));
-    Theme::SetRole(*_Prompt, idle ? "hint" : "prompt");
+    ShowPrompt();
 
     if (_ScriptedAnswers)
         RefreshMenu();
     if (_Waiting)
         _Waiting->quit();
+}
+
+/// What the controls told of the last action stands where the prompt was, until the next action.
+void MainWindow::ShowPrompt()
+{
+    const bool idle = _User.CommandCount() == 0;
+    if (!_User.Notice().empty()) {
+        _Prompt->setText(ToQt(_User.Notice()));
+        Theme::SetRole(*_Prompt, "refusal");
+    } else {
+        _Prompt->setText(idle ? "Start a command, or double-click a feature to edit it" : ToQt(_User.Prompt()));
+        Theme::SetRole(*_Prompt, idle ? "hint" : "prompt");
+    }
 }
 
 void MainWindow::RefreshMenu()

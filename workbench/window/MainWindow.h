@@ -2,6 +2,7 @@
 
 #include "platform/dialog/host/ZOLDialogHost.h"
 #include "workbench/window/Driver.h"
+#include "workbench/window/Keyboard.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -36,6 +37,7 @@ private:
 
     void Run(const std::function<void(User&)>& action);
     void Refresh();
+    void ShowPrompt();
     void RefreshMenu();
     void WaitForAnswer(ZOLDlgNotify& box);
     void Tick();
@@ -52,6 +54,7 @@ private:
     QAction* _Undo;
     QAction* _Redo;
     QPointer<MenuView> _Menu;
+    KeyboardAfterPicks _Keyboard;
     QElapsedTimer _Clock;
     std::optional<ZOLDialogHost::ModalHook> _ScriptedAnswers; ///< set aside while a person is at the window
     QEventLoop* _Waiting = nullptr;

@@ -49,8 +49,8 @@ QGroupBox::title:disabled { color: #969eaa; }
 QLineEdit[role="selector"], QLineEdit[role="activeSelector"] {
     border: 1px solid #b4bcc8; border-radius: 2px; padding: 2px; background: white; }
 QLineEdit[role="activeSelector"] { background: #2f6fd0; border-color: #1d4f9c; color: white; }
-QLineEdit[role="selector"]:disabled, QLineEdit[role="activeSelector"]:disabled {
-    background: #eceef2; border-color: #cfd5de; color: #969eaa; }
+QLineEdit[role="selector"]:disabled { background: #eceef2; border-color: #cfd5de; color: #969eaa; }
+QLineEdit[role="activeSelector"]:disabled { background: #d6e2f6; border: 2px dashed #2f6fd0; padding: 1px; color: #1d4f9c; }
 
 QLineEdit[role="readOnly"], QAbstractSpinBox[role="readOnly"] {
     background: #eceef2; border: 1px solid #cfd5de; border-radius: 2px; padding: 2px; }

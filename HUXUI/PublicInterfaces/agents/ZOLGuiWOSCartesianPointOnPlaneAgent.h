@@ -2,6 +2,8 @@
 
 #include "agents/ZOLGuiWOSPointAgent.h"
 
+#include <optional>
+
 class ZOLViewer;
 
 /// The point agent of a plane with a Cartesian grid. The place is measured as H and V along the grid's axes and snaps

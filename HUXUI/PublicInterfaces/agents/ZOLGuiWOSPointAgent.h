@@ -7,6 +7,7 @@
 #include "platform/model/ZOLICkeParm.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -82,6 +83,10 @@ protected:
     void InsertPoint(const ZOLISpecObject_var& point);
     /// `AgentValuation` for that step of the agent's undo history, from 1.
     ZOLPathElement_var ValueAsStep(int step);
+    /// Runs `make`, which makes or moves the on-the-fly feature for a click, then `AgentValuation`. A click that ends
+    /// in an error is taken back whole: the model, the on-the-fly feature and the steps to undo are as they were before
+    /// it.
+    ZOLPathElement_var ValueClick(const std::function<void()>& make);
 
     ZOLIContainer_var _Container;
     /// Null when a 2D view section gives the support.

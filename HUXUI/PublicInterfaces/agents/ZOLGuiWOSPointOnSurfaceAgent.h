@@ -3,6 +3,8 @@
 #include "agents/ZOLGuiRemoteAcqAgent.h"
 #include "agents/ZOLGuiWOSPointAgent.h"
 
+#include <optional>
+
 /// The point agent of a support without a grid, and of a 2D view section. The place is measured as a direction and a
 /// length along the support, from its origin or else from its middle; the feature made is a point on surface.
 ///

@@ -4,6 +4,8 @@
 
 #include "platform/dialog/ZOLDlgWindow.h"
 
+#include <cstdint>
+
 class ZOLDlgCheckButton;
 
 /// Base of the panels of creation commands. It gives them the check button that asks for repetition after OK, which

@@ -5,6 +5,8 @@
 #include "platform/dialog/ZOLDialog.h"
 #include "platform/shapedesign/commands/ZOLSurfacicUIStateCommand.h"
 
+#include <utility>
+
 class ZOLError;
 ZOL_HANDLE(ZOLHUXMSManager);
 ZOL_HANDLE(ZOLHUXUIStateCommandDelegate);

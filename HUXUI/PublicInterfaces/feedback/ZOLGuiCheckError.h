@@ -4,6 +4,8 @@
 
 #include "platform/core/ZOLError.h"
 
+#include <memory>
+
 class ZOLBody;
 
 /// An input error that carries the body to show for it. The body is a temporary one, which the error owns: it leaves

@@ -3,6 +3,8 @@
 #include "feedback/ZOLGuiBagRep.h"
 #include "feedback/ZOLGuiCheckError.h"
 
+#include <concepts>
+
 /// Shows check errors where they are: each domain of an error's body gets a flag with the request and the diagnostic,
 /// and is drawn as far as `SetTopology` asks. What has no place in the viewer goes to the error window.
 ///

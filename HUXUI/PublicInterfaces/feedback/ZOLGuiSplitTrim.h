@@ -5,6 +5,8 @@
 #include "platform/geometry/ZOLBody.h"
 #include "platform/model/ZOLISpecObject.h"
 
+#include <memory>
+
 class ZOLGmoBuildDiagnosisDataSplitTrim;
 class ZOLGuiBagRep;
 class ZOLGuiBodyInErrorSymbol;

@@ -5,6 +5,8 @@
 #include "platform/command/ZOLCommand.h"
 #include "platform/math/ZOLMathPoint.h"
 
+#include <vector>
+
 class ZOLISO;
 ZOL_HANDLE(ZOLHUXUIDataVisuColorMap);
 ZOL_HANDLE(ZOLHUXUIDataVisuPoint);
@@ -28,8 +30,9 @@ class QUILLON_API ZOLHUXUIDataVisualization : public ZOLCommand
     void ClearPoints();
 
     /// The range is cut into equal domains. A value outside it goes to the nearer end, and one that is not a number
-    /// to the first domain.
-    void SetScale(double minimum, double maximum);
+    /// to the first domain. Any two finite ends make a scale; an end that is infinite or not a number is refused
+    /// with `kFail`, and the scale stays as it was.
+    ZOLStatus SetScale(double minimum, double maximum);
     /// A count below 1 is ignored.
     void SetNbDomains(short count);
     short GetNbDomains() const { return _DomainCount; }
@@ -52,7 +55,8 @@ private:
     void UseMainViewer();
     void DispatchAllPointsInRep();
     ZOLListValZOLUnicodeString BuildLabels() const;
-    double GetStep() const { return (_Maximum - _Minimum) / _DomainCount; }
+    /// Half the step between two bounds, which unlike the step itself is a double whatever the ends.
+    double GetHalfStep() const { return (_Maximum / 2 - _Minimum / 2) / _DomainCount; }
 
     ZOLHUXUIDataVisuRep_var _Rep;
     ZOLHUXUIDataVisuColorMap_var _Legend;

@@ -7,7 +7,9 @@
 #include "platform/shapedesign/positioning/ZOLIHUXPositionTransfo.h"
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <utility>
 
 class ZOLAuiPlaneTranslator;
 class ZOLAuiRotator;

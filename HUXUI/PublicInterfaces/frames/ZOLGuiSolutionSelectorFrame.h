@@ -4,6 +4,8 @@
 
 #include "platform/dialog/ZOLDlgFrame.h"
 
+#include <functional>
+
 class ZOLDlgEditor;
 
 /// One line with which the user steps through the solutions of an operation, or types the number of one.

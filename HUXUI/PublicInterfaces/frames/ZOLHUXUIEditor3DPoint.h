@@ -5,6 +5,8 @@
 #include "platform/dialog/ZOLDlgFrame.h"
 #include "platform/math/ZOLMathPoint.h"
 
+#include <memory>
+
 class PointCoordinates;
 
 /// Lets the user type a point on a Cartesian, a cylindrical or a spherical page. The page in front is the one that

@@ -6,6 +6,7 @@
 #include "platform/math/ZOLMathPoint.h"
 
 #include <array>
+#include <memory>
 
 class PointCoordinates;
 

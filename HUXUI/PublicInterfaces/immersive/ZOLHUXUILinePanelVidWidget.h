@@ -7,7 +7,9 @@
 #include "platform/shapedesign/features/ZOLIHUXLine.h"
 
 #include <array>
+#include <memory>
 #include <span>
+#include <vector>
 
 class ZOLBvkVidDirectionSelector;
 class ZOLBvkVidSelector;

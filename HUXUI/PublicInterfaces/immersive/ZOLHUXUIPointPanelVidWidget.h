@@ -6,8 +6,10 @@
 #include "platform/shapedesign/features/ZOLIHUXPoint.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 class ZOLBvkVidDirectionSelector;
 class ZOLBvkVidSelector;

@@ -9,6 +9,8 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class ZOLDlgCheckButton;
 class ZOLDlgCombo;
@@ -133,6 +135,8 @@ private:
     void CheckButtonOf(ZOLHUXBasicLawType type, bool notify = false);
     void SetNotClosableSensitivity(Sensitivity sensitivity);
     void RefreshPanelButtons();
+    /// The law selector names what the present type draws the law from: the advanced law, or an implicit law's curve.
+    void ShowLawElement();
     void RedrawInPlace();
 
     void SendNotifToFather(Event event);

@@ -5,6 +5,9 @@
 #include "platform/dialog/ZOLDlgWindow.h"
 #include "platform/model/ZOLISpecObject.h"
 
+#include <cstdint>
+#include <vector>
+
 class ZOLDlgMultiList;
 
 QUILLON_NOTIFICATION(ZOLHUXUIUpdateErrorMSDeactivateNotification);

@@ -4,6 +4,8 @@
 
 #include "platform/geometry/ZOLBody.h"
 
+#include <vector>
+
 class ZOLHUXUIPreviewSite;
 
 /// The base of a command whose feature has several solutions (`ZOLIHUXPreviewMultiple`). It shows each as a numbered

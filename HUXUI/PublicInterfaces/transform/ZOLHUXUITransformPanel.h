@@ -2,6 +2,8 @@
 
 #include "command/ZOLHUXUIDialog.h"
 
+#include <cstdint>
+
 class ZOLDlgRadioButton;
 class ZOLHUXUIMultiSelector;
 class ZOLHUXUISelectorList;

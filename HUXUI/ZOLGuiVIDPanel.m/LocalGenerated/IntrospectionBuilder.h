@@ -5,8 +5,12 @@
 
 #include "immersive/ZOLGuiVIDPanelIntrospection.h"
 
+#include "platform/core/ZOLSourceLocation.h"
+#include "platform/core/ZOLTrace.h"
 #include "platform/immersive/ZOLSYPMetaClassBuilder.h"
 #include "platform/immersive/ZOLVidCtl.h"
+
+#include <initializer_list>
 
 #define HANDLER(Method) DescribeHandler<Widget>(#Method, &Widget::Method)
 #define PROPERTY(Name) DescribeProperty<Widget, &Widget::Get##Name, &Widget::Set##Name>(#Name)
@@ -22,7 +26,7 @@ ZOLSYPMetaClassBuilderPropertyStruct_int DescribeProperty(const char* name)
 template <class Widget>
 ZOLSYPMetaClassBuilderEventHandlerStruct DescribeHandler(const char* name,
                                                          typename ZOLSYPWRefMethEventHandler<Widget>::Method method,
-                                                         std::source_location where = std::source_location::current())
+                                                         ZOLSourceLocation where = ZOLSourceLocation::current())
 {
     const auto create = [=](ZOLBaseUnknown* target) -> ZOLSYPEventHandler* {
         if (auto* widget = ZOLSysDynamicCast<Widget>(target))

@@ -10,9 +10,11 @@
 #include "platform/shapedesign/immersive/ZOLHUXUIDefaultValues.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 
+#include <memory>
+
 namespace Vid {
 
-bool HasEventFactory(std::source_location where)
+bool HasEventFactory(ZOLSourceLocation where)
 {
     if (ZOLVidWidget::GetEventFactory())
         return true;
@@ -32,7 +34,7 @@ void Throw(ZOLVidWidget& widget, const ZOLSYPEvent* event)
         widget.Dispatch(MakeComponent<ZOLSYPEventArgs>(event).Get());
 }
 
-void AnnounceProperty(ZOLVidCtl& widget, const char* property, std::source_location where)
+void AnnounceProperty(ZOLVidCtl& widget, const char* property, ZOLSourceLocation where)
 {
     if (const ZOLISYPIntrospectable_var introspectable = widget.GetImpl())
         introspectable->DispatchModifyProperty(property);

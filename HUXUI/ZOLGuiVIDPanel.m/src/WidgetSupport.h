@@ -3,9 +3,13 @@
 // What the immersive widgets and their dialogs have in common. A template may lack any part, so every function that
 // takes a part or a parameter does nothing, or answers false, for a null one.
 
+#include "platform/core/ZOLSourceLocation.h"
 #include "platform/immersive/ZOLVidControls.h"
 #include "platform/model/ZOLICkeParm.h"
 #include "platform/shapedesign/immersive/ZOLBvkVidSelector.h"
+
+#include <memory>
+#include <utility>
 
 class ZOLGuiExplicitEditor;
 class ZOLHUXUIDefaultValues;
@@ -54,7 +58,7 @@ namespace Vid {
 // Events and properties
 
 /// Reports a failed check when there is none.
-bool HasEventFactory(std::source_location where = std::source_location::current());
+bool HasEventFactory(ZOLSourceLocation where = ZOLSourceLocation::current());
 ZOLSYPEvent* NewEvent(const char* name, const ZOLMetaClass* widgetClass);
 void Throw(ZOLVidWidget& widget, const ZOLSYPEvent* event);
 
@@ -72,8 +76,7 @@ void ThrowEventOf(ZOLVidWidget& widget, Type type, const TypeEvent<Type> (&table
     }
 }
 
-void AnnounceProperty(ZOLVidCtl& widget, const char* property,
-                      std::source_location where = std::source_location::current());
+void AnnounceProperty(ZOLVidCtl& widget, const char* property, ZOLSourceLocation where = ZOLSourceLocation::current());
 
 // The template and its parts
 

@@ -3,6 +3,11 @@
 #include "PointCoordinates.h"
 #include "WidgetSupport.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
 IMPLEMENT_WIDGET(ZOLGuiExplicitEditor);
 
 namespace {

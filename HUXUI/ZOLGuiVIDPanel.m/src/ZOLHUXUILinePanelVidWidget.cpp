@@ -9,6 +9,8 @@
 #include "platform/shapedesign/immersive/ZOLHUXUIDefaultValues.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 
+#include <algorithm>
+
 IMPLEMENT_WIDGET(ZOLHUXUILinePanelVidWidget);
 
 using enum ZOLHUXLineType;

@@ -7,6 +7,10 @@
 #include "platform/core/ZOLHUXSettings.h"
 #include "platform/shapedesign/immersive/ZOLHUXUIDefaultValues.h"
 
+#include <algorithm>
+#include <span>
+#include <utility>
+
 using enum ZOLHUXLineLengthType;
 
 // Length types

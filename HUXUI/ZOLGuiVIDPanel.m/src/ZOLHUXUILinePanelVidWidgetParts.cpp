@@ -5,6 +5,8 @@
 #include "SelectorWiring.h"
 #include "immersive/ZOLGuiExplicitEditor.h"
 
+#include <array>
+
 using Widget = ZOLHUXUILinePanelVidWidget;
 
 namespace {

@@ -9,6 +9,9 @@
 #include "platform/shapedesign/immersive/ZOLHUXUIDefaultValues.h"
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
 
+#include <algorithm>
+#include <utility>
+
 IMPLEMENT_WIDGET(ZOLHUXUIPointPanelVidWidget);
 
 using Widget = ZOLHUXUIPointPanelVidWidget;

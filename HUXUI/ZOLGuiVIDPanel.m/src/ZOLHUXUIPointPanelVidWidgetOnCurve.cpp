@@ -12,6 +12,8 @@
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
 #include "platform/shapedesign/services/ZOLPreferences.h"
 
+#include <algorithm>
+
 using Widget = ZOLHUXUIPointPanelVidWidget;
 using enum ZOLHUXCurveLengthType;
 

@@ -5,6 +5,10 @@
 #include "SelectorWiring.h"
 #include "immersive/ZOLGuiExplicitEditor.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 using Widget = ZOLHUXUIPointPanelVidWidget;
 using enum ZOLHUXPointType;
 

@@ -2,6 +2,10 @@
 
 #include "platform/command/ZOLCommandNotifications.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLStateActivateNotification, ZOLNotification);
 ZOL_IMPLEMENT_CLASS(ZOLStateCancelNotification, ZOLNotification);
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 /// The stack of running commands. Starts and ends are only noted while an event runs; `Step` carries them out.
 class RunningCommands

@@ -4,6 +4,10 @@
 #include "platform/command/src/RunningCommands.h"
 #include "platform/core/ZOLMsgCatalog.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLCommand, ZOLEventSubscriber);
 
 namespace {
@@ -129,7 +133,8 @@ const char* ZOLCommand::GetResourceFilename(int) const
 ZOLUnicodeString ZOLCommand::FindResource(std::string_view key, const ZOLListValZOLUnicodeString& parameters) const
 {
     for (int level = 0; const char* catalogue = GetResourceFilename(level); ++level) {
-        if (!ZOLMsgCatalog::Exists(catalogue))
+        // Those of the bases may well be missing, but not the one that the class itself names.
+        if (level > 0 && !ZOLMsgCatalog::Exists(catalogue))
             continue;
         if (ZOLUnicodeString text = ZOLMsgCatalog::BuildMessage(catalogue, key, parameters); !text.IsEmpty())
             return text;

@@ -2,6 +2,11 @@
 
 #include "platform/command/ZOLStateCommand.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLDialogAgent, ZOLCommand);
 
 ZOLDialogAgent::ZOLDialogAgent(ZOLString name, ZOLDlgEngBehavior behavior, ZOLCommandMode mode)

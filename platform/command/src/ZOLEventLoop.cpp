@@ -5,8 +5,12 @@
 #include "platform/command/src/RunningCommands.h"
 #include "platform/core/ZOLDictionary.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <exception>
 #include <map>
+#include <utility>
 
 namespace {
 

@@ -5,6 +5,11 @@
 #include "platform/core/ZOLError.h"
 #include "platform/model/ZOLIContainer.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLStateCommand, ZOLDialogAgent);
 
 namespace {

@@ -5,6 +5,8 @@
 #include "platform/command/host/ZOLEventLoop.h"
 #include "platform/model/ZOLIContainer.h"
 
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLCommandGlobalUndo, ZOLBaseUnknown);
 
 namespace {

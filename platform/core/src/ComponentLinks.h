@@ -2,6 +2,10 @@
 
 #include "platform/core/ZOLEventSubscriber.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 struct Subscription
 {
     ZOLCallback id;

@@ -5,6 +5,9 @@
 #include "platform/core/src/NameMap.h"
 
 #include <deque>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 /// The component dictionary. It is never destroyed, since static objects of any library may use it as they die.
 class ZOLDictionary

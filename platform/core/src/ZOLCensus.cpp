@@ -1,5 +1,7 @@
 #include "platform/core/host/ZOLCensus.h"
 
+#include <utility>
+
 namespace {
 
 ZOLBaseUnknown* newestAlive = nullptr;

@@ -4,6 +4,12 @@
 #include "platform/core/host/ZOLCensus.h"
 #include "platform/core/src/ComponentLinks.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
 namespace {
 
 /// Stands for a class of which no object exists yet, so that the extensions of its name can be reached.

@@ -4,6 +4,7 @@
 #include "platform/core/host/ZOLCensus.h"
 
 #include <span>
+#include <string>
 
 ZOL_IMPLEMENT_CLASS(ZOLError, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOLGuiInputError, ZOLError);
@@ -23,14 +24,14 @@ void ZOLRaiseNullHandleError(const char* interfaceName)
     ZOLError::Raise(std::string("Call through a null handle of ") + interfaceName);
 }
 
-void ZOLError::Raise(const ZOLUnicodeString& diagnostic, std::source_location where)
+void ZOLError::Raise(const ZOLUnicodeString& diagnostic, ZOLSourceLocation where)
 {
     ZOLError error;
     error.SetDiagnosticText(diagnostic);
     throw *error.Setup(where.file_name(), static_cast<int>(where.line()));
 }
 
-ZOLStatus ZOLError::GetReturn(ReturnKind kind, const ZOLError* error, const ZOLBaseUnknown*, std::source_location where)
+ZOLStatus ZOLError::GetReturn(ReturnKind kind, const ZOLError* error, const ZOLBaseUnknown*, ZOLSourceLocation where)
 {
     if (kind == ReturnKind::Success)
         return kOk;

@@ -3,6 +3,14 @@
 #include "platform/core/host/ZOLCensus.h"
 #include "platform/core/src/ComponentLinks.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLNotification, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOLEventSubscriber, ZOLBaseUnknown);
 

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 
 ZOL_IMPLEMENT_CLASS(ZOLHUXSettings, ZOLBaseUnknown);
 

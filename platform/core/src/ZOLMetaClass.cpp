@@ -3,6 +3,7 @@
 #include "platform/core/src/Dictionary.h"
 
 #include <bit>
+#include <cstdint>
 
 ZOLGuid ZOLGuid::FromName(std::string_view name)
 {

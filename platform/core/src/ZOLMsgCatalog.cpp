@@ -6,10 +6,15 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,11 +88,20 @@ const char* ReadLine(std::string_view line, Texts& texts)
     return texts.emplace(key, *text).second ? nullptr : "the key is given twice";
 }
 
+/// For the person who installed the texts somewhere else.
+std::string SearchedFolders()
+{
+    std::string list;
+    for (const auto& folder : Folders())
+        list += (list.empty() ? "" : ", ") + folder.string();
+    return list.empty() ? "no folder" : list;
+}
+
 std::optional<Texts> Read(std::string_view name, const std::string& path)
 {
     std::ifstream file(path);
     if (!file) {
-        ZOLSysLogAbend(std::string(name) + ".catalog: no such message catalogue");
+        ZOLSysLogAbend(std::string(name) + ".catalog: no such message catalogue in " + SearchedFolders());
         return std::nullopt;
     }
     Texts texts;

@@ -2,9 +2,11 @@
 
 #include "platform/core/host/ZOLInspection.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,7 +45,7 @@ void ZOLSysLogAbend(std::string_view text)
     ZOLLogCapture::Write(std::string(text));
 }
 
-void ZOLReportFailedCheck(std::string_view expression, std::source_location where)
+void ZOLReportFailedCheck(std::string_view expression, ZOLSourceLocation where)
 {
     ZOLSysLogAbend("Check failed: " + std::string(expression) + " (" + where.file_name() + ":" +
                    std::to_string(where.line()) + ")");

@@ -3,6 +3,8 @@
 #include "platform/dialog/ZOLDialog.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class ZOLApplicationFrame;
 class ZOLDlgNotify;
@@ -34,6 +36,10 @@ public:
     /// The one entry for what a user does to a control; it runs as one event. Returns why the action was refused, or
     /// an empty string. The control may be dead afterwards. Any action but `OpenMenu` closes the open menu.
     static std::string Perform(ZOLDialog& control, const ZOLUserAction& action);
+
+    /// What the controls told the user during the actions since the last call, such as why a field kept its value;
+    /// empty when they told nothing. Each `Perform` starts without. A host shows it until the user's next action.
+    static ZOLUnicodeString TakeNotice();
 
     /// The entries of the open contextual menu; empty when none is open. The menus of a control and of the frames
     /// around it open as one.

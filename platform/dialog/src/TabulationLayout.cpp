@@ -1,6 +1,10 @@
 #include "platform/dialog/src/TabulationLayout.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include "platform/core/host/ZOLCensus.h"
 #include "platform/dialog/host/ZOLDialogHost.h"
 
+#include <string_view>
+#include <vector>
+
 class ZOLDlgContextualMenu;
 
 struct ToolkitState
@@ -13,6 +16,7 @@ struct ToolkitState
     std::vector<ZOLDlgWindow*> windows;
     std::vector<ZOLSysWeakRef<ZOLDlgContextualMenu>> openMenus;
     ZOLDialogHost::ModalHook modalHook;
+    ZOLUnicodeString notice; ///< what the controls told the user during the last action
 };
 
 ToolkitState& Toolkit();

@@ -37,14 +37,32 @@ protected:
         const double before = parameter->AsReal();
         if (steps)
             parameter->Step(action.steps);
-        else
-            parameter->ValuateFromText(action.text);
+        else if (!IsShownAgain(action.text, parameter->Show()))
+            Valuate(*parameter, action.text);
         if (parameter->AsReal() != before)
             _Editor.Notify(GetValueChangedNotification());
         return true;
     }
 
 private:
+    /// The field shows a rounded value: the text that it shows, typed again with or without its unit, must not
+    /// round the value.
+    static bool IsShownAgain(const ZOLUnicodeString& typed, const ZOLUnicodeString& shown)
+    {
+        const std::string number = typed.Strip(ZOLUnicodeString::StripMode::All).Std();
+        const std::string_view text = shown;
+        return !number.empty() && text.starts_with(number) &&
+               std::ranges::all_of(text.substr(number.size()), [](unsigned char c) { return std::isalpha(c); });
+    }
+
+    /// A text that the parameter refuses leaves its value as it was, and the user is told why.
+    static void Valuate(ZOLICkeParm& parameter, const ZOLUnicodeString& typed)
+    {
+        ZOLUnicodeString why;
+        if (Failed(parameter.ValuateFromText(typed, &why)))
+            Toolkit().notice = why;
+    }
+
     ZOLCkeParamFrame& _Editor;
 };
 

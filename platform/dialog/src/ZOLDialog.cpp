@@ -4,6 +4,12 @@
 #include "platform/dialog/ZOLDlgMenu.h"
 #include "platform/dialog/ZOLDlgWindow.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLDialog, ZOLCommand);
 
 namespace {

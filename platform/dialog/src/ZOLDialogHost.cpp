@@ -6,6 +6,13 @@
 #include "platform/dialog/ZOLDlgMenu.h"
 #include "platform/dialog/src/Toolkit.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 ToolkitState& Toolkit()
 {
     static auto* const state = new ToolkitState;
@@ -107,6 +114,7 @@ std::string ZOLDialogHost::Perform(ZOLDialog& control, const ZOLUserAction& acti
 
     const bool opensMenu = action.kind == ZOLUserAction::Kind::OpenMenu;
     bool done = false;
+    Toolkit().notice = {};
     ZOLEventLoop::Dispatch([&] {
         const ZOLVar<ZOLDialog> target = control.GetActionTarget();
         // A menu is still open while its entry acts, because closing it may remove the entry's callbacks.
@@ -136,6 +144,11 @@ bool ZOLDialogHost::OpenMenus(ZOLDialog& control, const ZOLUserAction& action)
         return true;
     Hide(Toolkit().openMenus);
     return false;
+}
+
+ZOLUnicodeString ZOLDialogHost::TakeNotice()
+{
+    return std::exchange(Toolkit().notice, {});
 }
 
 std::vector<ZOLDialog*> ZOLDialogHost::GetMenuEntries()

@@ -2,9 +2,13 @@
 
 #include "platform/dialog/src/Toolkit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <system_error>
 
 ZOL_IMPLEMENT_CLASS(ZOLDlgLabel, ZOLDialog);
 ZOL_IMPLEMENT_CLASS(ZOLDlgSeparator, ZOLDialog);

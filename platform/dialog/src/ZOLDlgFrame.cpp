@@ -4,6 +4,10 @@
 #include "platform/dialog/src/TabulationLayout.h"
 #include "platform/dialog/src/Toolkit.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLDlgContainer, ZOLDialog);
 ZOL_IMPLEMENT_CLASS(ZOLDlgFrame, ZOLDlgContainer);
 ZOL_IMPLEMENT_CLASS(ZOLDlgTabContainer, ZOLDialog);

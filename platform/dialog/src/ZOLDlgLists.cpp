@@ -3,6 +3,10 @@
 #include "platform/core/ZOLError.h"
 #include "platform/dialog/src/Toolkit.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLDlgLines, ZOLDialog);
 ZOL_IMPLEMENT_CLASS(ZOLDlgCombo, ZOLDlgLines);
 ZOL_IMPLEMENT_CLASS(ZOLDlgMultiList, ZOLDlgLines);

@@ -2,6 +2,8 @@
 
 #include "platform/dialog/src/Toolkit.h"
 
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLDlgSubMenu, ZOLDialog);
 ZOL_IMPLEMENT_CLASS(ZOLDlgContextualMenu, ZOLDialog);
 CONTROL_NOTIFICATION(ZOLDlgContextualMenu::GetVisibilityNotification, ZOLDlgVisibilityNotification);

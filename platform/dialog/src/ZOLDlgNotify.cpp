@@ -5,6 +5,8 @@
 #include "platform/dialog/ZOLApplicationFrame.h"
 #include "platform/dialog/src/Toolkit.h"
 
+#include <string>
+
 ZOL_IMPLEMENT_CLASS(ZOLDlgNotify, ZOLDlgWindow);
 ZOL_IMPLEMENT_CLASS(ZOLFrmNotify, ZOLDlgNotify);
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIPanelError, ZOLFrmNotify);

@@ -4,6 +4,12 @@
 #include "platform/dialog/ZOLDlgControls.h"
 #include "platform/dialog/src/Toolkit.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLDlgWindow, ZOLDlgContainer);
 ZOL_IMPLEMENT_CLASS(ZOLDlgDialog, ZOLDlgWindow);
 ZOL_IMPLEMENT_CLASS(ZOLFrmDialog, ZOLDlgDialog);

@@ -4,6 +4,8 @@
 
 #include "platform/editor/ZOLFrmEditor.h"
 
+#include <vector>
+
 class ZOLDialog;
 
 namespace ZOLEditorHost {

@@ -3,7 +3,10 @@
 #include "platform/core/ZOLEventSubscriber.h"
 #include "platform/core/ZOLMsgCatalog.h"
 
+#include <iterator>
 #include <map>
+#include <string_view>
+#include <utility>
 
 ZOL_IMPLEMENT_CLASS(ZOLCommandHeader, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOLAfrSelectionModeHeader, ZOLCommandHeader);

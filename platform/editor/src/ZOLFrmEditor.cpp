@@ -14,6 +14,10 @@
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLIMf3DAxisSystem.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLFrmEditor, ZOLCommand);
 ZOL_IMPLEMENT_CLASS(ZOLFrmWindow, ZOLBaseUnknown);
 
@@ -88,8 +92,9 @@ public:
     {
         container->MakeCurrent();
         _Viewer->SetFather(this);
-        AddCallback(_HSO.Get(), ZOLSO::Changed(), [this](ZOLNotification*) { _Viewer->Draw(); });
-        AddCallback(_PSO.Get(), ZOLSO::Changed(), [this](ZOLNotification*) { _Viewer->Draw(); });
+        // What they hold is drawn in other colours, and the cells that they light up cannot be picked.
+        AddCallback(_HSO.Get(), ZOLSO::Changed(), [this](ZOLNotification*) { _Viewer->DrawNewColours(); });
+        AddCallback(_PSO.Get(), ZOLSO::Changed(), [this](ZOLNotification*) { _Viewer->DrawNewColours(); });
         AddCallback(_CSO.Get(), ZOLSO::Changed(), [this](ZOLNotification*) { HighlightSelection(); });
     }
 

@@ -2,6 +2,9 @@
 
 #include "platform/model/ZOLFeature.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 ZOLPathElement_var PathFromRoot(const ZOLISpecObject_var& feature)

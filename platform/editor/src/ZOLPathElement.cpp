@@ -3,6 +3,7 @@
 #include "platform/editor/ZOLGraphicPathElement.h"
 
 #include <algorithm>
+#include <string_view>
 
 ZOL_IMPLEMENT_CLASS(ZOLPathElement, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOLGraphicPathElement, ZOLPathElement);

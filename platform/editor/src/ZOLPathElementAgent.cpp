@@ -5,6 +5,9 @@
 #include "platform/editor/src/SelectionNotification.h"
 #include "platform/editor/viewer/ZOLVueNotification.h"
 
+#include <algorithm>
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLAcquisitionAgent, ZOLDialogAgent);
 ZOL_IMPLEMENT_CLASS(ZOLPathElementAgent, ZOLAcquisitionAgent);
 

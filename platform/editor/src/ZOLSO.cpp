@@ -4,6 +4,7 @@
 #include "platform/editor/ZOLIBuildPath.h"
 
 #include <algorithm>
+#include <utility>
 
 ZOL_IMPLEMENT_CLASS(ZOLSO, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOLCSO, ZOLSO);

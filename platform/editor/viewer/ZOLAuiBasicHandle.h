@@ -3,6 +3,8 @@
 #include "platform/editor/viewer/ZOLVisuHandle.h"
 #include "platform/math/ZOL4x4Matrix.h"
 
+#include <utility>
+
 class ZOLISO;
 
 /// Base of the ready-made 3D handles. A handle shows itself in the editor that is current at `Initialize`, lights up

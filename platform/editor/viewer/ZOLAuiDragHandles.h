@@ -5,6 +5,9 @@
 
 #include "platform/editor/viewer/ZOLAuiBasicHandle.h"
 
+#include <optional>
+#include <utility>
+
 /// The look of a handle. An `Inverted` rotator has its arm on the opposite side; the stand-in draws the others alike.
 enum class ZOLAuiVisuMode { Default = 0, Direct = 1, Inverted = 2, Leading = 3 };
 

@@ -5,6 +5,8 @@
 
 #include <list>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 ZOL_HANDLE(ZOLISO);
 ZOL_HANDLE(ZOLModelForRep3D);

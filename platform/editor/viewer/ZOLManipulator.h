@@ -4,6 +4,11 @@
 #include "platform/editor/viewer/ZOLVueNotification.h"
 #include "platform/math/ZOLMathAxis.h"
 
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 /// Takes the pointer events on its representations, and on all that they hold, and sends them on as notifications.
 /// It does not keep the representations alive, and it does not move them: its owner does.
 ///

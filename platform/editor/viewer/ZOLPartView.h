@@ -5,6 +5,8 @@
 #include "platform/math/ZOLMathTransformation.h"
 #include "platform/model/ZOLIContainer.h"
 
+#include <vector>
+
 class ZOLSO;
 
 /// Shows the features of a part in a viewer, with their graphic properties, as the editor's sets highlight them, and

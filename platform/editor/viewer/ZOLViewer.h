@@ -4,6 +4,10 @@
 #include "platform/editor/viewer/ZOLVueNotification.h"
 #include "platform/scene/ZOLCharacterFont.h"
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 class PointerRouter;
 class ZOLDrawing;
 class ZOLManipulator;
@@ -69,6 +73,9 @@ class ZOL_API ZOLViewer : public ZOLDialog
 
     /// Asks the host for a new picture, by publishing `DrawEvent`.
     void Draw();
+    /// The same, when only colours have changed, as they do when the preselection moves: picking can keep what it
+    /// knows of the shapes on the screen.
+    void DrawNewColours();
     /// Asks for part of the picture; the stand-in's hosts always paint the whole.
     void Draw(const ZOLRepPath& path);
     static const char* DrawEvent() { return "Draw"; }
@@ -111,6 +118,7 @@ private:
     std::vector<ZOLSysWeakRef<ZOLViewerLayer>> _Layers;
     std::optional<ZOLViewpoint::Camera> _SavedCamera;
     bool _NewRenderEngine = false;
+    unsigned long _Changes = 0; ///< of what is drawn, besides those that its viewpoints count
 };
 
 class ZOL_API ZOLNavigation3DViewer : public ZOLViewer

@@ -6,6 +6,7 @@
 #include "platform/scene/ZOLViewpoint.h"
 
 #include <optional>
+#include <utility>
 
 class ZOLCell;
 class ZOLDlgContextualMenu;

@@ -2,6 +2,10 @@
 
 #include "platform/geometry/src/Limits.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLGeometry, ZOLGeoObject);
 ZOL_IMPLEMENT_CLASS(ZOLPoint, ZOLGeometry);
 ZOL_IMPLEMENT_CLASS(ZOLCurve, ZOLGeometry);

@@ -4,6 +4,8 @@
 #include "platform/math/ZOLMathPoint.h"
 #include "platform/math/ZOLTolerance.h"
 
+#include <string>
+
 inline constexpr double kResolution = kDefaultTolerance.ResolutionForLengthTest();
 inline constexpr double kNoise = kDefaultTolerance.EpsgForLengthTest();
 /// Within it, the rounding of a coordinate stays far below the resolution.

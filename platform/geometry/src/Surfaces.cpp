@@ -2,6 +2,12 @@
 
 #include "platform/geometry/src/Limits.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLSurface, ZOLGeometry);
 ZOL_IMPLEMENT_CLASS(ZOLPlane, ZOLSurface);
 ZOL_IMPLEMENT_CLASS(ZOLCylinder, ZOLSurface);
@@ -34,6 +40,13 @@ double Minimise(Function function, double length)
         high = std::min(length, best + step);
     }
     return best;
+}
+
+/// The image of a surface faces the image of the side that the surface faced. Its normal is a cross product of mapped
+/// directions, which a mirror turns round, so a mirrored image is turned back.
+ZOLGeometry_var FacingAsBefore(const ZOLGeometry_var& image, const ZOLMathTransformation& transformation)
+{
+    return transformation.ReversesOrientation() ? image->Reversed() : image;
 }
 
 ZOLMathVector UnitOrNull(const ZOLMathVector& vector)
@@ -92,12 +105,16 @@ std::vector<ZOLMathPoint> ZOLPlane::Intersect(const ZOLMathLine& line) const
 
 ZOLGeometry_var ZOLPlane::Transformed(const ZOLMathTransformation& transformation) const
 {
-    if (_Infinite)
-        return MakeComponent<ZOLPlane>(transformation * _Plane);
-    ZOLPolyline outline;
-    for (const ZOLMathPoint& corner : _Outline)
-        outline.push_back(transformation * corner);
-    return MakeComponent<ZOLPlane>(transformation * _Plane, std::move(outline));
+    ZOLGeometry_var image;
+    if (_Infinite) {
+        image = MakeComponent<ZOLPlane>(transformation * _Plane);
+    } else {
+        ZOLPolyline outline;
+        for (const ZOLMathPoint& corner : _Outline)
+            outline.push_back(transformation * corner);
+        image = MakeComponent<ZOLPlane>(transformation * _Plane, std::move(outline));
+    }
+    return FacingAsBefore(image, transformation);
 }
 
 ZOLGeometry_var ZOLPlane::Reversed() const
@@ -171,7 +188,8 @@ std::vector<ZOLMathPoint> ZOLCylinder::Intersect(const ZOLMathLine& line) const
 
 ZOLGeometry_var ZOLCylinder::Transformed(const ZOLMathTransformation& transformation) const
 {
-    return MakeComponent<ZOLCylinder>(_Base->Transformed(transformation), transformation * _Sweep);
+    return FacingAsBefore(MakeComponent<ZOLCylinder>(_Base->Transformed(transformation), transformation * _Sweep),
+                          transformation);
 }
 
 ZOLGeometry_var ZOLCylinder::Reversed() const

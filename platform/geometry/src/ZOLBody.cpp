@@ -2,7 +2,11 @@
 
 #include "platform/core/ZOLError.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 ZOL_IMPLEMENT_CLASS(ZOLCell, ZOLGeoObject);
 ZOL_IMPLEMENT_CLASS(ZOLVertex, ZOLCell);

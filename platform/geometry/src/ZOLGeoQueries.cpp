@@ -2,6 +2,10 @@
 
 #include "platform/geometry/src/Limits.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace {
 
 template <class Geometry>

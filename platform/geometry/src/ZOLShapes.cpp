@@ -2,6 +2,11 @@
 
 #include "platform/geometry/src/Limits.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using Cells = std::vector<ZOLCell_var>;
@@ -88,18 +93,35 @@ private:
     std::unordered_map<const ZOLCell*, ZOLCell_var> _Copies;
 };
 
-/// The flat face inside closed edges that follow each other, in either direction.
-ZOLCell_var CapOf(const Cells& edges)
+/// The corners of closed edges that follow each other, each once.
+ZOLPolyline CornersOf(const Cells& edges)
 {
-    ZOLPolyline outline;
+    ZOLPolyline corners;
     for (const ZOLCell_var& edge : edges) {
         const ZOLPolyline points = static_cast<const ZOLEdge&>(*edge).GetCurve().GetPolyline();
-        outline.insert(outline.end(), points.begin(), points.end() - 1);
+        corners.insert(corners.end(), points.begin(), points.end() - 1);
     }
+    return corners;
+}
+
+/// Normal to a flat outline, on the side about which it turns counter-clockwise, and as long as twice its area.
+ZOLMathVector AreaOf(const ZOLPolyline& outline)
+{
     ZOLMathVector area;
     for (std::size_t i = 2; i < outline.size(); ++i)
         area = area + (outline[i - 1] - outline[0]).Cross(outline[i] - outline[0]);
-    const ZOLMathPlane plane(outline[0], area);
+    return area;
+}
+
+/// The flat face inside closed edges that follow each other, in either direction, facing the given side.
+ZOLCell_var CapOf(Cells edges, const ZOLMathVector& facing)
+{
+    ZOLPolyline outline = CornersOf(edges);
+    if (AreaOf(outline).Dot(facing) < 0.0) {
+        std::ranges::reverse(outline);
+        std::ranges::reverse(edges);
+    }
+    const ZOLMathPlane plane(outline[0], AreaOf(outline));
 
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const ZOLMathPoint& corner = outline[(i + 1) % outline.size()];
@@ -108,7 +130,7 @@ ZOLCell_var CapOf(const Cells& edges)
         if (turn.Dot(plane.GetNormal()) < -kNoise)
             RaiseNotComputed("a volume whose profile is not convex");
     }
-    return MakeComponent<ZOLFace>(MakeComponent<ZOLPlane>(plane, std::move(outline)), edges);
+    return MakeComponent<ZOLFace>(MakeComponent<ZOLPlane>(plane, std::move(outline)), std::move(edges));
 }
 
 /// Gives the cell that a cell sweeps, the same one each time.
@@ -134,11 +156,12 @@ public:
         return swept;
     }
 
+    /// Its faces face outwards when the wire turns counter-clockwise about the direction of the sweep.
     ZOLCell_var VolumeOf(const ZOLDomain& wire)
     {
         Cells faces = MapCells(wire, *this);
-        faces.push_back(CapOf(MapCells(wire, _Bottom)));
-        faces.push_back(CapOf(MapCells(wire, _Top)));
+        faces.push_back(CapOf(MapCells(wire, _Bottom), -_Sweep));
+        faces.push_back(CapOf(MapCells(wire, _Top), _Sweep));
         const ZOLSurface& cap = static_cast<const ZOLFace&>(*faces.back()).GetSurface();
         Require(std::abs(cap.GetNormalAt(cap.GetMiddle()).Dot(_Sweep)) >= kResolution,
                 "The direction lies in the plane of the profile.");
@@ -170,6 +193,17 @@ private:
     Copier _Top;
     std::unordered_map<const ZOLCell*, ZOLCell_var> _Swept;
 };
+
+/// The same closed wire, turning counter-clockwise about the direction.
+ZOLDomain_var CounterClockwise(const ZOLDomain_var& wire, const ZOLMathVector& about)
+{
+    const Cells edges = MapCells(*wire, [](const ZOLCell& edge) { return ZOLCell_var(&edge); });
+    if (AreaOf(CornersOf(edges)).Dot(about) >= 0.0)
+        return wire;
+    Cells reversed = MapCells(*wire, Copier::Reversing());
+    std::ranges::reverse(reversed);
+    return MakeComponent<ZOLDomain>(std::move(reversed));
+}
 
 /// The closed wire that bounds a volume's profile, with edges that follow each other.
 ZOLDomain_var OutlineOf(const ZOLDomain& profile)
@@ -283,7 +317,7 @@ ZOLBody_var Extrusion(const ZOLBody& profile, const ZOLMathDirection& direction,
 ZOLBody_var SolidExtrusion(const ZOLBody& profile, const ZOLMathDirection& direction, double from, double to)
 {
     return MapDomains(profile, [&](const ZOLDomain& domain) {
-        return Cells{Sweeper(direction, from, to).VolumeOf(*OutlineOf(domain))};
+        return Cells{Sweeper(direction, from, to).VolumeOf(*CounterClockwise(OutlineOf(domain), direction))};
     });
 }
 

@@ -5,6 +5,8 @@
 #include "platform/geometry/ZOLShapes.h"
 #include "platform/geometry/src/Limits.h"
 
+#include <optional>
+
 ZOL_IMPLEMENT_CLASS(ZOLSoftwareConfiguration, ZOLBaseUnknown);
 
 namespace {

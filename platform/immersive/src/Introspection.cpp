@@ -3,7 +3,12 @@
 #include "platform/core/ZOLDictionary.h"
 #include "platform/core/ZOLEventSubscriber.h"
 
+#include <functional>
 #include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 ZOL_IMPLEMENT_CLASS(ZOLSYPEventArgs, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOLSYPEventHandler, ZOLBaseUnknown);

@@ -2,6 +2,9 @@
 
 #include "platform/immersive/ZOLSYPMetaClassBuilder.h"
 
+#include <string>
+#include <string_view>
+
 namespace Introspection {
 
 /// The description of a class, or null when no library has a builder for it.

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -30,6 +31,26 @@ public:
 private:
     std::vector<std::ptrdiff_t> _LineEnds;
 };
+
+/// Deeper than any panel needs, and shallow enough for the recursions that convert, build and lay out a template.
+constexpr int kDeepestNesting = 64;
+
+/// The first element nested deeper than that, or an empty node. The parser's walk is a loop, not a recursion.
+pugi::xml_node FindTooDeep(pugi::xml_document& document)
+{
+    struct Walker : pugi::xml_tree_walker
+    {
+        bool for_each(pugi::xml_node& node) override
+        {
+            if (node.type() == pugi::node_element && depth() >= kDeepestNesting)
+                found = node;
+            return !found;
+        }
+        pugi::xml_node found;
+    } walker;
+    document.traverse(walker);
+    return walker.found;
+}
 
 StyleElement Convert(pugi::xml_node node, const LineIndex& lines)
 {
@@ -79,10 +100,13 @@ StyleFile::StyleFile(const std::string& fileName) : _Path(ZOLResources::Find(fil
     const std::string text = ContentOf(_Path);
     const LineIndex lines(text);
     pugi::xml_document document;
-    if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()))
-        _Root = Convert(document.document_element(), lines);
-    else
+    if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result)
         Report(lines.LineAt(result.offset), result.description());
+    else if (const pugi::xml_node tooDeep = FindTooDeep(document))
+        Report(lines.LineAt(tooDeep.offset_debug()),
+               "elements nested more than " + std::to_string(kDeepestNesting) + " deep");
+    else
+        _Root = Convert(document.document_element(), lines);
 }
 
 const StyleElement* StyleFile::FindTemplate(std::string_view name) const

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// One element of a style file, free of the XML parser.
@@ -16,7 +17,8 @@ struct StyleElement
     std::string_view operator[](std::string_view attribute) const;
 };
 
-/// A style file, read once. One that is missing or malformed is reported in the abend log and holds no template.
+/// A style file, read once. One that is missing, malformed or nested deeper than any panel needs is reported in the
+/// abend log and holds no template.
 class StyleFile
 {
 public:

@@ -6,8 +6,16 @@
 #include "platform/dialog/ZOLDlgControls.h"
 #include "platform/immersive/ZOLVidControls.h"
 
+#include <algorithm>
 #include <charconv>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 

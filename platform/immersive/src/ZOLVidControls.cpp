@@ -1,5 +1,7 @@
 #include "platform/immersive/ZOLVidControls.h"
 
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLVidGPLabel, ZOLVidWidget);
 ZOL_IMPLEMENT_CLASS(ZOLVidCtlButton, ZOLVidCtl);
 ZOL_IMPLEMENT_CLASS(ZOLVidCtlCheckBox, ZOLVidCtlButton);

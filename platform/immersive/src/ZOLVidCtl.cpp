@@ -5,6 +5,9 @@
 #include "platform/dialog/ZOLCkeParamFrame.h"
 #include "platform/immersive/host/ZOLImmersiveHost.h"
 
+#include <string_view>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLVidWidget, ZOLDialog);
 ZOL_IMPLEMENT_CLASS(ZOLVidCtl, ZOLVidWidget);
 

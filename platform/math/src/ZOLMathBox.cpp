@@ -1,5 +1,7 @@
 #include "platform/math/ZOLMathBox.h"
 
+#include <algorithm>
+
 void ZOLMathBox::Add(const ZOLMathPoint& p)
 {
     if (_Empty)

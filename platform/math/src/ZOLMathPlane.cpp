@@ -1,5 +1,7 @@
 #include "platform/math/ZOLMathPlane.h"
 
+#include <optional>
+
 ZOLMathPlane::ZOLMathPlane(const ZOLMathPoint& origin, const ZOLMathVector& first, const ZOLMathVector& second)
     : _Origin(origin), _First(first),
       _Second(_First.IsParallel(second) ? _First.AnyOrthogonal() : ZOLMathDirection(second.Across(_First)))

@@ -1,5 +1,7 @@
 #include "platform/math/ZOLMathPoint.h"
 
+#include <cmath>
+
 void ZOLMathPoint::GetCylindricalCoord(double& radius, double& angle, double& height) const
 {
     radius = std::hypot(_X, _Y);

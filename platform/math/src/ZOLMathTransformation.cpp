@@ -2,6 +2,9 @@
 
 #include "platform/core/ZOLError.h"
 
+#include <algorithm>
+#include <cmath>
+
 ZOLMath3x3Matrix ZOLMath3x3Matrix::Inverse() const
 {
     const double determinant = Determinant();

@@ -3,6 +3,8 @@
 #include "platform/model/ZOLIContainer.h"
 #include "platform/model/ZOLTransactions.h"
 
+#include <string>
+
 /// An open part document, current from its construction. A new one holds the part "Part1", with the planes
 /// "xy plane", "yz plane" and "zx plane", the empty body "PartBody", and "Geometrical Set.1", which is in work.
 ///

@@ -3,6 +3,12 @@
 #include "platform/model/ZOLIDescendants.h"
 #include "platform/model/src/ZOLFeatCont.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
 using Data = ZOLFeature::Data;
 
 namespace {
@@ -20,7 +26,7 @@ void SwapValue(Data::Values& values, std::string_view name, ZOLAttributeValue& v
 void AnnounceChange(Data& feature)
 {
     if (feature.container)
-        feature.container->Announce(ZOLModelEvent(&feature.self));
+        feature.container->AnnounceDataChange(ZOLModelEvent(&feature.self));
 }
 
 void AnnounceRestored(Data& feature)

@@ -3,12 +3,25 @@
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLTransactions.h"
 
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 class ZOLFeatCont;
 
 inline constexpr const char* kLiteralType = "Literal";
 inline constexpr const char* kAliasProperty = "Alias";
+/// Followed by the name of an attribute whose input has been lost: the flag that keeps the feature from building.
+inline constexpr std::string_view kMissingPrefix = "Missing ";
+
+inline std::string MissingMarkOf(std::string_view attribute)
+{
+    return std::string(kMissingPrefix).append(attribute);
+}
 
 /// The state of a feature. Each `Swap` exchanges one piece of it with its argument and keeps the indexes in step; it
 /// is both how a change is made and how it is undone.

@@ -6,7 +6,10 @@
 #include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/model/src/ZOLFeatCont.h"
 
+#include <string>
+#include <string_view>
 #include <unordered_set>
+#include <variant>
 
 ZOL_IMPLEMENT_CLASS(ZOLModelEvent, ZOLNotification);
 ZOL_IMPLEMENT_CLASS(ZOLCreate, ZOLModelEvent);

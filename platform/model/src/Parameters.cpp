@@ -4,7 +4,12 @@
 #include "platform/model/ZOLIContainer.h"
 #include "platform/model/src/FeatureData.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 ZOL_IMPLEMENT_CLASS(ZOLParmNotification, ZOLNotification);
 
@@ -24,6 +29,7 @@ struct Kind
     const char* unit;
     double storedPerReal;
     double step;
+    int shownDecimals; ///< a designer reads lengths and angles to a thousandth; the value keeps all its digits
     ZOLFeatureType type;
 };
 
@@ -33,10 +39,10 @@ ZOLFeatureType LiteralType(const char* name, const char* stem)
 }
 
 const Kind kinds[] = {
-    {Magnitude::Real, "Real", "", 1.0, 0.1, LiteralType("RealLiteral", "Real")},
-    {Magnitude::Integer, "Integer", "", 1.0, 1.0, LiteralType("IntegerLiteral", "Integer")},
-    {Magnitude::Length, "Longueur", "mm", 1000.0, 1.0, LiteralType("LengthLiteral", "Length")},
-    {Magnitude::Angle, "Angle", "deg", 1.0 / kRadiansPerDegree, 1.0, LiteralType("AngleLiteral", "Angle")},
+    {Magnitude::Real, "Real", "", 1.0, 0.1, 6, LiteralType("RealLiteral", "Real")},
+    {Magnitude::Integer, "Integer", "", 1.0, 1.0, 0, LiteralType("IntegerLiteral", "Integer")},
+    {Magnitude::Length, "Longueur", "mm", 1000.0, 1.0, 3, LiteralType("LengthLiteral", "Length")},
+    {Magnitude::Angle, "Angle", "deg", 1.0 / kRadiansPerDegree, 1.0, 3, LiteralType("AngleLiteral", "Angle")},
 };
 
 struct Unit
@@ -148,7 +154,10 @@ class Parameter : public ZOLExtension<ZOLICkeParm, ZOLFeature>
 
     double AsReal() const override { return StoredValueOf(Self()) / KindOf(Self()).storedPerReal; }
     void Valuate(double realValue) override { Store(Self(), realValue * KindOf(Self()).storedPerReal); }
-    ZOLUnicodeString Show() const override { return ZOLShowValue(StoredValueOf(Self()), GetMagnitude()); }
+    ZOLUnicodeString Show() const override
+    {
+        return ZOLShowValue(StoredValueOf(Self()), GetMagnitude(), KindOf(Self()).shownDecimals);
+    }
 
     ZOLStatus ValuateFromText(const ZOLUnicodeString& text, ZOLUnicodeString* reason) override
     {

@@ -4,6 +4,8 @@
 #include "platform/model/ZOLIPrtPart.h"
 #include "platform/model/src/ZOLFeatCont.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace ZOLBaseTypes;

@@ -5,6 +5,10 @@
 #include "platform/model/ZOLIMf3DAxisSystem.h"
 #include "platform/model/src/ZOLFeatCont.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace ZOLBaseTypes;

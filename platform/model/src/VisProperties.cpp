@@ -1,5 +1,10 @@
 #include "platform/model/src/ZOLFeatCont.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
 namespace {
 
 using Property = ZOLVisPropertyType;

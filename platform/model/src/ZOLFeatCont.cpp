@@ -5,6 +5,10 @@
 
 #include <charconv>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,6 +73,7 @@ void ZOLFeatCont::Close()
     _Part = nullptr;
     _GeoFactory = nullptr;
     ++_Revision;
+    ++_DataRevision;
 }
 
 void ZOLFeatCont::Enter(ZOLFeature::Data& feature)
@@ -89,6 +94,12 @@ void ZOLFeatCont::Announce(const ZOLModelEvent& event)
 {
     ++_Revision;
     ZOLPublish(this, ChangeEvent(), const_cast<ZOLModelEvent*>(&event));
+}
+
+void ZOLFeatCont::AnnounceDataChange(const ZOLModelEvent& event)
+{
+    ++_DataRevision;
+    Announce(event);
 }
 
 int ZOLFeatCont::PeekNumber(const char* stem) const

@@ -4,6 +4,13 @@
 #include "platform/model/ZOLIModelEvents.h"
 #include "platform/model/src/FeatureData.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 class ZOLFeatCont : public ZOLIContainer
 {
     ZOL_INLINE_CLASS(ZOLFeatCont, ZOLIContainer);
@@ -13,6 +20,7 @@ class ZOLFeatCont : public ZOLIContainer
     ZOLTransactions& GetTransactions() override { return _Transactions; }
     ZOLISpecObject_var FindFeature(const ZOLUnicodeString& alias) const override;
     std::uint64_t GetRevision() const override { return _Revision; }
+    std::uint64_t GetDataRevision() const override { return _DataRevision; }
 
     void Open(const ZOLFeatureType& partType);
     void Close();
@@ -23,6 +31,8 @@ class ZOLFeatCont : public ZOLIContainer
     void Enter(ZOLFeature::Data& feature);
     void Leave(ZOLFeature::Data& feature);
     void Announce(const ZOLModelEvent& event);
+    /// Announces a change of the data of the event's feature.
+    void AnnounceDataChange(const ZOLModelEvent& event);
 
     int PeekNumber(const char* stem) const;
     /// After an alias such as "Cylinder.3", given by whoever, new features of that stem are numbered from 4.
@@ -35,6 +45,7 @@ private:
     std::vector<ZOLFeature::Data*> _Features; ///< in no order; each knows its slot
     std::map<std::string, int, std::less<>> _LastNumbers;
     std::uint64_t _Revision = 0;
+    std::uint64_t _DataRevision = 0;
 };
 
 /// The part of a new document, with what it starts with.

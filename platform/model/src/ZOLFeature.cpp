@@ -3,7 +3,14 @@
 #include "platform/core/src/NameMap.h"
 #include "platform/model/src/ZOLFeatCont.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 ZOL_IMPLEMENT_CLASS(ZOLFeature, ZOLISpecObject);
 
@@ -147,6 +154,7 @@ void ZOLFeature::Set(std::string_view name, ZOLAttributeValue value)
     _Data->Change([name = std::string(name), value](Data& feature) mutable { feature.SwapAttribute(name, value); });
     Data::ForEachReference(former, [&](Data& input) { GiveUpIfInternal(*_Data, input); });
     Data::ForEachReference(value, [&](Data& input) { TakeIfInternal(*this, input, name); });
+    SetFlag(MissingMarkOf(name), false);
     Invalidate();
 }
 
@@ -157,7 +165,23 @@ void ZOLFeature::AppendInput(std::string_view name, const ZOLISpecObject_var& in
     _Data->Change(
         [name = std::string(name), last = input](Data& feature) mutable { feature.SwapLastInput(name, last); });
     TakeIfInternal(*this, *Data::Of(input), name);
+    SetFlag(MissingMarkOf(name), false);
     Invalidate();
+}
+
+void ZOLFeature::LoseInput(const ZOLISpecObject_var& input)
+{
+    for (const ZOLString& name : ListAttributes()) {
+        if (GetInput(name) == input) {
+            Set(name, {});
+        } else if (ZOLListValZOLISpecObject_var inputs = GetInputs(name); inputs.Contains(input)) {
+            inputs.RemoveIf([&](const ZOLISpecObject_var& each) { return each == input; });
+            Set(name, inputs);
+        } else {
+            continue;
+        }
+        SetFlag(MissingMarkOf(name), true);
+    }
 }
 
 const ZOLAttributeValue& ZOLFeature::Get(std::string_view name) const

@@ -1,6 +1,9 @@
 #include "platform/model/ZOLIDescendants.h"
 #include "platform/model/src/ZOLFeatCont.h"
 
+#include <string>
+#include <string_view>
+
 using Data = ZOLFeature::Data;
 
 namespace {

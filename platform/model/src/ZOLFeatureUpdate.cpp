@@ -2,7 +2,12 @@
 #include "platform/geometry/ZOLShapes.h"
 #include "platform/model/src/FeatureData.h"
 
+#include <optional>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
 
 ZOL_IMPLEMENT_CLASS(ZOLMfErrUpdate, ZOLError);
 
@@ -15,6 +20,15 @@ constexpr const char* kCatalogue = "ZOLMfErrUpdate";
 ZOLMfErrUpdate_var ErrorOf(ZOLMfErrUpdate::Code code, const char* key, const ZOLUnicodeString& name)
 {
     return MakeComponent<ZOLMfErrUpdate>(code, ZOLMsgCatalog::BuildMessage(kCatalogue, key, {name}));
+}
+
+/// The first attribute whose input the feature has lost, and not been given again.
+std::optional<ZOLUnicodeString> LostAttributeOf(const Data& feature)
+{
+    const auto mark = feature.properties.lower_bound(kMissingPrefix);
+    if (!feature.self.IsActive() || mark == feature.properties.end() || !mark->first.starts_with(kMissingPrefix))
+        return std::nullopt;
+    return ZOLUnicodeString(mark->first.substr(kMissingPrefix.size()));
 }
 
 Data::Result Build(Data& feature)
@@ -84,6 +98,8 @@ private:
     ZOLMfErrUpdate_var FindObstacle(const Visit& visit) const
     {
         const Data& feature = visit.feature->GetData();
+        if (const auto lost = LostAttributeOf(feature))
+            return ErrorOf(ZOLMfErrUpdate::MissingInput, "MissingInput", *lost);
         for (const ZOLISpecObject_var& each : visit.needs) {
             const Data& need = *Data::Of(each);
             if (need.dormant)

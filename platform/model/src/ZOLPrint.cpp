@@ -2,6 +2,8 @@
 #include "platform/model/src/FeatureData.h"
 
 #include <charconv>
+#include <string>
+#include <variant>
 
 namespace {
 

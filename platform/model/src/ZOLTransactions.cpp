@@ -1,5 +1,8 @@
 #include "platform/model/ZOLTransactions.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 ZOLTransactions::Id ZOLTransactions::Begin(const ZOLUnicodeString& title)

@@ -2,7 +2,11 @@
 
 #include "platform/scene/host/ZOLCanvas.h"
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 /// One thing on the screen.
 struct ZOL_API ZOLShape
@@ -25,6 +29,20 @@ struct ZOL_API ZOLShape
     bool flat = false; ///< seen through a 2D viewpoint: painted over the 3D shapes, strictly in order
     int pickId = 0;
     int node = -1; ///< the representation that drew it
+
+    /// Of a text, how much of its box is blank on the left and on the right: its backdrop leaves that out.
+    double blankBefore = 0;
+    double blankAfter = 0;
+    /// Of a text, how it gives way to another: the direction, in pixels, in which it moves away from what it names;
+    /// and the line that leads to it, if any, with the point of that line that holds the text. That point and those
+    /// after it follow the text.
+    struct Leader
+    {
+        double dx = 0;
+        double dy = -1;
+        int line = -1;
+        std::size_t joint = 0;
+    } leader;
 };
 
 /// What a viewer shows at one moment, as shapes in the order they were drawn. It keeps the representations that drew
@@ -39,7 +57,11 @@ public:
         int parent = -1;
     };
 
+    /// Each text stands on a backdrop of the background's colour, which keeps it legible over lines and faces.
     void Paint(ZOLCanvas& canvas) const;
+    /// Moves the texts of the scene that would overlap apart, each along its leader and with it. Those drawn first
+    /// stay, and so do those of an overlay.
+    void SpreadTexts();
 
     std::vector<std::string> GetTexts() const;
     /// The last shape that shows exactly this text, or null.

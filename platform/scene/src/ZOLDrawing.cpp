@@ -1,5 +1,16 @@
 #include "platform/scene/host/ZOLDrawing.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using Kind = ZOLShape::Kind;
@@ -100,6 +111,136 @@ void PaintMarker(ZOLCanvas& canvas, const ZOLPixel& at, ZOLSymbolType symbol, ZO
     }
 }
 
+constexpr double kBackdropMargin = 2; // pixels around a text
+
+ZOLRgba Backdrop()
+{
+    // Opaque enough to hide a line, and light enough to leave a face behind it guessed at.
+    constexpr std::uint8_t kOpacity = 225;
+    ZOLRgba colour = ZOLColormap().GetColour(ZOLColour::Background);
+    colour.alpha = kOpacity;
+    return colour;
+}
+
+/// The room that texts take on the screen, backdrops included.
+struct Room
+{
+    double left = std::numeric_limits<double>::infinity();
+    double top = left;
+    double right = -left;
+    double bottom = -left;
+
+    static Room Of(const ZOLShape& text)
+    {
+        const ZOLPixel &topLeft = text.points.front(), &bottomRight = text.points.back();
+        return {topLeft.x + text.blankBefore - kBackdropMargin, topLeft.y - kBackdropMargin / 2,
+                bottomRight.x - text.blankAfter + kBackdropMargin, bottomRight.y + kBackdropMargin / 2};
+    }
+    void Add(const ZOLShape& text)
+    {
+        const Room room = Of(text);
+        left = std::min(left, room.left);
+        top = std::min(top, room.top);
+        right = std::max(right, room.right);
+        bottom = std::max(bottom, room.bottom);
+    }
+
+    bool Overlaps(const Room& other) const
+    {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    /// How far this room must go along the direction to clear the other, by the first side that gets clear.
+    double DistanceToClear(const Room& other, double dx, double dy) const
+    {
+        constexpr double kSlight = 1e-6;
+        double distance = std::numeric_limits<double>::infinity();
+        if (dx > kSlight)
+            distance = std::min(distance, (other.right - left) / dx);
+        if (dx < -kSlight)
+            distance = std::min(distance, (other.left - right) / dx);
+        if (dy > kSlight)
+            distance = std::min(distance, (other.bottom - top) / dy);
+        if (dy < -kSlight)
+            distance = std::min(distance, (other.top - bottom) / dy);
+        return distance;
+    }
+    Pixels Corners() const { return {{left, top}, {right, top}, {right, bottom}, {left, bottom}}; }
+    void Shift(double dx, double dy)
+    {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
+};
+
+/// The texts that one leader holds, which move together.
+struct TextGroup
+{
+    std::vector<ZOLShape*> texts;
+    ZOLShape* leader = nullptr;
+    std::size_t joint = 0;
+    double dx = 0;
+    double dy = 0;
+    Room room;
+};
+
+bool IsLedBy(const ZOLShape& text, const std::vector<ZOLShape>& shapes)
+{
+    const int line = text.leader.line;
+    return line >= 0 && static_cast<std::size_t>(line) < shapes.size() && shapes[line].kind == Kind::Line &&
+           text.leader.joint < shapes[line].points.size();
+}
+
+std::vector<TextGroup> GroupTexts(std::vector<ZOLShape>& shapes)
+{
+    std::vector<TextGroup> groups;
+    std::unordered_map<int, std::size_t> groupOfLeader;
+    for (ZOLShape& shape : shapes) {
+        if (shape.kind != Kind::Text)
+            continue;
+        const bool led = IsLedBy(shape, shapes);
+        const auto known = led ? groupOfLeader.find(shape.leader.line) : groupOfLeader.end();
+        if (known == groupOfLeader.end()) {
+            if (led)
+                groupOfLeader[shape.leader.line] = groups.size();
+            groups.push_back(
+                {{}, led ? &shapes[shape.leader.line] : nullptr, shape.leader.joint, shape.leader.dx, shape.leader.dy});
+        }
+        TextGroup& group = groups[known == groupOfLeader.end() ? groups.size() - 1 : known->second];
+        group.texts.push_back(&shape);
+        group.room.Add(shape);
+    }
+    return groups;
+}
+
+void Shift(TextGroup& group, double dx, double dy)
+{
+    for (ZOLShape* text : group.texts) {
+        for (ZOLPixel& point : text->points)
+            point.x += dx, point.y += dy;
+    }
+    for (std::size_t i = group.joint; group.leader && i < group.leader->points.size(); ++i)
+        group.leader->points[i].x += dx, group.leader->points[i].y += dy;
+    group.room.Shift(dx, dy);
+}
+
+/// Moves the group along its leader until it clears the rooms already taken.
+void MakeRoom(TextGroup& group, const std::vector<Room>& taken)
+{
+    constexpr int kMostMoves = 32;
+    for (int move = 0; move < kMostMoves; ++move) {
+        double distance = 0;
+        for (const Room& other : taken) {
+            if (group.room.Overlaps(other))
+                distance = std::max(distance, group.room.DistanceToClear(other, group.dx, group.dy));
+        }
+        if (distance == 0 || !std::isfinite(distance))
+            return;
+        Shift(group, distance * group.dx, distance * group.dy);
+    }
+}
+
 ZOLPen PenOf(const ZOLShape& shape)
 {
     constexpr unsigned kFirstPen = ZOLGraphicAttributeSet::kFirstPen;
@@ -121,6 +262,7 @@ void PaintShape(ZOLCanvas& canvas, const ZOLShape& shape)
     case Kind::Marker:
         return PaintMarker(canvas, first, shape.symbol, shape.colour);
     case Kind::Text:
+        canvas.FillPolygon(Room::Of(shape).Corners(), Backdrop());
         return canvas.DrawText(shape.text, first, last.x - first.x, last.y - first.y, shape.colour);
     }
 }
@@ -128,9 +270,10 @@ void PaintShape(ZOLCanvas& canvas, const ZOLShape& shape)
 /// The members count in order, and equals are painted as they were drawn.
 struct PaintingRank
 {
-    enum Layer { Facets, Scene, Overlay } layer;
+    /// Texts come over every line and marker of the scene, whatever their priorities, so as to stay legible.
+    enum Layer { Facets, Scene, Texts, Overlay } layer;
     unsigned priority = 0;
-    enum Level { Lines, Markers, Texts } level = Lines;
+    enum Level { Lines, Markers } level = Lines;
     double nearness = 0;
 
     auto operator<=>(const PaintingRank&) const = default;
@@ -150,7 +293,7 @@ PaintingRank RankOf(const ZOLShape& shape)
     case Kind::Marker:
         return {PaintingRank::Scene, priority, PaintingRank::Markers, nearness};
     case Kind::Text:
-        return {PaintingRank::Scene, priority, PaintingRank::Texts};
+        return {PaintingRank::Texts, priority};
     default:
         return {PaintingRank::Scene, priority};
     }
@@ -191,6 +334,22 @@ void ZOLDrawing::Paint(ZOLCanvas& canvas) const
     canvas.Clear(ZOLColormap().GetColour(ZOLColour::Background));
     for (const auto& [rank, shape] : order)
         PaintShape(canvas, *shape);
+}
+
+void ZOLDrawing::SpreadTexts()
+{
+    std::vector<TextGroup> groups = GroupTexts(shapes);
+    std::vector<Room> taken;
+    for (const TextGroup& group : groups) {
+        if (group.texts.front()->flat)
+            taken.push_back(group.room);
+    }
+    for (TextGroup& group : groups) {
+        if (group.texts.front()->flat)
+            continue;
+        MakeRoom(group, taken);
+        taken.push_back(group.room);
+    }
 }
 
 std::vector<std::string> ZOLDrawing::GetTexts() const

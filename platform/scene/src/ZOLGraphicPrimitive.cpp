@@ -2,6 +2,10 @@
 #include "platform/scene/ZOL3DPrimitives.h"
 #include "platform/scene/ZOLRender.h"
 
+#include <array>
+#include <cmath>
+#include <span>
+
 ZOL_IMPLEMENT_CLASS(ZOLGraphicPrimitive, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOLDynamicGP, ZOLGraphicPrimitive);
 ZOL_IMPLEMENT_CLASS(ZOLGuiTextSymbolGP, ZOLDynamicGP);
@@ -86,7 +90,9 @@ void ZOL3DFixedPlanGP::Draw(ZOLRender& render)
     const ZOLMathPoint centre = _Centre.ToDouble();
     const ZOLMathVector u = half * _First.ToDouble();
     const ZOLMathVector v = half * _Second.ToDouble();
-    render.Draw3DPolyline(std::array{centre - u - v, centre + u - v, centre + u + v, centre - u + v, centre - u - v});
+    const std::array corners{centre - u - v, centre + u - v, centre + u + v, centre - u + v};
+    render.Draw3DPane(corners);
+    render.Draw3DPolyline(std::array{corners[0], corners[1], corners[2], corners[3], corners[0]});
 }
 
 void ZOL2DLineGP::Draw(ZOLRender& render)

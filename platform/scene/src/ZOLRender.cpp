@@ -3,6 +3,14 @@
 #include "platform/scene/ZOLCharacterFont.h"
 #include "platform/scene/host/ZOLDrawing.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace {
 
 ZOLMathPoint InSpace(const ZOLMathPoint2Df& point)
@@ -193,7 +201,9 @@ void ZOLRender::Draw3DMarker(const ZOLMathPoint& point, ZOLSymbolType symbol)
 
 void ZOLRender::Draw3DPolyline(std::span<const ZOLMathPoint> points)
 {
+    const std::size_t before = _Drawing.shapes.size();
     Add(_Drawing, ZOLShape::Kind::Line, NewShape(points));
+    _LastLine = _Drawing.shapes.size() > before ? static_cast<int>(before) : -1;
 }
 
 void ZOLRender::Draw3DFacet(std::span<const ZOLMathPoint> corners)
@@ -202,6 +212,16 @@ void ZOLRender::Draw3DFacet(std::span<const ZOLMathPoint> corners)
     shape.normal = ZOLMathDirection(_Scope.placement * NormalOf(corners));
     shape.colour = Shaded(shape.colour, shape.normal, _Viewpoint);
     Add(_Drawing, ZOLShape::Kind::Facet, std::move(shape));
+}
+
+void ZOLRender::Draw3DPane(std::span<const ZOLMathPoint> corners)
+{
+    // Faint enough to leave what lies behind readable.
+    constexpr std::uint8_t kOpacity = 45;
+    const std::size_t before = _Drawing.shapes.size();
+    Draw3DFacet(corners);
+    if (_Drawing.shapes.size() > before)
+        _Drawing.shapes.back().colour.alpha = std::min(_Drawing.shapes.back().colour.alpha, kOpacity);
 }
 
 void ZOLRender::Draw3DPolygon(std::span<const ZOLMathPoint> corners)
@@ -238,7 +258,8 @@ void ZOLRender::AddText(const ZOLMathPoint& point, std::string_view text, ZOLAnc
 {
     if (text.empty())
         return;
-    const ZOLCharacterFont::Size size = ZOLCharacterFont().GetStringSize(text);
+    const ZOLCharacterFont font;
+    const ZOLCharacterFont::Size size = font.GetStringSize(text);
     const double height = pixelHeight > 0 ? pixelHeight : size.height;
     const double width = size.width * height / size.height;
     const int column = static_cast<int>(anchor) % 3;
@@ -249,5 +270,34 @@ void ZOLRender::AddText(const ZOLMathPoint& point, std::string_view text, ZOLAnc
     const ZOLPixel corner{at.x - column * width / 2, at.y - rowFromTop * height / 2, at.depth};
     shape.points = {corner, {corner.x + width, corner.y + height, at.depth}};
     shape.text = text;
+    const auto widthOf = [&](std::string_view part) { return font.GetStringSize(part).width * height / size.height; };
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    shape.blankBefore = first == std::string_view::npos ? width : widthOf(text.substr(0, first));
+    shape.blankAfter = last == std::string_view::npos ? 0 : widthOf(text.substr(last + 1));
+    FindLeader(shape, at);
     Add(_Drawing, ZOLShape::Kind::Text, std::move(shape));
+}
+
+void ZOLRender::FindLeader(ZOLShape& text, const ZOLPixel& pixel) const
+{
+    // A symbol draws the leader of its text just before the text, and ends it at the text or close by.
+    constexpr double kReach = 10; // pixels
+    const auto away = [&](const ZOLPixel& from, const ZOLPixel& to) {
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        if (length >= 1)
+            text.leader.dx = (to.x - from.x) / length, text.leader.dy = (to.y - from.y) / length;
+    };
+    if (_LastLine >= 0 && _Drawing.shapes[_LastLine].node == _Scope.node) {
+        const std::vector<ZOLPixel>& points = _Drawing.shapes[_LastLine].points;
+        for (std::size_t joint = 1; joint < points.size(); ++joint) {
+            if (std::hypot(points[joint].x - pixel.x, points[joint].y - pixel.y) <= kReach) {
+                text.leader.line = _LastLine;
+                text.leader.joint = joint;
+                return away(points.front(), points[joint]);
+            }
+        }
+    }
+    // Without a leader, the text moves away from the point that it hangs on.
+    away(pixel, text.GetCentre());
 }

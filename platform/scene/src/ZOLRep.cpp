@@ -3,6 +3,13 @@
 #include "platform/scene/ZOLRender.h"
 #include "platform/scene/ZOLRepPath.h"
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLRep, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOL2DRep, ZOLRep);
 ZOL_IMPLEMENT_CLASS(ZOL2DBagRep, ZOL2DRep);

@@ -2,6 +2,9 @@
 
 #include "platform/core/ZOLEventSubscriber.h"
 
+#include <algorithm>
+#include <cmath>
+
 ZOL_IMPLEMENT_CLASS(ZOLViewpoint, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOL3DViewpoint, ZOLViewpoint);
 ZOL_IMPLEMENT_CLASS(ZOL2DViewpoint, ZOLViewpoint);
@@ -30,6 +33,7 @@ void ZOLViewpoint::SetCamera(const Camera& camera)
     _Camera = camera;
     _Camera.scale = std::clamp(camera.scale, kSmallestScale, kLargestScale);
     _Right = _Camera.sight.Cross(_Camera.up);
+    ++_Changes;
     ZOLPublish(this, VIEWPOINT_MODIFIED());
 }
 
@@ -70,6 +74,7 @@ void ZOLViewpoint::AddRep(const ZOLRep_var& rep)
         return;
     _Reps.insert(_Reps.end() - _OnTop, rep);
     ++repsInViewpoints;
+    ++_Changes;
 }
 
 void ZOLViewpoint::AddRepOnTop(const ZOLRep_var& rep)
@@ -80,6 +85,7 @@ void ZOLViewpoint::AddRepOnTop(const ZOLRep_var& rep)
     _Reps.push_back(rep);
     ++_OnTop;
     ++repsInViewpoints;
+    ++_Changes;
 }
 
 void ZOLViewpoint::RemoveRep(const ZOLRep_var& rep)
@@ -91,6 +97,7 @@ void ZOLViewpoint::RemoveRep(const ZOLRep_var& rep)
         --_OnTop;
     _Reps.erase(found);
     --repsInViewpoints;
+    ++_Changes;
 }
 
 void ZOL3DViewpoint::LookAlong(const ZOLMathVector& sight, const ZOLMathVector& up)

@@ -2,6 +2,8 @@
 
 #include "platform/core/ZOLString.h"
 
+#include <utility>
+
 /// Whether the result is cut loose from its inputs at OK. By default the user's preferences decide.
 enum class ZOLHUXUIStateCmdDatumMode { Default = 0, On = 1, Off = 2 };
 

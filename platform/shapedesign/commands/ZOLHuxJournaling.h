@@ -3,6 +3,8 @@
 #include "platform/core/ZOLBaseUnknown.h"
 #include "platform/core/ZOLString.h"
 
+#include <string_view>
+
 ZOL_HANDLE(ZOLISpecObject);
 
 /// The journal: what the user creates, written as the lines of a script. It is active while the host records it.

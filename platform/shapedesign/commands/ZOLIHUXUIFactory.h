@@ -4,6 +4,7 @@
 #include "platform/editor/ZOLPathElement.h"
 
 #include <optional>
+#include <utility>
 
 ZOL_HANDLE(ZOLISpecObject);
 

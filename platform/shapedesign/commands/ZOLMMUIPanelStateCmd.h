@@ -2,6 +2,8 @@
 
 #include "platform/shapedesign/commands/ZOLMMUIStateCommand.h"
 
+#include <vector>
+
 class ZOLDlgDialog;
 
 /// A state command with a panel, whose buttons work in every *panel state*.

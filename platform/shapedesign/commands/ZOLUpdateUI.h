@@ -31,7 +31,8 @@ class ZOL_API ZOLUpdateUI : public ZOLBaseUnknown
 
     /// The features that failed in the last run and their diagnoses, entry for entry.
     void GetErrorFeatures(ZOLListValZOLISpecObject_var& features, ZOLListValZOLUnicodeString& messages) const;
-    /// Tells the user of them, if there are any.
+    /// Tells the user of them, if there are any. A report in a command speaks of the active command: when that ends,
+    /// the report closes if the command's changes are undone, and otherwise gives the advice of a standalone report.
     void CreateReport(ReportMode mode) const;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "platform/geometry/ZOLBody.h"
 
+#include <vector>
+
 /// Offered by a feature that can be built in several ways.
 class ZOL_API ZOLIHUXPreviewMultiple : public ZOLBaseUnknown
 {

@@ -2,7 +2,9 @@
 
 #include "platform/core/ZOLBaseUnknown.h"
 
+#include <memory>
 #include <tuple>
+#include <utility>
 
 ZOL_HANDLE(ZOLISpecObject);
 

@@ -24,7 +24,8 @@ class ZOL_API ZOLHUXUIMultiSelector : public ZOLHUXUISelector
 
     /// Adds the feature to the list; a null one empties the list.
     void SetFeature(const ZOLISpecObject_var& feature, const ZOLUnicodeString& text = {}) override;
-    void RemoveFeature(const ZOLISpecObject_var& feature);
+    /// Takes those features out of the list, all at once.
+    void RemoveFeatures(const ZOLListValZOLISpecObject_var& features);
     /// Ends the replace mode too.
     void ReplaceFeature(const ZOLISpecObject_var& old, const ZOLISpecObject_var& replacement);
 

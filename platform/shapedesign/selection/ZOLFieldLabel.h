@@ -5,7 +5,7 @@
 ZOL_HANDLE(ZOLISpecObject);
 
 /// Names, in the current editor's viewer, the feature that a field holds. It follows the feature's result, and is
-/// drawn only while the user sees the field. Labels of one feature stand above each other.
+/// drawn only while the user sees the field and its panel is not greyed. Labels of one feature stand above each other.
 class ZOL_API ZOLFieldLabel : public ZOLViewerLayer
 {
     ZOL_DECLARE_CLASS(ZOLFieldLabel);

@@ -5,7 +5,9 @@
 #include "platform/core/ZOLNotification.h"
 #include "platform/core/ZOLString.h"
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 ZOL_HANDLE(ZOLISpecObject);
 using ZOLListValZOLISpecObject_var = ZOLList<ZOLISpecObject_var>;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 /// The declaration of a contextual menu: one entry, or several joined with `|` in the order they are offered.
 ///

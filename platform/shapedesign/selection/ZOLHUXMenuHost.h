@@ -4,6 +4,9 @@
 #include "platform/shapedesign/selection/ZOLGuiContextualMenuData.h"
 #include "platform/shapedesign/selection/ZOLIHUXCtxItem.h"
 
+#include <functional>
+#include <utility>
+
 /// The contextual menu of a field, classic or immersive. Made with `new`, it belongs to the control that it opens on.
 ///
 /// Each time it opens it creates the declared items by name, and groups them by category. It leaves out those that are

@@ -2,6 +2,8 @@
 
 #include "platform/editor/ZOLPathElementAgent.h"
 
+#include <utility>
+
 ZOL_HANDLE(ZOLISpecObject);
 
 /// Leaves a picked vertex, edge or face as it is, until `GetFeature` is asked. The other modes are those of

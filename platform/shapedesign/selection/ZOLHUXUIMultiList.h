@@ -6,6 +6,7 @@
 #include "platform/shapedesign/selection/ZOLHUXUIMenuNotifications.h"
 
 #include <map>
+#include <utility>
 
 ZOL_HANDLE(ZOLISpecObject);
 using ZOLListValZOLISpecObject_var = ZOLList<ZOLISpecObject_var>;
@@ -33,7 +34,9 @@ class ZOL_API ZOLHUXUIMultiList : public ZOLDlgFrame
                            LineMode mode = LineMode::Insert);
     const ZOLListValZOLISpecObject_var& GetColumnFeatures(int column) const;
     void ClearLine();
-    void ClearLine(int line);
+    void ClearLine(int line) { ClearLines({line}); }
+    /// In one pass, however many lines there are.
+    void ClearLines(const std::vector<int>& lines);
     void ClearSelect() { _List->ClearSelect(); }
 
 private:
@@ -57,7 +60,8 @@ class ZOL_API ZOLHUXUISelectorList : public ZOLHUXUIMultiList
 
     void AppendFeature(const ZOLISpecObject_var& feature) { SetColumnFeatures(0, {feature}); }
     /// Both do nothing for a feature that is not in the list.
-    void RemoveFeature(const ZOLISpecObject_var& feature) { ClearLine(GetFeatures().Locate(feature) - 1); }
+    void RemoveFeature(const ZOLISpecObject_var& feature) { RemoveFeatures({feature}); }
+    void RemoveFeatures(const ZOLListValZOLISpecObject_var& features);
     void ReplaceFeature(const ZOLISpecObject_var& old, const ZOLISpecObject_var& replacement);
 
     void SetSelect(int line) { GiveMyDlgMultiList()->SetSelect(line); }

@@ -5,6 +5,8 @@
 #include "platform/shapedesign/selection/ZOLGuiContextualMenuData.h"
 #include "platform/shapedesign/selection/ZOLHUXUIMenuNotifications.h"
 
+#include <utility>
+
 ZOL_HANDLE(ZOLISpecObject);
 using ZOLListValZOLISpecObject_var = ZOLList<ZOLISpecObject_var>;
 class ZOLFieldLabel;

@@ -14,7 +14,9 @@ ZOL_API ZOLUnicodeString GetSpecDisplayName(const ZOLISpecObject_var& feature);
 ZOL_API ZOLStatus Update(const ZOLISpecObject_var& feature, const ZOLISpecObject_var& domain = nullptr,
                          bool silent = false);
 
-/// Removes the feature, and its contextual inputs that nothing else uses, unless the settings say that those stay.
+/// Removes the feature, and its contextual inputs that nothing else uses, unless the settings say that those stay. The
+/// features that still use it, or a feature that it holds, lose that input: their update fails for want of it until
+/// they are given another, and no feature of the part refers to what has been removed.
 ZOL_API ZOLStatus Remove(const ZOLISpecObject_var& feature);
 ZOL_API void RemoveIfUnusedContextual(const ZOLISpecObject_var& feature);
 

@@ -5,6 +5,9 @@
 #include "platform/geometry/ZOLBody.h"
 #include "platform/model/ZOLISpecObject.h"
 
+#include <utility>
+#include <vector>
+
 /// The end of a line that stays.
 enum class ZOLKeptSide { Start = 0, End = 1 };
 

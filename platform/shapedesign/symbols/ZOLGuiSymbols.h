@@ -8,6 +8,8 @@
 #include "platform/model/ZOLISpecObject.h"
 #include "platform/scene/ZOLBagRep.h"
 
+#include <utility>
+
 class ZOLDlgContextualMenu;
 class ZOLISO;
 ZOL_HANDLE(ZOLSt3DISO);

@@ -288,10 +288,40 @@ TEST_F(WorkOnSupport, PointThatCannotBeUpdatedIsReportedAndNotTaken)
 {
     WorkOn(Feature("Plane.1"), Feature("Line.1"))->CreateCartesianGrid();
     AgentHost& host = StartPointInput();
+    const std::string before = workbench.Print();
     user.ClickAt({90, 20, 50});
     EXPECT_NE(user.Message(), "");
     EXPECT_TRUE(host.acquired.empty());
+    EXPECT_EQ(workbench.Print(), before) << "the point in error is not left in the part";
     user.Answer("OK");
+}
+
+TEST_F(WorkOnSupport, RefusedClickLeavesThePointAndTheStepsAsTheyWere)
+{
+    WorkOnGrid();
+    AgentHost& host = StartPointInput();
+    user.ClickAt({110, 0, 50});
+    user.ClickAt({90, 20, 50});
+    const ZOLISpecObject_var point = host.acquired.at(1);
+    const std::string moved = workbench.Print();
+
+    user.Zoom(1e-11);
+    user.ClickAt({1e12, 0, 50});
+    EXPECT_NE(user.Message(), "") << "beyond the model space";
+    user.Answer("OK");
+    EXPECT_EQ(host.acquired.size(), 2U);
+    EXPECT_EQ(workbench.Print(), moved);
+    EXPECT_EQ(host.agent->GetOTFFeature(), point);
+
+    user.Undo();
+    EXPECT_TRUE(Near(PositionOf(point), {110, 0, 50}));
+    user.Redo();
+    EXPECT_EQ(workbench.Print(), moved);
+    user.Undo();
+    user.ClickAt({1e12, 0, 50});
+    user.Answer("OK");
+    user.Redo();
+    EXPECT_EQ(workbench.Print(), moved) << "the refused click has not cost the redo";
 }
 
 TEST_F(WorkOnSupport, GridAgentWithoutAPlaneOnlyTakesExistingPoints)

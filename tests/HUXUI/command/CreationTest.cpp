@@ -163,6 +163,8 @@ TEST_F(Creation, FailingUpdateIsReportedUnlessTheCommandSaysNot)
     command._UpdateReportMode = true;
     EXPECT_EQ(command.RunUpdate(nullptr, false, true), kFail);
     EXPECT_TRUE(Contains(user.Message(), "Offset.1: "));
+    user.Cancel();
+    EXPECT_EQ(user.Message(), "") << "what failed has been undone";
 }
 
 TEST_F(Creation, DiagnosisOfABuildIsShownAndEndsWithTheCommand)
@@ -280,7 +282,7 @@ TEST_F(Creation, CurveThatTheWaitingCommandRefusesKeepsItsCommandOpen)
     ProbeCommand& waiting = Create();
     Build(CreateFromMenu(), NewLine());
     user.Ok();
-    EXPECT_TRUE(Contains(user.Message(), "Line.4 is not of a kind"));
+    EXPECT_TRUE(Contains(user.Message(), "does not take Line.4"));
     user.Answer("OK");
     EXPECT_EQ(user.CommandCount(), 2);
     user.Cancel();

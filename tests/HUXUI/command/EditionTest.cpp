@@ -25,20 +25,27 @@ const ZOLExtensionRow<ZOLIHUXInverseLocal> localInverseRow{"LocalInverseInASet"}
 
 using Edition = ProbeTest;
 
-TEST_F(Edition, EditedFeatureIsUnpickableAndShownAsAskedUntilEitherEnd)
+TEST_F(Edition, EditedFeatureIsUnpickableAndShownAsAskedUntilAnyEnd)
 {
     const ZOLIVisProperties_var look = Feature("Line.1");
-    for (int variant = 0; variant < 16; ++variant) {
+    enum End { Ok, Escape, ByTheHost };
+    for (int variant = 0; variant < 24; ++variant) {
         SCOPED_TRACE(variant);
-        const bool hidden = variant & 1, noPick = variant & 2, keepShown = variant & 4, ok = variant & 8;
+        const bool hidden = variant & 1, noPick = variant & 2, keepShown = variant & 4;
+        const End end = static_cast<End>(variant / 8);
         look->SetHidden(hidden);
         look->SetNoPick(noPick);
 
-        Edit(look, keepShown);
+        ProbeCommand& command = Edit(look, keepShown);
         EXPECT_EQ(look->IsShownInViewer(), keepShown);
         EXPECT_TRUE(look->IsNoPick());
 
-        ok ? user.Ok() : user.Escape();
+        if (end == Ok)
+            user.Ok();
+        else if (end == Escape)
+            user.Escape();
+        else // neither OK nor an undo: the changes are kept, so only the command can put the display back
+            user.Do("the host ends the command", [&] { command.RequestDelayedDestruction(); });
         EXPECT_EQ(look->IsHidden(), hidden);
         EXPECT_EQ(look->IsNoPick(), noPick);
     }

@@ -63,6 +63,8 @@ TEST_F(TranslatedResults, BecomeDatumsWhetherOrNotTheyWerePreviewed)
     Press("OK");
     EXPECT_EQ(ChildrenOf(Feature("Multi Output.1")), (Names{"Point.5", "Line.4"}));
     EXPECT_TRUE(IsNear(PositionOf(Feature("Point.5")), {60, 0, 20}));
+    EXPECT_TRUE(ZOLFeature::Of(Feature("Multi Output.1"))->GetInternalElements().IsEmpty())
+        << "the datums use neither the direction nor the distance";
 
     start();
     Fill({"Point.3"});
@@ -104,7 +106,7 @@ TEST_F(TranslatedResults, FirstThatTheWaitingFieldRefusesCanBeRemoved)
     StartFromMenu(TranslateFeature::kType);
     Fill({"Line.1", "Point.2"});
     Press("OK");
-    EXPECT_TRUE(Contains(user.Message(), "Multi Output.1 is not of a kind"));
+    EXPECT_TRUE(Contains(user.Message(), "does not take Multi Output.1"));
     user.Answer("OK");
     EXPECT_EQ(user.CommandCount(), 2);
 

@@ -46,6 +46,26 @@ TEST_F(Flag, ItsLeaderLeavesRoomForItsTextsWhateverTheZoom)
     }
 }
 
+TEST_F(Flag, FlagsThatMeetAfterAZoomOutRiseAlongTheirLeaders)
+{
+    const ZOL3DViewpoint viewpoint;
+    ZOLDrawing drawing;
+    ZOLRender render(drawing, viewpoint);
+    for (const float x : {0.0F, 2.0F}) {
+        const auto flag = MakeComponent<ZOLGuiFlagGP>(ZOLMathPointf(x, 0, 0), 14, 3, false, 1.5F);
+        flag->AssociateTexts({"Isolated vertex"});
+        render.DrawRep(*ZOL3DCustomRep::CreateRep(flag, {}));
+    }
+    const double leaderEnd = drawing.Select(ZOLShape::Kind::Line).at(3).points.back().y;
+
+    drawing.SpreadTexts();
+
+    const std::vector<ZOLShape> texts = drawing.Select(ZOLShape::Kind::Text);
+    EXPECT_LT(texts.at(1).points.back().y, texts.at(0).points.front().y);
+    EXPECT_LT(drawing.Select(ZOLShape::Kind::Line).at(3).points.back().y, leaderEnd - 10);
+    EXPECT_NEAR(texts.at(1).points.front().x - texts.at(0).points.front().x, 2, 1e-3);
+}
+
 using Bag = FeedbackTest;
 
 TEST_F(Bag, TheTopologyChoosesTheCellsOfABodyOrADomain)

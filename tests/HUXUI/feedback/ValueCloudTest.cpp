@@ -142,6 +142,29 @@ TEST_F(ValueCloud, TheBoundsAreWrittenShortlyFromTheTopDown)
     cloud->SetScale(1.0 / 3, 1e6);
     Show(1);
     EXPECT_EQ(user.ViewerTexts(), (Texts{"Title", "1e+06 mm", "0.333 mm"}));
+
+    cloud->SetScale(-10, 10);
+    Show(6);
+    EXPECT_EQ(user.ViewerTexts(),
+              (Texts{"Title", "10 mm", "6.667 mm", "3.333 mm", "0 mm", "-3.333 mm", "-6.667 mm", "-10 mm"}));
+}
+
+TEST_F(ValueCloud, TheWholeRangeOfADoubleIsAScaleAndAnInfiniteEndIsRefused)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    Add({-1e308, -4e307, 1, 6e307, 1e308});
+    ASSERT_EQ(cloud->SetScale(-1e308, 1e308), kOk);
+    Show(4);
+    EXPECT_EQ(ColoursOfPoints(), Palette({0, 5, 10, 15, 15}));
+    EXPECT_EQ(user.ViewerTexts(), (Texts{"Title", "1e+308", "5e+307", "0", "-5e+307", "-1e+308"}));
+
+    for (const double end : {kInfinity, -kInfinity, double(NAN)}) {
+        EXPECT_EQ(cloud->SetScale(0, end), kFail) << end;
+        EXPECT_EQ(cloud->SetScale(end, 0), kFail) << end;
+    }
+    Show(2);
+    EXPECT_EQ(ColoursOfPoints(), Palette({0, 0, 10, 10, 10}));
+    EXPECT_EQ(user.ViewerTexts(), (Texts{"Title", "1e+308", "0", "-1e+308"}));
 }
 
 TEST_F(ValueCloud, ColoursFollowTheCountUntilTheUserHasChosenOne)
@@ -253,10 +276,49 @@ TEST_F(ValueCloud, TheLegendStaysAtItsPixelAndWithinTheViewer)
     expectCornerAt(0.65 * Workbench::kViewWidth, 0.5 * Workbench::kViewHeight);
     EXPECT_NEAR(PixelOfOverlay(user, Domain(0)).x, CornerOfLegend().x + widthOfBox / 2, 0.01);
 
+    // Its frame stands 5 pixels out of its corner, and keeps as far from the viewer's sides.
     user.Drag(user.PixelOfText("Title"), Pixel{-500, 5000});
-    expectCornerAt(5, Workbench::kViewHeight - 10);
+    EXPECT_NEAR(BoxOf(kBackground).GetLow().GetX(), 0, 0.01);
+    EXPECT_NEAR(BoxOf(kBackground).GetHigh().GetY(), Workbench::kViewHeight - 5, 0.01);
     ZOLViewerInput::Resize(user.Viewer(), 400, 300);
-    expectCornerAt(5, 290);
+    EXPECT_NEAR(BoxOf(kBackground).GetHigh().GetY(), 295, 0.01);
+    user.Drag(user.PixelOfText("Title"), Pixel{5000, -500});
+    expectCornerAt(400 - BoxOf(kBackground).GetHigh().GetX() + BoxOf(kBackground).GetLow().GetX(), 5);
+}
+
+TEST_F(ValueCloud, EveryDomainIsInsideTheViewerAndCanBeClickedWhateverTheCountAndTheHeight)
+{
+    const auto centreOfPointers = [this] {
+        Pixel centre;
+        for (const ZOLShape& shape : OverlayShapes(user, kBackground)) {
+            if (shape.points.size() == 3) {
+                centre.x += shape.GetCentre().x / 2;
+                centre.y += shape.GetCentre().y / 2;
+            }
+        }
+        return centre;
+    };
+    const struct
+    {
+        short domains;
+        int width, height;
+    } cases[] = {{31, Workbench::kViewWidth, Workbench::kViewHeight}, {31, 400, 300}, {120, 400, 300}};
+    for (const auto& [domains, width, height] : cases) {
+        ZOLViewerInput::Resize(user.Viewer(), width, height);
+        Show(domains);
+        user.Drag(user.PixelOfText("Title"), Pixel{5000.0, 5000.0});
+        for (int domain = 0; domain < domains; ++domain) {
+            const ZOLMathBox box = BoxOf(Domain(domain));
+            ASSERT_TRUE(box.GetLow().GetX() >= 0 && box.GetLow().GetY() >= 0 && box.GetHigh().GetX() <= width &&
+                        box.GetHigh().GetY() <= height)
+                << domains << " domains, at " << domain;
+            Click({Domain(domain)});
+            const Pixel pointers = centreOfPointers();
+            ASSERT_LT(box.GetCenter().DistanceTo({pointers.x, pointers.y, 0}), 0.5)
+                << domains << " domains, at " << domain;
+            Click({kCancel});
+        }
+    }
 }
 
 TEST_F(ValueCloud, TheChooserOpensBesideTheLegendIsDraggedAloneAndHasNoMenu)

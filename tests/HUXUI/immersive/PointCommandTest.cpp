@@ -160,3 +160,14 @@ TEST_F(PointFormula, IsOfferedWhenTheEnvironmentSaysSo)
 }
 
 } // namespace
+
+TEST_F(PointCommand, ReportOfAnotherFeatureThatAnEditionBrokeAdvisesNoEndedCommand)
+{
+    user.Edit("Point.2");
+    user.Type("XParmCtrl", "0mm");
+    user.Ok();
+    EXPECT_EQ(user.CommandCount(), 0);
+    EXPECT_TRUE(Contains(user.Message(), "Line.1: The two points are at the same place."));
+    EXPECT_FALSE(Contains(user.Message(), "cancel the command"));
+    EXPECT_TRUE(Contains(user.Message(), "Double-click a failing feature in the tree"));
+}

@@ -7,6 +7,7 @@
 #include "platform/geometry/ZOLShapes.h"
 #include "platform/math/ZOLMathPlane.h"
 #include "platform/model/ZOLIContainer.h"
+#include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "tests/support/WorkbenchTest.h"
 
@@ -214,6 +215,43 @@ TEST_F(LawPanel, PointIsLitUnderThePointerAndKeepsItsPlaceThroughARedraw)
 
     user.Type("FraParam2", "0mm");
     EXPECT_TRUE(Drawing().Select(ZOLShape::Kind::Marker).empty());
+}
+
+TEST_F(LawPanel, LawThatFailsLeavesNoPointOnTheEmptyGraph)
+{
+    Build(Type::Linear);
+    DragPointTo(0.25);
+    user.Click("AdvBut");
+    EXPECT_TRUE(Shows("No law element is selected."));
+    EXPECT_TRUE(Drawing().Select(ZOLShape::Kind::Marker).empty());
+    EXPECT_FALSE(Shows("0.25") || Shows(" 250mm"));
+
+    user.Click("LinearBut");
+    EXPECT_TRUE(Shows("0.25") && Shows(" 250mm"));
+}
+
+TEST_F(LawPanel, LawElementNamesWhatThePresentTypeDrawsTheLawFrom)
+{
+    Build(Type::Linear);
+    const ZOLIHUXIntegratedLaw_var law = MakeImplicitLaw();
+    const ZOLIHUXLawFactory_var factory = ZOLIContainer::GetCurrent();
+    const ZOLISpecObject_var madeOfArc = factory->CreateLaw(Feature("Arc.1"));
+    ZOLIMmiContextualManager_var(madeOfArc)->SetContextualMode(ZOLIMmiContextualManager::Mode::Contextual);
+    const ZOLISpecObject_var ownLaw = workbench.Add(factory->CreateLaw(Feature("Arc.1")));
+
+    const std::tuple<Type, ZOLISpecObject_var, std::string> cases[] = {
+        {Type::Implicit, nullptr, "Line.1"},
+        {Type::Advanced, madeOfArc, "Arc.1"},
+        {Type::Advanced, ownLaw, ownLaw->GetDisplayName().Std()},
+        {Type::Linear, ownLaw, "No selection"},
+    };
+    for (const auto& [type, advanced, name] : cases) {
+        SCOPED_TRACE(name);
+        law->SetLawType(type);
+        law->SetAdvancedLaw(advanced);
+        user.Do("Refresh", [&] { panel->RefreshPanel(law); });
+        EXPECT_EQ(user.Text("SelLaw"), name);
+    }
 }
 
 TEST_F(LawPanel, ReplacedLiteralIsNoLongerWatched)

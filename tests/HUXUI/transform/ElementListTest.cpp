@@ -91,6 +91,34 @@ TEST_F(ElementList, EmptyingItReturnsToASurfaceResultAndCanBeUndone)
     user.Click("TranslatePanel/Cancel");
 }
 
+TEST_F(ElementList, SelectedLinesLeaveTogetherAndEachClickIsUndoneOnItsOwn)
+{
+    StartWith({Feature("Point.1"), Feature("Point.2"), Feature("Point.3"), Feature("Point.4")});
+    user.SelectLines("Elements", {0, 2});
+    user.Click("Remove");
+    EXPECT_EQ(user.Lines("Elements"), (Names{"Point.2", "Point.4"}));
+    user.SelectLines("Elements", {1});
+    user.Click("Remove");
+    EXPECT_EQ(user.Lines("Elements"), Names{"Point.2"});
+    EXPECT_EQ(Previews(), 1);
+
+    user.Undo();
+    EXPECT_EQ(user.Lines("Elements"), (Names{"Point.2", "Point.4"}));
+    EXPECT_EQ(Previews(), 2);
+    user.Undo();
+    EXPECT_EQ(user.Lines("Elements"), (Names{"Point.1", "Point.2", "Point.3", "Point.4"}));
+    user.Redo();
+    EXPECT_EQ(Previews(), 2);
+
+    // What has just left the list can come back to it.
+    user.SelectLines("Elements", {0});
+    user.Click("Remove");
+    user.Pick("Point.2");
+    EXPECT_EQ(user.Lines("Elements"), (Names{"Point.4", "Point.2"}));
+    EXPECT_EQ(Previews(), 2);
+    user.Click("TranslatePanel/Cancel");
+}
+
 TEST_F(ElementList, APickOfAResultSelectsTheLineOfItsInput)
 {
     StartWith({Feature("Point.2"), Feature("Point.3")});

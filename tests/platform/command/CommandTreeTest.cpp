@@ -4,7 +4,10 @@
 #include "platform/command/ZOLCommandNotifications.h"
 #include "platform/command/host/ZOLEventLoop.h"
 #include "platform/core/ZOLError.h"
+#include "platform/core/ZOLMsgCatalog.h"
 #include "tests/support/CleanTest.h"
+
+#include <filesystem>
 
 ZOL_NOTIFICATION(Ping);
 
@@ -40,6 +43,23 @@ private:
     }
 
     std::string& _Story;
+};
+
+class Greeter : public ZOLCommand
+{
+    ZOL_DECLARE_RESOURCE(Greetings, ZOLCommand);
+};
+
+/// Written as a command library would, which forgot to install its catalogue.
+class Stranger : public Greeter
+{
+    ZOL_DECLARE_RESOURCE(StrangerCommand, Greeter);
+};
+
+/// Its texts are its own, or else those of the bases.
+class Heir : public Stranger
+{
+    ZOL_DECLARE_RESOURCE(Greetings, Stranger);
 };
 
 class CommandTree : public CleanTest
@@ -140,6 +160,24 @@ TEST_F(CommandTree, TimeOutsFireOnceInOrderUnlessRemovedOrOrphaned)
     EXPECT_EQ(story, "early late ");
     ZOLEventLoop::AdvanceClock(1000);
     EXPECT_EQ(story, "early late again ");
+}
+
+TEST_F(CommandTree, ACatalogueThatIsNotFoundIsReportedOnceWithTheFoldersSearched)
+{
+    EXPECT_EQ(MakeComponent<Heir>()->FindResource("Prompt"), "");
+    EXPECT_EQ(TakeLog(), std::vector<std::string>()) << "the catalogue of a base may be missing";
+
+    const ZOLVar<Stranger> stranger = MakeComponent<Stranger>();
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_EQ(stranger->FindResource("Late.Advice"), "Come earlier.");
+        EXPECT_EQ(stranger->FindResource("Prompt"), "");
+    }
+
+    const std::vector<std::string> log = TakeLog();
+    ASSERT_EQ(log.size(), 1u);
+    const std::string folder = std::filesystem::path(ZOLResources::Find("Greetings.catalog")).parent_path();
+    EXPECT_PRED2(Contains, log[0], "StrangerCommand.catalog");
+    EXPECT_PRED2(Contains, log[0], folder);
 }
 
 } // namespace

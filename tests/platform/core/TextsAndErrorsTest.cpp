@@ -4,6 +4,9 @@
 #include "platform/core/ZOLEventSubscriber.h"
 #include "platform/core/ZOLHUXSettings.h"
 #include "platform/core/ZOLMsgCatalog.h"
+#include "platform/core/ZOLTrace.h"
+
+#include <string>
 
 namespace {
 
@@ -63,6 +66,24 @@ TEST_F(Errors, TravelBehindAFailingStatus)
 
     ZOLError::GetReturn(ReturnKind::FromError, &error);
     EXPECT_EQ(ZOLError::ZOLGetLastError(ZOLError::GetReturn(ReturnKind::Failure)), nullptr);
+}
+
+TEST_F(Errors, AndFailedChecksNameTheLineOfTheirCall)
+{
+    const auto here = [](int line) { return "TextsAndErrorsTest.cpp:" + std::to_string(line); };
+    const int raisedAt = __LINE__ + 2;
+    try {
+        ZOLError::Raise("Nothing there");
+    } catch (const ZOLError& error) {
+        EXPECT_TRUE(
+            Contains(error.GetSourceFile().Std() + ":" + std::to_string(error.GetSourceLine()), here(raisedAt)));
+    }
+
+    const int checkedAt = __LINE__ + 1;
+    ZOLReportFailedCheck("pointer");
+    const auto log = TakeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(Contains(log[0], here(checkedAt))) << log[0];
 }
 
 TEST_F(Settings, TellTheirSubscribersOfARealChange)

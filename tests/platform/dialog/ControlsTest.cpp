@@ -1,10 +1,12 @@
 #include "platform/command/host/ZOLEventLoop.h"
 #include "platform/core/ZOLError.h"
 #include "platform/dialog/ZOLApplicationFrame.h"
+#include "platform/dialog/ZOLCkeParamFrame.h"
 #include "platform/dialog/ZOLDlgLists.h"
 #include "platform/dialog/ZOLDlgMenu.h"
 #include "platform/dialog/ZOLDlgNotify.h"
 #include "platform/dialog/host/ZOLDialogHost.h"
+#include "platform/model/ZOLICkeParm.h"
 #include "tests/support/CleanTest.h"
 
 namespace {
@@ -132,6 +134,34 @@ TEST_F(Controls, FieldsIgnoreNonsenseAndKeepToTheirRange)
     Do(editor, Action::Type("99999999999"));
     Do(editor, Action::Type("1.5"));
     EXPECT_EQ(editor->GetIntegerValue(), INT_MAX);
+}
+
+TEST_F(Controls, AParametersFieldTellsWhyItKeepsItsValueAndDoesNotRoundIt)
+{
+    using Bound = ZOLIParmManipulator::Bound;
+    const ZOLICkeParm_var length = ZOLCreateParameter(nullptr, ZOLCke::Magnitude::Length, "Length", 42.4264069);
+    length->GetManipulator()->SetRange(0, Bound::Included, 100, Bound::Included);
+    ZOLDialog* field = (new ZOLCkeParamFrame(panel, "Length", length, ZOLCkeWithSpinner))->GetActionTarget();
+
+    const std::pair<const char*, const char*> refusals[] = {{"10mm5", "\"10mm5\" is not in a unit that suits Length."},
+                                                            {"abc", "\"abc\" is not a number."},
+                                                            {"500", "500 is out of range for Length."}};
+    for (const auto& [typed, why] : refusals) {
+        EXPECT_EQ(Do(field, Action::Type(typed)), "");
+        EXPECT_EQ(ZOLDialogHost::TakeNotice(), why);
+        EXPECT_EQ(field->Describe().text, "42.426mm");
+    }
+    for (const char* shownAgain : {"42.426mm", " 42.426 ", "42.426 mm"})
+        Do(field, Action::Type(shownAgain));
+    EXPECT_EQ(ZOLStoredValueOf(length), 42.4264069);
+
+    Do(field, Action::Type("abc"));
+    Do(field, Action::Step(1)); // the next action has nothing to tell
+    EXPECT_TRUE(ZOLDialogHost::TakeNotice().IsEmpty());
+    EXPECT_DOUBLE_EQ(ZOLStoredValueOf(length), 43.4264069);
+    Do(field, Action::Type("42.43"));
+    EXPECT_EQ(ZOLStoredValueOf(length), 42.43);
+    EXPECT_EQ(heard, "Length Length ");
 }
 
 TEST_F(Controls, RemovingLinesKeepsTheSelectionOnItsLines)

@@ -54,6 +54,16 @@ TEST_F(PartView, AFeatureIsDrawnAndPickedAsItsPropertiesSay)
     EXPECT_TRUE(ShapesOf(arc).empty());
 }
 
+TEST_F(PartView, APlaneIsPickedInsideItsSquareAndSeenThroughIt)
+{
+    const ZOLISpecObject_var plane = Feature("Plane.1");
+    EXPECT_EQ(DimensionPickedAt({30, 20, 50}), 2);
+    const std::vector<ZOLShape> inside = ShapesOf(plane);
+    ASSERT_FALSE(inside.empty());
+    EXPECT_EQ(inside[0].kind, ZOLShape::Kind::Facet);
+    EXPECT_LT(inside[0].colour.alpha, 128);
+}
+
 TEST_F(PartView, AFeatureOutsideThePartShowsBetweenItsCreateAndDeleteEvents)
 {
     const ZOLISpecObject_var point = ZOLIHUXFactory_var(ZOLIContainer::GetCurrent())->CreatePoint({1, 2, 3});
@@ -76,7 +86,7 @@ TEST_F(PartView, DimensionsStandAtTheirFeatureAndFollowTheirValuesWhileTheyAreSh
 
     events->Dispatch(ZOLMuiAppendConstraint(offset));
     EXPECT_EQ(user.ViewerTexts(), Texts{"Offset=10mm"});
-    const ZOLShape leader = ShapesOf(offset).at(1);
+    const ZOLShape leader = ShapesOf(offset).at(2); // after the inside and the outline of the plane
     EXPECT_NEAR(leader.points[0].y, ShapesOf(offset)[0].GetCentre().y, 1e-3);
     EXPECT_FALSE(leader.pickable);
 

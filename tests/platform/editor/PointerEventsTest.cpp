@@ -80,6 +80,19 @@ TEST_F(PointerEvents, AManipulatorMayBeDestroyedInTheMiddleOfItsDrag)
     EXPECT_EQ(Do(Move, 0, 0), "V:Move ");
 }
 
+TEST_F(PointerEvents, WhatIsPickedFollowsTheSceneAndGoesBeyondTheEdgesOfTheViewer)
+{
+    ZOL3DManipulator beyond(&listener, "Beyond", ShowPoint(-420, 0)); // 20 pixels left of the viewer
+    EXPECT_EQ(Do(Move, -418, 0), "Beyond:Preactivate Beyond:Move ");
+
+    ZOLViewerInput::Pan(*viewer, 30, 0);
+    EXPECT_EQ(Do(Move, -418, 0), "Beyond:EndPreactivate V:Move ");
+    EXPECT_EQ(Do(Move, -390, 0), "V:EndPreactivate Beyond:Preactivate Beyond:Move ");
+
+    ZOL3DManipulator added(&listener, "Added", ShowPoint(0, 0));
+    EXPECT_EQ(Do(Move, 30, 0), "Beyond:EndPreactivate Added:Preactivate Added:Move ");
+}
+
 TEST_F(PointerEvents, TheOverlayIsPickedFirstAndDoesNotFollowTheScene)
 {
     ZOL3DManipulator inScene(&listener, "Scene", ShowPoint(20, 0));

@@ -4,6 +4,9 @@
 #include "tests/support/CleanTest.h"
 #include "tests/support/Near.h"
 
+#include <tuple>
+#include <utility>
+
 using namespace ZOLShapes;
 using namespace ZOLGeoQueries;
 
@@ -16,6 +19,25 @@ protected:
     {
         return {body.GetAllCells(0).Size(), body.GetAllCells(1).Size(), body.GetAllCells(2).Size(),
                 body.GetAllCells(3).Size()};
+    }
+
+    /// Faces of a convex solid face outwards when each facet faces away from its centre.
+    static int InwardFacets(const ZOLBody& solid)
+    {
+        const ZOLMathPoint centre = solid.GetBoundingBox().GetCenter();
+        int count = 0;
+        for (const ZOLCell* face : solid.GetAllCells(2)) {
+            const ZOLSurface& surface = static_cast<const ZOLFace*>(face)->GetSurface();
+            for (const ZOLFacet& facet : surface.GetFacets()) {
+                ZOLMathVector sum;
+                for (const ZOLMathPoint& corner : facet.corners)
+                    sum = sum + (corner - ZOLMathO);
+                const ZOLMathPoint middle = ZOLMathO + sum / static_cast<double>(facet.corners.size());
+                const ZOLMathVector outwards = middle - centre;
+                count += facet.normal.Dot(outwards) <= 0.0 || surface.GetNormalAt(middle).Dot(outwards) <= 0.0;
+            }
+        }
+        return count;
     }
 
     static int FreeEdges(const ZOLBody& body)
@@ -49,6 +71,24 @@ TEST_F(Geometry, SweptAndCopiedCellsShareTheirBounds)
     EXPECT_EQ(FreeEdges(*box), 0);
     EXPECT_TRUE(Near(box->GetFirstCell()->EstimateCenter(), {5, 5, 2}));
     EXPECT_EQ(CellCounts(*SolidExtrusion(*OfCell(*sheet->GetFirstCell()), ZOLMathJ, 0, 4)), CellCounts(*box));
+}
+
+TEST_F(Geometry, FacesOfASolidFaceOutwardsWhateverTheSenseOfItsProfileAndAfterAMirror)
+{
+    const ZOLBody_var circle = Arc({{0, 0, 0}, ZOLMathK}, 5);
+    const ZOLMathTransformation mirror({-ZOLMathI, ZOLMathJ, ZOLMathK}, {40, 0, 0});
+    const std::pair<const char*, ZOLBody_var> profiles[] = {{"counter-clockwise square", square},
+                                                            {"clockwise square", Reversed(*square)},
+                                                            {"counter-clockwise circle", circle},
+                                                            {"clockwise circle", Reversed(*circle)}};
+    for (const auto& [name, profile] : profiles) {
+        SCOPED_TRACE(name);
+        for (const auto& [direction, from, to] : {std::tuple{ZOLMathK, 0.0, 4.0}, {-ZOLMathK, 3.0, -1.0}}) {
+            const ZOLBody_var solid = SolidExtrusion(*profile, direction, from, to);
+            EXPECT_EQ(InwardFacets(*solid), 0);
+            EXPECT_EQ(InwardFacets(*Transformed(*solid, mirror)), 0);
+        }
+    }
 }
 
 TEST_F(Geometry, WhatCannotBeBuiltSaysWhy)

@@ -1,11 +1,17 @@
 #include "platform/command/host/ZOLEventLoop.h"
 #include "platform/core/ZOLDictionary.h"
+#include "platform/core/ZOLMsgCatalog.h"
 #include "platform/dialog/ZOLDlgControls.h"
 #include "platform/dialog/host/ZOLDialogHost.h"
 #include "platform/immersive/ZOLSYPMetaClassBuilder.h"
 #include "platform/immersive/ZOLVidControls.h"
 #include "platform/immersive/ZOLVidFraDialog.h"
 #include "tests/support/CleanTest.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -142,6 +148,41 @@ TEST_F(Templates, AFileThatCannotBeReadIsReportedOnceAndGivesNoParts)
     EXPECT_PRED2(Contains, log[0], "Malformed.sypstyle:4: ");
     EXPECT_PRED2(Contains, log[1], "Absent.sypstyle: no such style file");
     EXPECT_EQ(pump->GetChildCount(), 0);
+}
+
+TEST_F(Templates, AFileNestedDeeperThanAnyPanelIsRefusedAtTheLineWhereItGoesTooDeep)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quillon-deep-styles-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    ZOLResources::AddFolder(folder);
+    // Styles and Template are the first two levels, and the nesting starts on line 3.
+    const struct
+    {
+        std::string file;
+        const char *open, *close;
+        int repeats, line;
+    } cases[] = {
+        {"DeepElements.sypstyle", "<a>", "</a>", 30000, 3 + 62},
+        {"DeepGridRows.sypstyle", "<Grid><Row>", "</Row></Grid>", 10000, 3 + 31},
+    };
+    for (const auto& [file, open, close, repeats, line] : cases) {
+        std::ofstream style(folder / file);
+        style << "<Styles>\n<Template name=\"Default\">\n";
+        for (int i = 0; i < repeats; ++i)
+            style << open << '\n';
+        for (int i = 0; i < repeats; ++i)
+            style << close;
+        style << "\n</Template>\n</Styles>\n";
+        style.close();
+        pump->SetCustomStyle(file, "Default", "");
+
+        const std::vector<std::string> log = TakeLog();
+        ASSERT_EQ(log.size(), 1u) << file;
+        EXPECT_PRED2(Contains, log[0], file + ":" + std::to_string(line) + ": elements nested more than 64 deep");
+        EXPECT_EQ(pump->GetChildCount(), 0);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Templates, TheDialogHasTheButtonsAskedForAndClosesItselfUnlessToldNotTo)

@@ -216,6 +216,24 @@ TEST_F(Features, TypedValuesAreConvertedOrRefused)
     EXPECT_EQ(length->Show(), "-50mm");
 }
 
+TEST_F(Features, LengthsAndAnglesShowToAThousandthAndKeepTheirValue)
+{
+    const struct
+    {
+        ZOLCke::Magnitude magnitude;
+        double stored;
+        const char* shown;
+    } cases[] = {
+        {ZOLCke::Magnitude::Length, 42.4264069, "42.426mm"}, {ZOLCke::Magnitude::Angle, 13.495733, "13.496deg"},
+        {ZOLCke::Magnitude::Length, -0.0006, "-0.001mm"},    {ZOLCke::Magnitude::Length, 0.0004, "0mm"},
+        {ZOLCke::Magnitude::Length, 2.5, "2.5mm"},           {ZOLCke::Magnitude::Real, 0.70710678, "0.707107"}};
+    for (const auto& [magnitude, stored, shown] : cases) {
+        const ZOLICkeParm_var parameter = ZOLCreateParameter(nullptr, magnitude, "Value", stored);
+        EXPECT_EQ(parameter->Show(), shown);
+        EXPECT_EQ(ZOLStoredValueOf(parameter), stored);
+    }
+}
+
 TEST_F(Features, ParametersTellOfNewValuesAndOfUndoApart)
 {
     const ZOLICkeParm_var source = DistanceOf(AddStep(1)), driven = DistanceOf(AddStep(2));

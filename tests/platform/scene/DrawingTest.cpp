@@ -111,4 +111,71 @@ TEST_F(Drawing, ATextHangsOnItsAnchor)
     EXPECT_DOUBLE_EQ(boxOf(ZOLAnchorPoint::HalfCentre).GetCentre().y, 300);
 }
 
+TEST_F(Drawing, ATextStandsOnABackdropOverEveryLineOfTheScene)
+{
+    struct Recorder : ZOLCanvas
+    {
+        void Clear(ZOLRgba) override {}
+        void DrawPolyline(std::span<const ZOLPixel>, const ZOLPen&) override { order += "line "; }
+        void FillPolygon(std::span<const ZOLPixel> at, ZOLRgba) override
+        {
+            order += "backdrop ";
+            backdropLeft = at[0].x;
+        }
+        void DrawText(const std::string&, ZOLPixel topLeft, double, double, ZOLRgba) override
+        {
+            order += "text ";
+            textLeft = topLeft.x;
+        }
+        std::string order;
+        double backdropLeft = 0;
+        double textLeft = 0;
+    } canvas;
+    const ZOL3DBagRep_var bag = ZOL3DBagRep::CreateRep();
+    bag->AddChild(ZOL3DCustomRep::CreateRep(MakeComponent<ZOL3DAnnotationTextGP>(ZOLMathPointf(), "   label"), {}));
+    bag->AddChild(
+        ZOL3DCustomRep::CreateRep(MakeComponent<ZOL3DPolylineGP>(std::vector<ZOLMathPoint>{{-9, 5, 0}, {99, 5, 0}}),
+                                  ZOLGraphicAttributeSet().SetPriority(20)));
+
+    Draw(bag).Paint(canvas);
+
+    EXPECT_EQ(canvas.order, "line backdrop text ");
+    EXPECT_GT(canvas.backdropLeft, canvas.textLeft + 5); // the blanks before the letters are left clear
+}
+
+TEST_F(Drawing, TextsThatWouldOverlapMoveApartAlongTheirLeaders)
+{
+    const auto label = [](const char* text) {
+        const auto symbol = MakeComponent<ZOLGuiTextSymbolGP>(ZOLMathPointf(), ZOLMathVectorf(0, 1, 0), 6, 3);
+        symbol->AssociateText(text);
+        return ZOL3DCustomRep::CreateRep(symbol, {});
+    };
+    const ZOL3DBagRep_var bag = ZOL3DBagRep::CreateRep();
+    bag->AddChild(label("first"));
+    bag->AddChild(label("second"));
+    // A text without a leader, on the first label's.
+    const auto onTheFirst = static_cast<float>(6 * ZOLViewport::kPixelsPerMillimetre);
+    bag->AddChild(
+        ZOL3DCustomRep::CreateRep(MakeComponent<ZOL3DAnnotationTextGP>(ZOLMathPointf(0, onTheFirst, 0), "plain"), {}));
+    ZOLDrawing drawing = Draw(bag);
+    const std::vector<ZOLShape> before = drawing.shapes;
+
+    drawing.SpreadTexts();
+
+    const auto box = [&](const char* text) { return drawing.FindText(text)->points; };
+    const auto overlap = [&](const char* one, const char* other) {
+        return box(one)[0].x < box(other)[1].x && box(other)[0].x < box(one)[1].x && box(one)[0].y < box(other)[1].y &&
+               box(other)[0].y < box(one)[1].y;
+    };
+    EXPECT_DOUBLE_EQ(box("first")[0].y, before[1].points[0].y);
+    EXPECT_FALSE(overlap("first", "second") || overlap("first", "plain") || overlap("second", "plain"));
+    // The second label rose along its leader, which grew to hold it up.
+    EXPECT_DOUBLE_EQ(box("second")[0].x, before[3].points[0].x);
+    EXPECT_LT(box("second")[1].y, box("first")[0].y);
+    EXPECT_DOUBLE_EQ(drawing.shapes[2].points[1].y, box("second")[1].y);
+    EXPECT_DOUBLE_EQ(drawing.shapes[2].points[0].y, before[2].points[0].y);
+    // A text without a leader moves away from the point that it hangs on.
+    EXPECT_GT(box("plain")[0].x, before[4].points[0].x);
+}
+
 } // namespace

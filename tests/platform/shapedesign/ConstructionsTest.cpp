@@ -1,7 +1,9 @@
 #include "platform/geometry/ZOLGeoQueries.h"
 #include "platform/geometry/ZOLShapes.h"
+#include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLIMfResults.h"
 #include "platform/model/ZOLIUpdateError.h"
+#include "platform/model/ZOLTransactions.h"
 #include "platform/model/host/ZOLDocument.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/services/QuillonServices.h"
@@ -198,6 +200,32 @@ TEST_F(Constructions, AContextualInputGoesWithItsLastUser)
     QuillonServices::Remove(second);
     EXPECT_FALSE(end->GetFather());
     EXPECT_TRUE(origin->GetFather());
+}
+
+TEST_F(Constructions, ARemovedInputIsMissingFromItsUsersUntilTheyAreGivenAnother)
+{
+    const auto end = At(0, 5, 9);
+    const ZOLIHUXLine_var line = Insert(factory->CreateLine(origin, end));
+    const ZOLIHUXExtrude_var extrude = factory->CreateExtrude(circle, factory->CreateDirection(xy), 20, 5);
+    extrude->SetLimitType(1, ZOLHUXFeatureLimitType::UpToElement);
+    extrude->SetUpToElement(1, end);
+    Insert(extrude);
+    ASSERT_EQ(FailureOf(extrude), 0U);
+    const std::string before = document.Print();
+    ZOLTransactions& transactions = document.GetTransactions();
+    const ZOLTransactions::Id removal = transactions.Begin();
+
+    QuillonServices::Remove(end);
+    for (const ZOLISpecObject_var& user : {ZOLISpecObject_var(line), ZOLISpecObject_var(extrude)}) {
+        EXPECT_FALSE(ZOLFeature::Of(user)->ListInputs().Contains(end)) << user->GetDisplayName().Std();
+        EXPECT_EQ(FailureOf(user), ZOLMfErrUpdate::MissingInput) << user->GetDisplayName().Std();
+    }
+    EXPECT_EQ(ZOLIUpdateError_var(line)->GetUpdateError()->GetDiagnostic(), "The input \"Point 2\" is missing.");
+    extrude->SetUpToElement(1, At(0, 0, 7));
+    EXPECT_EQ(FailureOf(extrude), 0U) << "its up-to element given again";
+
+    transactions.Abort(removal);
+    EXPECT_EQ(document.Print(), before);
 }
 
 TEST_F(Constructions, ADatumKeepsItsShapeAndAnInvertedLineRunsBack)

@@ -1,122 +1,15 @@
 // Real mouse and key events, sent to the window as the window system would send them.
 
+#include "tests/workbench/window/PersonAtTheWindow.h"
 #include "platform/dialog/ZOLDlgControls.h"
 #include "platform/dialog/ZOLDlgLists.h"
 #include "platform/dialog/ZOLDlgNotify.h"
-#include "platform/editor/viewer/ZOLViewer.h"
-#include "tests/support/WorkbenchTest.h"
-#include "workbench/window/ControlView.h"
-#include "workbench/window/MainWindow.h"
 #include "workbench/window/PartTree.h"
-#include "workbench/window/Theme.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QMenu>
-#include <QTest>
 #include <QTimer>
 
 namespace {
-
-class Application
-{
-public:
-    Application() { Theme::Apply(_Application); }
-
-private:
-    bool _Offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    int _Count = 1;
-    char _Name[5] = "test";
-    char* _Arguments[2] = {_Name, nullptr};
-    QApplication _Application{_Count, _Arguments};
-};
-
-class PersonAtTheWindow : public WorkbenchTest
-{
-protected:
-    PersonAtTheWindow()
-    {
-        window.HandOverToPerson();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
-    static void Settle()
-    {
-        for (int turn = 0; turn < 10; ++turn)
-            QApplication::processEvents();
-    }
-
-    QWidget& WidgetOf(std::string_view control) const
-    {
-        QWidget* widget = ControlView::Find(window, user.Control(control).GetActionTarget());
-        if (!widget)
-            throw Refusal("no widget shows " + std::string(control));
-        return *widget;
-    }
-
-    static QPoint InWindow(const QWidget& widget, QPoint place) { return widget.mapTo(widget.window(), place); }
-
-    static void Click(QWidget& widget, QPoint place, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(widget.window()->windowHandle(), button, {}, InWindow(widget, place));
-        Settle();
-    }
-
-    static void Click(QWidget& widget, Qt::MouseButton button = Qt::LeftButton)
-    {
-        Click(widget, {10, widget.height() / 2}, button);
-    }
-
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::keyClick(window.windowHandle(), key, modifiers);
-        Settle();
-    }
-
-    void TypeOver(std::string_view control, std::string_view text)
-    {
-        Click(WidgetOf(control));
-        Key(Qt::Key_A, Qt::ControlModifier);
-        for (const char letter : text)
-            QTest::keyClick(window.windowHandle(), letter);
-    }
-
-    void Start(const char* command) { Click(*window.findChild<QWidget*>(command)); }
-    QWidget& Viewer() const { return *ControlView::Find(window, &workbench.Viewer()); }
-
-    QPoint PlaceOf(const ZOLMathPoint& point) const
-    {
-        const Pixel pixel = user.PixelOf(point);
-        return QPointF(pixel.x, pixel.y).toPoint();
-    }
-
-    /// Clicks the entries in turn, each in the submenu that the one before has opened.
-    static void ChooseInMenu(const QStringList& entries)
-    {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        for (const QString& entry : entries) {
-            ASSERT_NE(menu, nullptr);
-            ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-            const QList<QAction*> actions = menu->actions();
-            const auto action = std::ranges::find(actions, entry, &QAction::text);
-            ASSERT_NE(action, actions.end()) << entry.toStdString();
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*action).center());
-            menu = (*action)->menu();
-            Settle();
-        }
-    }
-
-    /// Has the window show what the test has made behind its back.
-    void Open(ZOLDialog& panel)
-    {
-        window.Post([&](User&) { panel.SetVisibility(Visibility::Shown); });
-        Settle();
-    }
-
-    Application application;
-    MainWindow window{user};
-};
 
 TEST_F(PersonAtTheWindow, CreatesAnOffsetThenUndoesAndEditsIt)
 {
@@ -146,6 +39,54 @@ TEST_F(PersonAtTheWindow, CreatesAnOffsetThenUndoesAndEditsIt)
     Key(Qt::Key_Return);
     EXPECT_EQ(user.CommandCount(), 0);
     EXPECT_TRUE(IsNear(PositionOf(Feature("Offset.1")).DistanceTo({0, 40, 30}), 5));
+}
+
+TEST_F(PersonAtTheWindow, TypesTheLengthStraightAfterThePick)
+{
+    Start("Offset");
+    Click(Viewer(), PlaceOf({0, 40, 30}));
+    ASSERT_EQ(user.Text("Element"), "Point.4");
+    EXPECT_EQ(KeyboardControl(), user.Control("Length").GetActionTarget());
+
+    TypeKeys("25");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(user.CommandCount(), 0);
+    EXPECT_TRUE(IsNear(PositionOf(Feature("Offset.1")).DistanceTo({0, 40, 30}), 25));
+}
+
+TEST_F(PersonAtTheWindow, TheKeyboardWaitsForTheLastPick)
+{
+    Start("Line");
+    PickInTree("Point.1");
+    ASSERT_EQ(user.Text("Point1Selector"), "Point.1");
+    const ZOLDialog* during = KeyboardControl();
+    EXPECT_TRUE(!during || during->GetKind() != ZOLControlKind::Spinner);
+
+    PickInTree("Point.2");
+    ASSERT_EQ(user.Text("Point2Selector"), "Point.2");
+    ASSERT_NE(KeyboardControl(), nullptr);
+    EXPECT_EQ(KeyboardControl()->GetKind(), ZOLControlKind::Spinner);
+}
+
+TEST_F(PersonAtTheWindow, HearsWhyATypedLengthIsRefusedUntilTheNextAction)
+{
+    Start("Offset");
+    Click(Viewer(), PlaceOf({0, 40, 30}));
+    const std::pair<const char*, const char*> refusals[] = {{"10mm5", "\"10mm5\" is not in a unit that suits Offset."},
+                                                            {"abc", "\"abc\" is not a number."}};
+    for (const auto& [typed, why] : refusals) {
+        TypeOver("Length", typed);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(WidgetOf("Length").property("text").toString(), "10mm");
+        EXPECT_EQ(PromptText(), why);
+        EXPECT_EQ(user.CommandCount(), 1);
+    }
+
+    QTest::mouseMove(window.windowHandle(), InWindow(Viewer(), {20, 20}));
+    Settle();
+    EXPECT_EQ(PromptText(), "\"abc\" is not a number.");
+    Click(Viewer(), {20, 20});
+    EXPECT_EQ(PromptText(), user.Prompt());
 }
 
 TEST_F(PersonAtTheWindow, CreatesTheMissingPointFromTheFieldsMenu)

@@ -1,4 +1,5 @@
 #include "workbench/user/Journey.h"
+#include "workbench/user/Scene.h"
 
 #include "platform/core/host/ZOLCensus.h"
 
@@ -19,7 +20,9 @@ void WorkOn(User& user, const char* support, const char* origin)
     user.Start("Work on Support");
     user.Pick(support);
     user.Pick(origin);
+    CheckEqual(HighlightedFeatures(user), Texts{support, origin});
     user.Ok();
+    CHECK(HighlightedFeatures(user).empty());
 }
 
 void PointOnGrid(User& user)
@@ -97,11 +100,14 @@ void AxisOnSupport(User& user)
     WorkOn(user, "Plane.1", "Point.1");
     user.Start("Axis on Support");
     CheckEqual(user.Text("Support"), "Plane.1");
+    CheckEqual(HighlightedFeatures(user), Texts{"Plane.1"});
 
     user.ClickAt({81, 18, 50});
     const std::string first = user.Text("Axis");
+    CheckEqual(HighlightedFeatures(user), Texts{"Plane.1", first});
     user.Pick("Line.2");
     CheckEqual(user.Text("Axis"), "Line.2");
+    CheckEqual(HighlightedFeatures(user), Texts{"Plane.1", "Line.2"});
 
     user.ClickAt({96, -13, 50});
     const std::string axis = user.Text("Axis");

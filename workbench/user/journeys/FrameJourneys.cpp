@@ -3,6 +3,8 @@
 #include "platform/core/ZOLHUXSettings.h"
 #include "platform/dialog/ZOLDialog.h"
 #include "platform/model/ZOLFeature.h"
+#include "platform/model/ZOLIContainer.h"
+#include "platform/model/ZOLIMf3DAxisSystem.h"
 #include "platform/shapedesign/positioning/ZOLIHUXPositionTransfo.h"
 
 namespace {
@@ -243,10 +245,19 @@ void Coordinates(User& user)
     TypeOnThreePages(user);
     user.Start("Local Axes");
     CHECK(!user.IsEnabled("Local"));
-    user.Click("CreateAxes");
+    CHECK(!user.IsShown("D"));
+    user.Cancel();
+
+    user.Do("Add axes at (10, 20, 30), turned 90° about Z", [] {
+        const ZOLIMf3DAxisSystemManager_var axisSystems = ZOLIContainer::GetCurrent();
+        axisSystems->SetCurrentAxisSystem(axisSystems->CreateAxisSystem({{10, 20, 30}, ZOLMathJ, -ZOLMathI, ZOLMathK}));
+    });
+    user.Start("Local Axes");
+    CheckEqual(user.Text("ALabel"), "X:");
     ConvertAndBack(user, 0, {"15mm", "22mm", "37mm"}, {"2mm", "-5mm", "7mm"});
     ConvertAndBack(user, 1, {"1", "2", "3"}, {"2", "-1", "3"});
     ConvertAndBack(user, 2, {"0", "2", "1", "4mm"}, {"2", "0", "1", "-66mm"});
+    CheckEqual(user.Text("ALabel"), "a:");
 
     // What is typed on the local side reaches the absolute one.
     user.Click("Local");

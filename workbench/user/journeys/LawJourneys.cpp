@@ -1,3 +1,4 @@
+#include "platform/model/ZOLIUpdateError.h"
 #include "platform/shapedesign/commands/host/ZOLRecording.h"
 #include "platform/shapedesign/law/ZOLIHUXLaw.h"
 #include "workbench/user/Journey.h"
@@ -25,6 +26,11 @@ bool CurveRises(const User& user)
 {
     const std::vector<ZOLShape> curve = CurveSegments(user);
     return curve.back().points.back().y < curve.front().points.front().y;
+}
+
+bool IsInError(const User& user, std::string_view feature)
+{
+    return ZOLIUpdateError_var(user.Feature(feature))->IsInError();
 }
 
 void DragPointTo(User& user, double parameter)
@@ -82,8 +88,11 @@ void LawTypes(User& user)
     user.Click("ImplicitBut");
     user.Pick("Line.1");
     CHECK(user.IsShown(kList) && CurveRises(user));
+    const Texts ends = user.Lines(kList, kPointColumn);
     user.Click("AdvBut");
+    CHECK(std::ranges::none_of(ends, [&](const std::string& point) { return user.HasFeature(point); }));
     user.Pick("Law.1");
+    CheckEqual(HighlightedFeatures(user), Texts{"Law.1"});
     CHECK(!user.IsShown(kList) && user.IsEnabled("InvButton") && !CurveRises(user));
     CHECK(user.Text("SelLaw") == "Law.1" && Shows(user, "50mm ") && !user.IsEnabled("FraParam1"));
     user.Ok();
@@ -113,6 +122,8 @@ void ImplicitLaw(User& user)
     user.Click("ImplicitBut");
     user.Pick("Line.1");
     CheckEqual(user.Lines(kList, kValueColumn), Texts{"10mm", "30mm"});
+    CheckEqual(user.Text("SelLaw"), "Line.1");
+    CheckEqual(HighlightedFeatures(user), Texts{"Line.1", "Point.5", "Point.6"});
     CHECK(!user.IsEnabled("InvButton"));
 
     user.ChooseFromMenu(kList, "ItemPtCreate", 0, kPointColumn);
@@ -133,6 +144,7 @@ void ImplicitLaw(User& user)
     CheckEqual(user.Lines(kList, kValueColumn), Texts{"10mm", "30mm"});
     user.Ok();
     CHECK(!user.HasFeature("Point.7") && IsNear(ValueOf(user, "Law.1", 0.25), 13.125));
+    CHECK(HighlightedFeatures(user).empty());
 
     const std::string created = user.GetWorkbench().Print();
     user.Edit("Law.1");
@@ -147,14 +159,19 @@ void LawFails(User& user)
     user.Start("Law");
     user.Click("AdvBut");
     CHECK(Shows(user, "Law can't be evaluated") && Shows(user, "No law element is selected."));
-    CHECK(CurveSegments(user).empty());
+    CHECK(CurveSegments(user).empty() && !Shows(user, "0.5") && !Shows(user, " 20mm"));
 
     user.Ok();
     CHECK(AnyContains({user.Message()}, "No law element is selected."));
     user.Answer("OK");
+    CHECK(IsInError(user, "Law.1"));
 
+    // The law is made of the arc, and the arc is what the field names.
     user.Pick("Arc.1");
     CHECK(!Shows(user, "Law can't be evaluated") && Shows(user, "25mm ") && Shows(user, " 25mm"));
+    CheckEqual(user.Text("SelLaw"), "Arc.1");
+    CheckEqual(HighlightedFeatures(user), Texts{"Arc.1"});
+    CHECK(!IsInError(user, "Law.1"));
     user.Ok();
     CHECK(std::abs(ValueOf(user, "Law.1", 0.2) - 20) < 0.01);
 }

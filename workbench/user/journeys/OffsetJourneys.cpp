@@ -30,7 +30,9 @@ void CreateOffset(User& user)
     const std::string before = user.GetWorkbench().Print();
     user.Start("Offset");
     CHECK(!user.IsEnabled("OK"));
+    CheckEqual(user.Prompt(), "Select a point, a plane or a surface");
     user.Pick("Plane.1");
+    CheckEqual(user.Prompt(), "Type the length and press OK, or select another element");
     user.Type("Length", "20mm");
     user.Preview();
     CHECK(IsNear(HeightOf(user, "Offset.1"), 70));
@@ -59,6 +61,7 @@ void EditAndCancel(User& user)
 
     user.Edit("Offset.1");
     CheckEqual(user.Text("Element"), "Point.3");
+    CheckEqual(user.Prompt(), "Type the length and press OK, or select another element");
     user.Type("Length", "45mm");
     user.Preview();
     CHECK(IsNear(PositionOf(user.Feature("Offset.1")), {60, 40, 45}));
@@ -68,6 +71,22 @@ void EditAndCancel(User& user)
     CHECK(IsNear(PositionOf(user.Feature("Offset.1")), {60, 40, 20}));
 }
 const Journey editAndCancel{"edit-and-cancel", EditAndCancel};
+
+void RefusedLength(User& user)
+{
+    user.Start("Offset");
+    user.Pick("Point.3");
+    for (const auto& [typed, why] : {std::pair{"10mm5", "is not in a unit"}, {"abc", "is not a number"}}) {
+        user.Type("Length", typed);
+        CheckEqual(user.Text("Length"), "10mm");
+        CHECK(AnyContains({user.Notice()}, why));
+    }
+    user.Type("Length", "25mm");
+    CHECK(user.Notice().empty());
+    user.Ok();
+    CHECK(IsNear(PositionOf(user.Feature("Offset.1")), {60, 40, 25}));
+}
+const Journey refusedLength{"refused-length", RefusedLength};
 
 void RepeatAfterOk(User& user)
 {

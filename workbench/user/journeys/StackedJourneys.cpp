@@ -3,6 +3,7 @@
 #include "workbench/user/Journey.h"
 
 #include "platform/model/ZOLIMechanicalFeature.h"
+#include "platform/shapedesign/selection/ZOLHUXUISelector.h"
 
 namespace {
 
@@ -11,13 +12,24 @@ bool IsContextual(const ZOLISpecObject_var& feature)
     return ZOLIMmiContextualManager_var(feature)->IsContextual();
 }
 
+/// Whether the field is the one that the next element goes to.
+bool IsMarked(User& user, std::string_view field)
+{
+    const auto* selector = ZOLSysDynamicCast<ZOLHUXUISelector>(&user.Control(field));
+    return selector && selector->IsSelected();
+}
+
 void StackedCreation(User& user)
 {
     const std::string before = user.GetWorkbench().Print();
     user.Start("Offset");
     user.OpenMenu("Element");
+    // A line cannot be offset, so the field does not offer to make one.
+    CheckEqual(user.MenuTexts(), {"Create Point", "Create Extrusion"});
     user.ChooseItem("Create Point");
     CheckEqual(user.CommandCount(), 2);
+    // The offset's panel waits in sight, greyed, with the field that the point is for still marked.
+    CHECK(user.IsShown("Element") && !user.IsEnabled("Element") && IsMarked(user, "Element"));
     user.Type("XParmCtrl", "30mm");
 
     // The point's own reference point is missing too.
@@ -30,6 +42,7 @@ void StackedCreation(User& user)
     user.Ok();
     CheckEqual(user.CommandCount(), 1);
     CheckEqual(user.Text("Element"), "Point.5");
+    CHECK(user.IsEnabled("Element") && user.IsEnabled("Length"));
     user.Ok();
 
     CheckEqual(user.CommandCount(), 0);
@@ -66,21 +79,30 @@ void StackedCancel(User& user)
 }
 const Journey stackedCancel{"stacked-cancel", StackedCancel};
 
+/// The new point is of a kind that the field takes, but it lies on a line drawn from the offset itself: the offset
+/// would depend on itself.
 void StackedRefused(User& user)
 {
-    const std::string before = user.GetWorkbench().Print();
     user.Start("Offset");
-    const std::string empty = user.Text("Element");
-    user.ChooseFromMenu("Element", "ItemLnCreate");
     user.Pick("Point.1");
+    user.Ok();
+    user.Start("Line");
+    user.Pick("Offset.1");
     user.Pick("Point.4");
     user.Ok();
-    CHECK(AnyContains({user.Message()}, "Line.4 is not of a kind that the waiting command takes"));
+    const std::string before = user.GetWorkbench().Print();
+
+    user.Edit("Offset.1");
+    user.ChooseFromMenu("Element", "ItemPtCreate");
+    user.Click("OnCurveType");
+    user.Pick("Line.4");
+    user.Ok();
+    CHECK(AnyContains({user.Message()}, "The waiting command does not take Point.5 in this field"));
     user.Answer("OK");
 
-    user.Cancel();
     CheckEqual(user.CommandCount(), 1);
-    CheckEqual(user.Text("Element"), empty);
+    CheckEqual(user.Text("Element"), "Point.1");
+    CHECK(!user.HasFeature("Point.5"));
     user.Cancel();
     CheckEqual(user.GetWorkbench().Print(), before);
 }

@@ -7,6 +7,8 @@
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
 
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLGuiWOSAxisAgent, ZOLGuiWOSCartesianPointOnPlaneAgent);
 
 namespace {

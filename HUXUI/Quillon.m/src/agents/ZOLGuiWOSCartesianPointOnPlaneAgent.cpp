@@ -107,11 +107,12 @@ ZOLPathElement_var ZOLGuiWOSCartesianPointOnPlaneAgent::DecodeNotification(ZOLCo
     if (!ZOLSysDynamicCast<ZOLActivate>(notification))
         return nullptr;
 
-    if (UpdateLitterals(h, v))
-        CreatePoint();
-    // They are the point's now; kept, they would tie the next point to it.
-    _H = _V = nullptr;
-    return AgentValuation();
+    return ValueClick([&] {
+        if (UpdateLitterals(h, v))
+            CreatePoint();
+        // They are the point's now; kept, they would tie the next point to it.
+        _H = _V = nullptr;
+    });
 }
 
 bool ZOLGuiWOSCartesianPointOnPlaneAgent::CreateLitterals()

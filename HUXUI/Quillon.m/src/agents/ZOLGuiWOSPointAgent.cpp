@@ -13,8 +13,10 @@
 #include "platform/editor/viewer/ZOLManipulator.h"
 #include "platform/editor/viewer/ZOLVisuHandle.h"
 #include "platform/editor/viewer/ZOLVueNotification.h"
+#include "platform/model/ZOLIContainer.h"
 #include "platform/model/ZOLIMfResults.h"
 #include "platform/model/ZOLIUpdateError.h"
+#include "platform/model/ZOLTransactions.h"
 #include "platform/scene/ZOL3DPrimitives.h"
 #include "platform/scene/ZOL3DReps.h"
 #include "platform/shapedesign/commands/ZOLHuxJournaling.h"
@@ -25,6 +27,9 @@
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
 #include "platform/shapedesign/services/ZOLPreferences.h"
 #include "platform/shapedesign/support/ZOLIHUXWorkingSupport.h"
+
+#include <cmath>
+#include <utility>
 
 ZOL_IMPLEMENT_CLASS(ZOLGuiWOSPointAgent, ZOLHUXUIPrivateFeatureAgent);
 
@@ -269,6 +274,23 @@ ZOLPathElement_var ZOLGuiWOSPointAgent::ValueAsStep(int step)
     SetValue(path.Get());
     SetValueType(ZOLIMfPoint::ClassName());
     return path;
+}
+
+ZOLPathElement_var ZOLGuiWOSPointAgent::ValueClick(const std::function<void()>& make)
+{
+    ZOLTransactions* transactions = _Container ? &_Container->GetTransactions() : nullptr;
+    const std::size_t mark = transactions ? transactions->GetMark() : 0;
+    const ZOLISpecObject_var feature = _OTFFeature;
+    const ZOLISpecObject_var replaced = _ReplacedPoint;
+    make();
+    if (ZOLPathElement_var path = AgentValuation())
+        return path;
+    // Kept, what the click wrote would join the step before it, and an undo would take back both.
+    if (transactions)
+        transactions->Revert(mark);
+    _OTFFeature = feature;
+    _ReplacedPoint = replaced;
+    return nullptr;
 }
 
 /// False when that ends in an error, which is shown.

@@ -13,6 +13,10 @@
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 using namespace WorkOnSupport;
 
 ZOL_IMPLEMENT_CLASS(ZOLGuiWOSPointOnSurfaceAgent, ZOLGuiWOSPointAgent);
@@ -133,8 +137,7 @@ ZOLPathElement_var ZOLGuiWOSPointOnSurfaceAgent::DecodeNotification(ZOLCommand* 
     if (!ZOLSysDynamicCast<ZOLActivate>(notification))
         return selection;
 
-    PlacePoint(way->direction, way->length);
-    return AgentValuation();
+    return ValueClick([&] { PlacePoint(way->direction, way->length); });
 }
 
 ZOLPathElement_var ZOLGuiWOSPointOnSurfaceAgent::GetPickPath(const ZOLPathElement_var& selection, ZOLCommand* sender,

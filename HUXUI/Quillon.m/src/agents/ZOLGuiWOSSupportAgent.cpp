@@ -8,6 +8,8 @@
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/support/ZOLIHUXWorkingSupport.h"
 
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLGuiWOSSupportAgent, ZOLHUXUIFeatureAgent);
 
 namespace {

@@ -4,6 +4,8 @@
 #include "platform/editor/ZOLInPlace3DSite.h"
 #include "platform/scene/ZOLBagRep.h"
 
+#include <array>
+
 bool ZOLHUXUIGetConversionMatrix(ZOL4x4Matrix& matrix)
 {
     const ZOLFrmEditor* editor = ZOLFrmEditor::GetCurrentEditor();

@@ -6,6 +6,9 @@
 #include "platform/shapedesign/commands/ZOLUpdateUI.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr unsigned kOldDirectionColour = 247;

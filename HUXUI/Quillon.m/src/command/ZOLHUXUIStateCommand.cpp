@@ -14,6 +14,8 @@
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 #include "platform/shapedesign/support/ZOLIHUXWorkingSupport.h"
 
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIStateCommand, ZOLSurfacicUIStateCommand);
 
 namespace {

@@ -11,6 +11,8 @@
 #include "platform/model/ZOLIMfResults.h"
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
 
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIStateCommandDelegate, ZOLBaseUnknown);
 
 ZOLStatus ZOLHUXUIStateCommandDelegate::SaveHighlight()

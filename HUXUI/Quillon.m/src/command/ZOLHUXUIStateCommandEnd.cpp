@@ -23,6 +23,8 @@
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
 #include "platform/shapedesign/support/ZOLIHUXWorkingSupport.h"
 
+#include <algorithm>
+
 namespace {
 
 using PickStatus = ZOLHUXUIStateCommandDelegate::PickStatus;

@@ -8,6 +8,7 @@
 
 #include "platform/core/ZOLError.h"
 #include "platform/shapedesign/features/ZOLIHUXFeature.h"
+#include "platform/shapedesign/multiselection/ZOLIHUXMultiSel.h"
 #include "platform/shapedesign/selection/ZOLGuiCommandStack.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
@@ -91,6 +92,32 @@ bool IsCallerAWorkbenchCommand()
     const ZOLList<ZOLDialogState*> states = stack ? stack->GiveStateList() : ZOLList<ZOLDialogState*>();
     const ZOLDialogState* last = states.IsEmpty() ? nullptr : states[states.Size()];
     return last && ZOLSysDynamicCast<ZOLSurfacicUIStateCommand>(last->GetCallingCommand());
+}
+
+/// What a result of a multi-selection shares with the others through the group, such as their direction.
+ZOLListValZOLISpecObject_var SharedElementsOf(const ZOLISpecObject_var& result)
+{
+    ZOLListValZOLISpecObject_var elements;
+    if (const ZOLIHUXMultiSelAccess_var access = result)
+        access->GetInternalElements(elements);
+    elements.RemoveIf(
+        [&](const ZOLISpecObject_var& element) { return !element || element->GetFather() != result->GetFather(); });
+    return elements;
+}
+
+/// A datum is built on nothing, so what the results that it replaces shared may have nobody left to serve but the
+/// matrix, which goes with the command.
+void RemoveUnused(const ZOLListValZOLISpecObject_var& elements, const ZOLISpecObject_var& matrix)
+{
+    for (const ZOLISpecObject_var& element : elements) {
+        const ZOLISpecScan_var scan = element;
+        if (!scan || !element->GetFather())
+            continue;
+        ZOLListValZOLISpecObject_var users = scan->ListUsers();
+        users.RemoveIf([&](const ZOLISpecObject_var& user) { return user == matrix; });
+        if (users.IsEmpty())
+            QuillonServices::Remove(element);
+    }
 }
 
 } // namespace
@@ -177,17 +204,21 @@ ZOLStatus ZOLHUXUIStateCommand::ConvertChildrenToDatums(const ZOLISpecObject_var
     // As many conversions as this command has added results. The list is a copy, so it does not see the datums.
     const ZOLListValZOLISpecObject_var children = group->GetDirectChildren();
     int failures = 0;
+    ZOLListValZOLISpecObject_var shared;
     for (int index = 1; index <= children.Size() - initialPositions.Size(); ++index) {
         try {
             const ZOLStatus status = ZOLSurfacicUIStateCommand::ConvertToDatum(children[index]);
             if (Failed(status))
                 return Abend("erreur a la conversion en datum");
-            if (status == kFalse)
+            if (status == kFalse) {
+                shared.AppendAll(SharedElementsOf(children[index]));
                 QuillonServices::Remove(children[index]);
+            }
         } catch (const ZOLError&) {
             ++failures;
         }
     }
+    RemoveUnused(shared, _MSManager->GetMatrixFeature());
     if (failures == 0)
         return kOk;
     ShowInputError(failures < children.Size() ? "HUXUIINPUT_ERR_4560" : "HUXUIINPUT_ERR_4550");

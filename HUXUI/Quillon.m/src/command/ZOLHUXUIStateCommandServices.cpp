@@ -16,6 +16,8 @@
 #include "platform/shapedesign/features/ZOLIHUXFeature.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <utility>
+
 namespace {
 
 constexpr ZOLDlgStyle kErrorBox = ZOLDlgNotify::kError | ZOLDlgNotify::kModal;

@@ -17,6 +17,10 @@
 #include "platform/shapedesign/selection/ZOLHUXUIFeatureAgent.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 namespace {
 
 constexpr long kProgressSteps = 1000;

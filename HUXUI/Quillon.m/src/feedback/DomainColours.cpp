@@ -1,5 +1,8 @@
 #include "DomainColours.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 /// Palette entries from one domain to the next, cut to thousandths.

@@ -6,6 +6,8 @@
 #include "platform/editor/viewer/ZOLISO.h"
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
 
+#include <utility>
+
 namespace {
 
 /// Applies the step to each item until one fails.

@@ -2,6 +2,8 @@
 
 #include "TemporaryBody.h"
 
+#include <memory>
+
 ZOL_IMPLEMENT_CLASS(ZOLGuiCheckError, ZOLGuiInputError);
 ZOL_IMPLEMENT_CLASS(ZOLGuiChecksError, ZOLGuiCheckError);
 

@@ -3,6 +3,8 @@
 #include "platform/editor/viewer/ZOLISO.h"
 #include "platform/scene/ZOL3DReps.h"
 
+#include <algorithm>
+
 void ZOLGuiCouplingPointSymbol::Init()
 {
     ZOLGuiFeedbackSymbol::Destroy();

@@ -8,6 +8,8 @@
 #include "platform/editor/viewer/ZOLManipulator.h"
 #include "platform/model/ZOLICkeParm.h"
 
+#include <utility>
+
 namespace {
 
 using Continuity = ZOLGuiDiscontinuityLocation::Continuity;

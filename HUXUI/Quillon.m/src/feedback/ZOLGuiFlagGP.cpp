@@ -2,6 +2,9 @@
 
 #include "platform/scene/ZOLRender.h"
 
+#include <algorithm>
+#include <array>
+
 ZOLGuiFlagGP::ZOLGuiFlagGP(const ZOLMathPointf& anchor, int length, int headSize, bool headOnly, float offset)
     : _Anchor(anchor), _Offset(offset), _HeadOnly(headOnly), _LeaderLength(std::max(length, headSize)),
       _HeadSize(headSize)

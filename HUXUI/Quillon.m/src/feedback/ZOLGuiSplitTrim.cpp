@@ -14,6 +14,9 @@
 #include "platform/shapedesign/split/ZOLIHUXSplit.h"
 #include "platform/shapedesign/symbols/ZOLGuiSymbols.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using Symbol = ZOLSysWeakRef<ZOLGuiBodyInErrorSymbol>;

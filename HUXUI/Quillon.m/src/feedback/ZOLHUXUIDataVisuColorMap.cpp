@@ -9,6 +9,11 @@
 #include "platform/editor/viewer/ZOLViewer.h"
 #include "platform/scene/ZOLRepPath.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIDataVisuColorMap, ZOLCommand);
 
 namespace {
@@ -122,15 +127,15 @@ void ZOLHUXUIDataVisuColorMap::Redraw(Drawings drawings)
     if (!_Shown || !viewer)
         return;
     ZOLRepPath path(*_Viewpoint.Get(), _Bag);
-    const auto renew = [&](ZOLHUXUIDataVisuDrawing* drawing) {
-        if (drawing)
-            drawing->ClearPrimitives();
-        path.AddRep(drawing);
-    };
-    if (drawings != Drawings::Chooser)
-        renew(_LegendRep.Get());
-    if (drawings != Drawings::Legend)
-        renew(_ChooserRep.Get());
+    if (drawings != Drawings::Chooser) {
+        KeepLegendInside();
+        path.AddRep(_LegendRep.Get());
+    }
+    if (drawings != Drawings::Legend) {
+        if (_ChooserRep)
+            _ChooserRep->ClearPrimitives();
+        path.AddRep(_ChooserRep.Get());
+    }
 
     if (!viewer->IsNewRenderEngine())
         return viewer->Draw(path);
@@ -145,8 +150,14 @@ std::optional<ZOLHUXUIDataVisuColorMap::DrawContext> ZOLHUXUIDataVisuColorMap::G
     const ZOLViewer* viewer = GetViewer();
     if (!viewer)
         return {};
-    return DrawContext{viewer->GetSupport().GetFont(), viewer->GetZOLColormap(),
-                       static_cast<float>(_Viewpoint->GetScale()), viewer->GetSupport().GetRatioWH()};
+    const auto scale = static_cast<float>(_Viewpoint->GetScale());
+    const float aspect = viewer->GetSupport().GetRatioWH();
+    const ZOLMathPoint2Df room = GetViewerSize() - ZOLMathPoint2Df{2 * kMargin, kMargin + kBottomMargin};
+    return DrawContext{viewer->GetSupport().GetFont(),
+                       viewer->GetZOLColormap(),
+                       scale,
+                       aspect,
+                       {room.x * scale, room.y * scale / aspect}};
 }
 
 void ZOLHUXUIDataVisuColorMap::SetViewpoint(ZOL2DViewpoint* viewpoint)
@@ -194,14 +205,28 @@ ZOLMathPoint2Df ZOLHUXUIDataVisuColorMap::GetViewerSize() const
     return size;
 }
 
-void ZOLHUXUIDataVisuColorMap::MoveToPixel(Place& place, ZOLMathPoint2Df pixel) const
+void ZOLHUXUIDataVisuColorMap::MoveToPixel(Place& place, ZOLMathPoint2Df pixel, const ZOLMathPoint2Df& frame) const
 {
     if (!GetViewer())
         return;
     const ZOLMathPoint2Df size = GetViewerSize();
-    pixel.x = std::max(kMargin, std::min(pixel.x, size.x - kMargin));
-    pixel.y = std::max(kMargin, std::min(pixel.y, size.y - kBottomMargin));
+    pixel.x = std::max(kMargin, std::min(pixel.x, size.x - std::max(kMargin, frame.x)));
+    pixel.y = std::max(kMargin, std::min(pixel.y, size.y - std::max(kBottomMargin, frame.y)));
     place = {pixel, _Viewpoint->ComputeModelFromPixel(pixel)};
+}
+
+void ZOLHUXUIDataVisuColorMap::KeepLegendInside()
+{
+    if (!_LegendRep)
+        return;
+    _LegendRep->Build();
+    const DrawContext context = *GetDrawContext();
+    const ZOLMathPoint2Df frame = _LegendRep->GetSize();
+    const ZOLMathPoint2Df corner = _LegendPlace.pixel;
+    // Its frame stands out of the corner by as much as the margin kept from the viewer's sides.
+    MoveToPixel(_LegendPlace, corner, {frame.x / context.scale, frame.y * context.aspect / context.scale});
+    if (_LegendPlace.pixel != corner)
+        _LegendRep->Build();
 }
 
 void ZOLHUXUIDataVisuColorMap::MoveToModel(Place& place, const ZOLMathPoint2Df& point) const
@@ -278,14 +303,14 @@ void ZOLHUXUIDataVisuColorMap::OnDrag(ZOLNotification* notification)
 void ZOLHUXUIDataVisuColorMap::OnRelease()
 {
     ZOLApplication::RemoveTimeOut(kRepeatDelay, this);
-    const int domain = _PickId - LegendPick::FirstDomain;
+    const int domain = LegendPick::DomainOf(_PickId);
     if (_PickId == LegendPick::Ok)
         ConfirmChooser();
     else if (_PickId == LegendPick::Cancel)
         CancelChooser();
     else if (_PickId == LegendPick::Close)
         HideLegend();
-    else if (domain >= 0 && domain < GetNbDomains() && !IsSectorPicked())
+    else if (domain >= 0 && domain < GetNbDomains())
         OpenChooser(domain);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/scene/ZOLViewpoint.h"
 
 #include <optional>
+#include <utility>
 
 ZOL_HANDLE(ZOL2DManipulator);
 ZOL_HANDLE(ZOLHUXUIDataVisuColorChooserRep);
@@ -49,6 +50,20 @@ inline constexpr int Ok = -14;
 inline constexpr int Cancel = -15;
 inline constexpr int ChooserBackground = -16;
 inline constexpr int Close = -17;
+
+/// Domains take the ids from 1 up to the sectors', and those after the hundredth go on above them.
+constexpr int OfDomain(int domain)
+{
+    constexpr int kBelowSectors = FirstSector - FirstDomain;
+    return FirstDomain + domain + (domain < kBelowSectors ? 0 : kPaletteSize);
+}
+/// The domain of a pick id, or -1.
+constexpr int DomainOf(int pickId)
+{
+    if (pickId < FirstDomain || (pickId >= FirstSector && pickId < FirstSector + kPaletteSize))
+        return -1;
+    return pickId - FirstDomain - (pickId < FirstSector ? 0 : kPaletteSize);
+}
 } // namespace LegendPick
 
 /// The legend of a value cloud, and the colour chooser that opens beside it, in the overlay of a viewer.
@@ -68,6 +83,8 @@ class ZOLHUXUIDataVisuColorMap : public ZOLCommand
         ZOLColormap colourMap;
         float scale;  ///< model units per pixel, across
         float aspect; ///< `scale` divided by this is the same upwards
+        /// The size in model units that a drawing may take, which keeps it inside the viewer.
+        ZOLMathPoint2Df room;
     };
 
     explicit ZOLHUXUIDataVisuColorMap(ZOLCommand* father);
@@ -121,7 +138,10 @@ private:
 
     bool IsSectorPicked() const;
     bool IsChooserPicked() const;
-    void MoveToPixel(Place& place, ZOLMathPoint2Df pixel) const;
+    /// Keeps the corner in the viewer, and a frame of that size in pixels that hangs from it.
+    void MoveToPixel(Place& place, ZOLMathPoint2Df pixel, const ZOLMathPoint2Df& frame = {}) const;
+    /// Builds the legend, and moves it so that all of it is in the viewer.
+    void KeepLegendInside();
     void MoveToModel(Place& place, const ZOLMathPoint2Df& point) const;
     ZOLViewer* GetViewer() const { return _Viewpoint ? _Viewpoint->GetViewer() : nullptr; }
     ZOLMathPoint2Df GetViewerSize() const;

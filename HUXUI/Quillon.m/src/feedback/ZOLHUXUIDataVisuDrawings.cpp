@@ -4,6 +4,11 @@
 #include "platform/scene/ZOL2DPrimitives.h"
 #include "platform/scene/ZOLRender.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr bool kFilled = true;
@@ -36,12 +41,19 @@ ZOLGraphicAttributeSet LegendPaper()
 
 } // namespace
 
-void ZOLHUXUIDataVisuDrawing::DrawShading(ZOLRender& render)
+void ZOLHUXUIDataVisuDrawing::Build()
 {
-    if (const auto context = _Owner.GetDrawContext(); context && _Items.empty()) {
+    ClearPrimitives();
+    if (const auto context = _Owner.GetDrawContext()) {
         _Context = *context;
         BuildPrimitives();
     }
+}
+
+void ZOLHUXUIDataVisuDrawing::DrawShading(ZOLRender& render)
+{
+    if (_Items.empty())
+        Build();
     for (const auto& [primitive, brush] : _Items) {
         if (render.SetAttributes(brush.attributes, brush.pickId))
             primitive->Draw(render);
@@ -110,25 +122,78 @@ ZOLMathPoint2Df ZOLHUXUIDataVisuDrawing::Measure(const ZOLUnicodeString& text, Z
 
 void ZOLHUXUIDataVisuColorMapRep::BuildPrimitives()
 {
-    if (_Owner.GetNbDomains() < 1 || _Owner.GetLabels().Size() != _Owner.GetNbDomains() + 1)
+    const int count = _Owner.GetNbDomains();
+    if (count < 1 || _Owner.GetLabels().Size() != count + 1)
         return;
+    FitInputs inputs{count,          _Owner.GetLabels(), _Owner.GetTitle(), _Owner.AreButtonsEnabled(),
+                     _Context.scale, _Context.aspect,    _Context.room};
+    if (inputs != _FitFor) {
+        _FitFor = std::move(inputs);
+        FindFit();
+    }
+    _Context.scale *= _Fit.shrink;
+    Lay(_Fit.rows);
+}
+
+void ZOLHUXUIDataVisuColorMapRep::FindFit()
+{
+    // Columns of fewer rows make the legend lower, and only when they make it too wide is all of it drawn smaller.
+    // Every length of the layout follows the scale, and the frame grows by one pitch a row.
+    constexpr float kShrink = 0.9F;
+    // Below that, a click on a box could not be told from one on its neighbour.
+    constexpr float kSmallest = 0.3F;
+    const int count = _FitFor.count;
+    const float scale = _Context.scale;
+    _Fit = {1, count};
+    Lay(count);
+    const float pitch = kRowPitch * BoxHeight();
+    const float unrowed = _Size.y - pitch * static_cast<float>(count);
+    for (float shrink = 1; !Fits() && shrink >= kSmallest; shrink *= kShrink) {
+        const int most = static_cast<int>((_Context.room.y / shrink - unrowed) / pitch);
+        if (most < 1)
+            continue;
+        const int columns = (count + most - 1) / most;
+        _Fit = {shrink, (count + columns - 1) / columns};
+        _Context.scale = scale * shrink;
+        ClearPrimitives();
+        Lay(_Fit.rows);
+    }
+    _Context.scale = scale;
+    ClearPrimitives();
+}
+
+void ZOLHUXUIDataVisuColorMapRep::Lay(int rows)
+{
     const float w = BoxWidth(), h = BoxHeight();
     const float top = _Owner.GetLegendPosition().y;
+    const int count = _Owner.GetNbDomains();
 
     float y = top;
     const float titleWidth = AddTitleRow(y);
     if (_Owner.AreButtonsEnabled())
         AddButtonRow(y);
     const float firstBoxTop = y;
-    const float contentWidth = std::max(titleWidth, AddLabels(y));
+
+    std::vector<float> lefts;
+    float right = Left(), bottom = y;
+    for (int highest = count - 1; highest >= 0; highest -= rows) {
+        lefts.push_back(lefts.empty() ? Left() : right + w / 3);
+        float columnY = firstBoxTop;
+        right = lefts.back() + AddLabels(lefts.back(), columnY, highest + 1, std::min(rows, highest + 1) + 1);
+        bottom = std::min(bottom, columnY);
+    }
+    const float contentWidth = std::max(titleWidth, right - Left());
 
     const Point margin{0.4F * w / 3, 0.2F * h};
-    const float contentHeight = top - (y + kRowPitch * h / 2);
+    const float contentHeight = top - (bottom + kRowPitch * h / 2);
     _Size = Point{contentWidth, contentHeight} + margin * 2;
     const RoundedBox frame{{Left() - margin.x, top + margin.y}, _Size.x, _Size.y, h / 2};
     AddBackground(frame, {LegendPaper()});
     AddRoundedBox(frame, kOutline, {Ink()});
-    AddDomainBoxes(firstBoxTop);
+    for (size_t column = 0; column < lefts.size(); ++column) {
+        const int highest = count - 1 - static_cast<int>(column) * rows;
+        AddDomainBoxes(lefts[column], firstBoxTop, highest, std::min(rows, highest + 1));
+    }
 }
 
 ZOLGraphicAttributeSet ZOLHUXUIDataVisuColorMapRep::Dimmed() const
@@ -180,35 +245,34 @@ void ZOLHUXUIDataVisuColorMapRep::AddButtonRow(float& y)
     y -= 1.4F * side;
 }
 
-float ZOLHUXUIDataVisuColorMapRep::AddLabels(float& y)
+float ZOLHUXUIDataVisuColorMapRep::AddLabels(float left, float& y, int topBound, int count)
 {
     const ZOLListValZOLUnicodeString& labels = _Owner.GetLabels();
     const float indent = 4 * BoxWidth() / 3;
     float width = 0;
     y += 0.1F * BoxHeight();
-    for (int i = labels.Size(); i >= 1; --i) {
+    for (int i = topBound + 1; i > topBound + 1 - count; --i) {
         const Point size = Measure(labels[i]);
-        AddText({Left() + indent, y + size.y / 2}, labels[i], ZOLAnchorPoint::TopLeft, size.y, {Ink()});
+        AddText({left + indent, y + size.y / 2}, labels[i], ZOLAnchorPoint::TopLeft, size.y, {Ink()});
         y -= kRowPitch * BoxHeight();
         width = std::max(width, indent + size.x + 2 * _Context.scale);
     }
     return width;
 }
 
-void ZOLHUXUIDataVisuColorMapRep::AddDomainBoxes(float y)
+void ZOLHUXUIDataVisuColorMapRep::AddDomainBoxes(float left, float y, int highest, int count)
 {
     constexpr unsigned kOpacity = 200;
     const float w = BoxWidth(), h = BoxHeight();
     const auto addPointer = [&](float base, float tip) {
-        AddPolygon(
-            {{Left() + base * w, y - 0.25F * h}, {Left() + tip * w, y - 0.5F * h}, {Left() + base * w, y - 0.75F * h}},
-            {Raised(kLegendButtons)});
+        AddPolygon({{left + base * w, y - 0.25F * h}, {left + tip * w, y - 0.5F * h}, {left + base * w, y - 0.75F * h}},
+                   {Raised(kLegendButtons)});
     };
 
-    for (int domain = _Owner.GetNbDomains() - 1; domain >= 0; --domain, y -= kRowPitch * h) {
+    for (int domain = highest; domain > highest - count; --domain, y -= kRowPitch * h) {
         const auto [colour, shown] = _Owner.GetColours()[domain];
-        const Brush brush{Raised(kLegendButtons, colour, kOpacity), LegendPick::FirstDomain + domain};
-        const RoundedBox box{{Left(), y}, w, h, 0.2F * w};
+        const Brush brush{Raised(kLegendButtons, colour, kOpacity), LegendPick::OfDomain(domain)};
+        const RoundedBox box{{left, y}, w, h, 0.2F * w};
         if (!shown)
             AddRoundedBox(box, kFilled, {LegendPaper(), brush.pickId});
         AddRoundedBox(box, shown ? kFilled : kOutline, brush);

@@ -4,12 +4,16 @@
 
 #include "platform/scene/ZOLGraphicPrimitive.h"
 
+#include <vector>
+
 /// What the drawings of the legend and of the chooser share. Each builds its primitives from its owner's state when it
 /// is next drawn, and draws every one of them under a pick id. Sizes are in the overlay's model units, y upward.
 class ZOLHUXUIDataVisuDrawing : public ZOL2DRep
 {
 public:
     void ClearPrimitives() { _Items.clear(); }
+    /// Builds the primitives now from the owner's state, rather than when they are next drawn.
+    void Build();
     void DrawShading(ZOLRender& render) override;
 
 protected:
@@ -72,12 +76,40 @@ class ZOLHUXUIDataVisuColorMapRep : public ZOLHUXUIDataVisuDrawing
     Point GetSize() const { return _Size; }
 
 private:
+    /// All that the size of the legend depends on, but its place.
+    struct FitInputs
+    {
+        int count = 0;
+        ZOLListValZOLUnicodeString labels;
+        ZOLUnicodeString title;
+        bool buttons = false;
+        float scale = 0;
+        float aspect = 0;
+        Point room;
+
+        bool operator==(const FitInputs&) const = default;
+    };
+
+    /// How the legend fits into the room that it has in the viewer.
+    struct Fit
+    {
+        float shrink = 1; ///< of every length
+        int rows = 0;     ///< of domains in a column
+    };
+
     void BuildPrimitives() override;
+    /// Tries layouts, from the largest down, until one fits.
+    void FindFit();
+    /// The domains go down in columns of `rows`.
+    void Lay(int rows);
+    bool Fits() const { return _Size.x <= _Context.room.x && _Size.y <= _Context.room.y; }
     /// Each row starts at `y` and lowers it; those that may be the widest return their width.
     float AddTitleRow(float& y);
     void AddButtonRow(float& y);
-    float AddLabels(float& y);
-    void AddDomainBoxes(float y);
+    /// The bounds of a column, from that of index `topBound` down; returns the column's width.
+    float AddLabels(float left, float& y, int topBound, int count);
+    /// The boxes of a column, from the domain `highest` down.
+    void AddDomainBoxes(float left, float y, int highest, int count);
 
     bool IsChooserOpen() const { return _Owner.GetSelectedDomain().has_value(); }
     float Left() const { return _Owner.GetLegendPosition().x; }
@@ -85,6 +117,8 @@ private:
     ZOLGraphicAttributeSet Ink() const { return IsChooserOpen() ? Dimmed() : ZOLGraphicAttributeSet(); }
 
     Point _Size{20, 20};
+    FitInputs _FitFor;
+    Fit _Fit;
 };
 
 /// The colour chooser: a wheel of the palette, over the buttons Swap hide/show, OK and Cancel.

@@ -2,6 +2,8 @@
 
 #include "platform/scene/ZOL3DReps.h"
 
+#include <vector>
+
 /// One point of a value cloud.
 class ZOLHUXUIDataVisuPoint : public ZOL3DPointRep
 {

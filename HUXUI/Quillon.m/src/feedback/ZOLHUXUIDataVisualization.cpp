@@ -6,14 +6,18 @@
 #include "platform/editor/ZOLFrmEditor.h"
 #include "platform/editor/viewer/ZOLISO.h"
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIDataVisualization, ZOLCommand);
 
 namespace {
 
 /// The comparisons come before the conversion, which is undefined for what an int cannot hold.
-int DomainOf(double offset, double step, int count)
+int DomainOf(double halfOffset, double halfStep, int count)
 {
-    const double position = step == 0 ? 0 : offset / step;
+    const double position = halfStep == 0 ? 0 : halfOffset / halfStep;
     if (!(position > 0))
         return 0;
     return position < count ? static_cast<int>(position) : count - 1;
@@ -70,11 +74,14 @@ void ZOLHUXUIDataVisualization::ClearPoints()
     _DispatchNeeded = true;
 }
 
-void ZOLHUXUIDataVisualization::SetScale(double minimum, double maximum)
+ZOLStatus ZOLHUXUIDataVisualization::SetScale(double minimum, double maximum)
 {
+    if (!std::isfinite(minimum) || !std::isfinite(maximum))
+        return kFail;
     _Minimum = minimum;
     _Maximum = maximum;
     _DispatchNeeded = true;
+    return kOk;
 }
 
 void ZOLHUXUIDataVisualization::SetNbDomains(short count)
@@ -154,17 +161,23 @@ void ZOLHUXUIDataVisualization::DispatchAllPointsInRep()
     ApplyColours(_Legend->GetNbDomains() > 0 ? _Legend->GetColours() : DefaultDomainColours(_DomainCount), rep);
     _Legend->SetLabels(BuildLabels(), false);
 
-    const double step = GetStep();
+    const double halfStep = GetHalfStep();
     for (const ZOLHUXUIDataVisuPoint_var& point : _Points)
-        rep.AddPointToDomain(*point, DomainOf(point->GetValue() - _Minimum, step, _DomainCount));
+        rep.AddPointToDomain(*point, DomainOf(point->GetValue() / 2 - _Minimum / 2, halfStep, _DomainCount));
     _DispatchNeeded = false;
 }
 
 ZOLListValZOLUnicodeString ZOLHUXUIDataVisualization::BuildLabels() const
 {
+    // What the additions may leave of a zero, or add past the ends, is rounding.
+    const double rounding =
+        (_DomainCount + 4) * std::numeric_limits<double>::epsilon() * std::max(std::abs(_Minimum), std::abs(_Maximum));
+    const auto [lowest, highest] = std::minmax(_Minimum, _Maximum);
     ZOLListValZOLUnicodeString labels;
-    for (double bound = _Minimum; labels.Size() <= _DomainCount; bound += GetStep())
-        labels.Append(ShortestText(bound) + _Suffix);
+    for (double half = _Minimum / 2; labels.Size() <= _DomainCount; half += GetHalfStep()) {
+        const double bound = std::clamp(2 * half, lowest, highest);
+        labels.Append(ShortestText(std::abs(bound) <= rounding ? 0 : bound) + _Suffix);
+    }
     return labels;
 }
 

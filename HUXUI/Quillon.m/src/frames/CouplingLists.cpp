@@ -1,5 +1,7 @@
 #include "CouplingLists.h"
 
+#include <string>
+
 void CouplingLists::Number(ZOLDlgMultiList& list, int count)
 {
     ZOLListValZOLUnicodeString numbers;

@@ -8,6 +8,10 @@
 #include "platform/model/ZOLIMf3DAxisSystem.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
 namespace {
 
 using Kind = ZOLGuiAxisSystemManager::Kind;
@@ -43,8 +47,10 @@ std::optional<ZOLMathVector> Converted(Kind kind, Conversion conversion, const Z
 /// On the axis of the largest coefficient: one that is only rounding noise would give a point too far away to convert.
 ZOLMathVector PointOfPlane(const ZOLMathVector& normal, double constant)
 {
-    const ZOLMathVector axis = std::ranges::max({ZOLMathI, ZOLMathJ, ZOLMathK}, {},
-                                                [&](const ZOLMathVector& each) { return std::abs(normal.Dot(each)); });
+    const auto weight = [&](const ZOLMathVector& each) { return std::abs(normal.Dot(each)); };
+    const ZOLMathVector axis = std::max({ZOLMathI, ZOLMathJ, ZOLMathK}, [&](const auto& one, const auto& other) {
+        return weight(one) < weight(other);
+    });
     const double coefficient = normal.Dot(axis);
     return coefficient != 0.0 ? constant / coefficient * axis : ZOLMathVector();
 }

@@ -5,6 +5,8 @@
 
 #include "platform/dialog/ZOLDlgMenu.h"
 
+#include <string>
+
 namespace {
 
 using Frame = ZOLGuiCouplingFrame;

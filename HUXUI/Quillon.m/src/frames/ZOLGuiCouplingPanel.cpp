@@ -8,6 +8,9 @@
 #include "platform/shapedesign/selection/ZOLGuiCommandStackNotification.h"
 #include "platform/shapedesign/selection/ZOLHUXUIMultiList.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 constexpr int kPointColumn = 1;
 }

@@ -12,6 +12,8 @@
 #include "platform/shapedesign/positioning/ZOLHUXUIFrameDirection.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 
+#include <utility>
+
 namespace {
 
 // The transformation numbers its four coordinate literals from 1.

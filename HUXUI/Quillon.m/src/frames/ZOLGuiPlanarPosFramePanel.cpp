@@ -12,6 +12,10 @@
 #include "platform/shapedesign/selection/ZOLHUXUISelector.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using Column = std::vector<ZOLDialog*>;

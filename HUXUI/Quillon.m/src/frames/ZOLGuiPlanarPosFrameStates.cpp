@@ -9,6 +9,9 @@
 #include "platform/shapedesign/selection/ZOLHUXUIFeatureAgent.h"
 #include "platform/shapedesign/selection/ZOLHUXUISelector.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 using Frame = ZOLGuiPlanarPosFrame;

@@ -12,6 +12,8 @@
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
 #include "platform/shapedesign/symbols/ZOLGuiSymbols.h"
 
+#include <utility>
+
 namespace {
 
 constexpr double kRotatorArm = 15.0;

@@ -3,6 +3,11 @@
 #include "platform/command/ZOLCleaner.h"
 #include "platform/dialog/ZOLDlgControls.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+
 namespace {
 constexpr int kNotify = 1;
 }

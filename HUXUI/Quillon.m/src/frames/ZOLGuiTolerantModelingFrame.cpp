@@ -8,6 +8,9 @@
 #include "platform/model/ZOLICkeParm.h"
 #include "platform/shapedesign/services/ZOLPreferences.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using SmoothingType = ZOLHUXTolerantModelingSmoothingType;

@@ -6,6 +6,8 @@
 #include "platform/dialog/ZOLDlgControls.h"
 #include "platform/model/ZOLICkeParm.h"
 
+#include <memory>
+
 namespace {
 
 using Grid = ZOLDlgGridConstraints;

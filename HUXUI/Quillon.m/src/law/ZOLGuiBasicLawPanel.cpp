@@ -8,9 +8,13 @@
 #include "platform/dialog/ZOLDlgControls.h"
 #include "platform/editor/viewer/ZOLManipulator.h"
 #include "platform/editor/viewer/ZOLViewer.h"
+#include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/shapedesign/selection/ZOLHUXUISelector.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +39,17 @@ void SetSelected(ZOLHUXUISelector& selector, bool selected)
         selector.SetSelect();
     else
         selector.ClearSelect();
+}
+
+/// What the user picked to give a law: a law that was made on the spot from a curve stands for that curve.
+ZOLISpecObject_var PickedFor(const ZOLICkeLaw_var& law)
+{
+    const ZOLIMmiContextualManager_var contextual = law;
+    const ZOLIInputDescription_var description = law;
+    if (!ZOLIHUXLaw_var(law) || !contextual || !contextual->IsContextual() || !description)
+        return law;
+    const ZOLListValZOLISpecObject_var inputs = description->GetListOfInputs();
+    return inputs.Size() == 1 ? inputs[1] : ZOLISpecObject_var(law);
 }
 
 } // namespace
@@ -306,15 +321,26 @@ void ZOLGuiBasicLawPanel::SetBasicLawType(Type type, bool notify)
 
 void ZOLGuiBasicLawPanel::SetLawFeature(const ZOLICkeLaw_var& law)
 {
-    if (_Selector) {
-        _Selector->SetFeature(law);
-        SetSelected(*_Selector, static_cast<bool>(law));
-    }
     _LawFeature = law;
+    if (_Selector)
+        SetSelected(*_Selector, static_cast<bool>(law));
+    ShowLawElement();
     if (law)
         SetBasicLawType(Type::Advanced, false);
     else if (_Type == Type::Advanced)
         DrawLawViewer(true);
+}
+
+void ZOLGuiBasicLawPanel::ShowLawElement()
+{
+    if (!_Selector)
+        return;
+    if (_Type == Type::Advanced)
+        _Selector->SetFeature(PickedFor(_LawFeature));
+    else if (_Type == Type::Implicit && _IntegratedLaw)
+        _Selector->SetFeature(_IntegratedLaw->GetSupport());
+    else
+        _Selector->SetFeature(nullptr);
 }
 
 void ZOLGuiBasicLawPanel::ResetHighlight()
@@ -355,6 +381,7 @@ void ZOLGuiBasicLawPanel::RefreshPanelButtons()
             _Selector->SetSensitivity(SensitiveIf(_Type == Type::Advanced));
             SetSelected(*_Selector, _Type == Type::Advanced);
         }
+        ShowLawElement();
     }
     if (_InversionButton)
         _InversionButton->SetState(CheckedIf(_Inverted));

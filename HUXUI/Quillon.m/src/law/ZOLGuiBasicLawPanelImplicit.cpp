@@ -11,6 +11,8 @@
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
 
+#include <utility>
+
 namespace {
 
 enum Column { kNumberColumn, kPointColumn, kValueColumn, kColumnCount };

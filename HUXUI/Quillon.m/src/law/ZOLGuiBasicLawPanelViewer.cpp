@@ -13,7 +13,11 @@
 #include "platform/shapedesign/law/ZOLGmoUtilitiesLaw.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -213,6 +217,8 @@ void ZOLGuiBasicLawPanel::DrawLawViewer(bool compute)
 
 void ZOLGuiBasicLawPanel::DrawFailure(ZOLStatus status)
 {
+    // The point on the curve would read as a value of a law that has none.
+    RemoveManipulator();
     if (const ZOLError_var error = Adopt(ZOLError::ZOLGetLastError(status))) {
         constexpr float kSide = 10, kTop = 8, kIndent = -8, kLineSpacing = 0.7F;
         const float ratio = _Height / _Width;

@@ -3,6 +3,8 @@
 #include "platform/command/ZOLCleaner.h"
 #include "platform/dialog/ZOLDlgControls.h"
 
+#include <utility>
+
 namespace {
 
 class ZOLHUXEditValueChangedNotification : public ZOLNotification

@@ -7,6 +7,8 @@
 #include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/shapedesign/features/ZOLIHUXFeature.h"
 
+#include <variant>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXEditMenu, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOLHUXUninverseLocalInverseMenu, ZOLBaseUnknown);
 

@@ -1,5 +1,10 @@
 #include "MenuComponent.h"
 
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+
 ZOLStatus MenuCategory::GetId(ZOLString& id) const
 {
     id = "Item";

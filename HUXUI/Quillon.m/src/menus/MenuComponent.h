@@ -9,6 +9,8 @@
 #include "platform/shapedesign/selection/ZOLGuiCommandStackNotification.h"
 #include "platform/shapedesign/selection/ZOLHUXUIMenuNotifications.h"
 
+#include <optional>
+
 /// Base of the categories. Like the items' base, it has no meta-class.
 class MenuCategory : public ZOLBaseUnknown
 {

@@ -9,6 +9,8 @@
 #include "platform/shapedesign/selection/ZOLSrmRemoveUnusedCtxFeatsSwitch.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 
+#include <algorithm>
+
 namespace MenuRules {
 
 bool Installed(const char* header, const char* otherHeader)

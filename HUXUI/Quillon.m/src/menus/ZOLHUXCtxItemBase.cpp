@@ -5,6 +5,9 @@
 #include "platform/editor/ZOLCommandHeader.h"
 #include "platform/shapedesign/selection/ZOLGuiCommandStackNotification.h"
 
+#include <memory>
+#include <utility>
+
 ZOLUnicodeString MenuTitle(const char* key)
 {
     return ZOLMsgCatalog::BuildMessage("ZOLHUXCtxComponentsImpl", key);

@@ -7,6 +7,8 @@
 #include "platform/shapedesign/multiselection/ZOLIHUXMultiSel.h"
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
 
+#include <utility>
+
 namespace {
 
 using Kind = ZOLGraphicAttributeSet::Kind;

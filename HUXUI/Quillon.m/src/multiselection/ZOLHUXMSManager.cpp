@@ -10,6 +10,9 @@
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <functional>
+#include <utility>
+
 using namespace MultiSelOperations;
 
 ZOL_IMPLEMENT_CLASS(ZOLHUXMSManager, ZOLBaseUnknown);

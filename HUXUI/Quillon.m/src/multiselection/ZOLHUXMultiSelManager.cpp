@@ -6,6 +6,12 @@
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <array>
+#include <functional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
 using namespace MultiSelOperations;
 
 ZOL_IMPLEMENT_CLASS(ZOLHUXMultiSelManager, ZOLIHUXMultiSelManager);

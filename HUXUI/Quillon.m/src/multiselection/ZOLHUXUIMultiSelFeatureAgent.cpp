@@ -6,6 +6,9 @@
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <algorithm>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIMultiSelFeatureAgent, ZOLHUXUIFeatureAgent);
 
 namespace {

@@ -13,6 +13,10 @@
 #include "platform/shapedesign/selection/ZOLHUXUIFeatureAgent.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIUpdateErrorMS, ZOLStateCommand);
 
 namespace {

@@ -7,6 +7,9 @@
 #include "platform/dialog/ZOLDlgLists.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 constexpr const char* kCatalogue = "ZOLHUXUIUpdateErrorMSPanel";

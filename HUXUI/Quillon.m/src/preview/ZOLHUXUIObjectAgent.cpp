@@ -6,6 +6,8 @@
 #include "platform/core/ZOLTrace.h"
 #include "platform/editor/ZOLFrmEditor.h"
 
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIObjectAgent, ZOLDialogAgent);
 
 namespace {

@@ -7,6 +7,10 @@
 #include "platform/dialog/ZOLApplicationFrame.h"
 #include "platform/shapedesign/features/ZOLIHUXPreviewMultiple.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 namespace {
 
 constexpr ZOLDlgEngBehavior kActivateAgentBehavior = 0x44;

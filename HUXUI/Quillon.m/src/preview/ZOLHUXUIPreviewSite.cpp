@@ -9,6 +9,9 @@
 #include "platform/scene/ZOL3DReps.h"
 #include "platform/shapedesign/services/ZOLGmoUtilitiesBody.h"
 
+#include <string>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIPreviewSite, ZOLHUXUIObjectAgent);
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIActivateSiteNotification, ZOLNotification);
 

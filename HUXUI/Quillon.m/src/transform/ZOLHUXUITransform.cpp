@@ -9,6 +9,8 @@
 #include "platform/shapedesign/features/ZOLIHUXFeature.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <utility>
+
 namespace {
 
 void HandDimensions(const ZOLIDimVisualization_var& visualization, const ZOLIDimProvider_var& provider)

@@ -10,6 +10,8 @@
 #include "platform/model/ZOLIMf3DAxisSystem.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 
+#include <cstdint>
+
 namespace {
 
 void Reinitialise(const ZOLDialogAgent_var& agent)

@@ -4,6 +4,11 @@
 #include "platform/scene/ZOL3DPrimitives.h"
 #include "platform/scene/ZOL3DReps.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr int kPlaneSide = 9; // millimetres on the screen

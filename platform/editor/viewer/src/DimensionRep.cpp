@@ -6,6 +6,9 @@
 #include "platform/scene/ZOL3DReps.h"
 #include "platform/scene/ZOLRender.h"
 
+#include <array>
+#include <utility>
+
 namespace {
 
 // Millimetres on the screen.

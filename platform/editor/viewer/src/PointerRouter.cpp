@@ -3,19 +3,17 @@
 #include "platform/core/ZOLMsgCatalog.h"
 #include "platform/dialog/ZOLDlgMenu.h"
 
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
-constexpr double kPickTolerance = 5; // pixels
+constexpr double kPickTolerance = PickIndex::kTolerance;
 constexpr double kReframedShare = 0.6;
-
-ZOLManipulator* ManipulatorOf(const ZOLDrawing& drawing, const ZOLShape& shape)
-{
-    for (int node = shape.node; node >= 0; node = drawing.nodes[node].parent) {
-        if (ZOLManipulator* manipulator = ZOLManipulator::Of(*drawing.nodes[node].rep))
-            return manipulator;
-    }
-    return nullptr;
-}
 
 /// How strongly a shape under the pointer claims the pick. The members count in order; of equals the last drawn wins.
 struct Claim
@@ -113,20 +111,32 @@ ZOLViewerLayer* PointerRouter::LayerSelecting(ZOLBaseUnknown* model) const
     return nullptr;
 }
 
-PointerRouter::Target PointerRouter::Pick(const ZOLPixel& pixel) const
+const PickIndex& PointerRouter::CurrentIndex()
 {
-    const ZOLDrawing drawing = _Viewer.DrawAll();
-    const ZOLShape* best = nullptr;
+    const std::array changes{_Viewer._Changes, _Viewer.GetSceneViewpoint().GetChanges(),
+                             _Viewer.GetMain2DViewpoint().GetChanges()};
+    if (!_Index || changes != _IndexedChanges) {
+        _Index.emplace(_Viewer.DrawAll(), _Viewer.GetMain2DViewpoint().GetViewport());
+        _IndexedChanges = changes;
+    }
+    return *_Index;
+}
+
+PointerRouter::Target PointerRouter::Pick(const ZOLPixel& pixel)
+{
+    const PickIndex::Entry* best = nullptr;
     ZOLPixel bestPoint;
     Claim bestClaim;
-    for (const ZOLShape& shape : drawing.shapes) {
-        const std::optional<ZOLPixel> point = shape.pickable ? shape.Hit(pixel, kPickTolerance) : std::nullopt;
-        if (!point)
+    const PickIndex& index = CurrentIndex();
+    for (const int place : index.Near(pixel)) {
+        const PickIndex::Entry* entry = &index[place];
+        const std::optional<ZOLPixel> point = entry->shape.Hit(pixel, kPickTolerance);
+        if (!point || !entry->IsAlive())
             continue;
-        const bool manipulated = ManipulatorOf(drawing, shape) != nullptr;
-        const Claim claim = ClaimOf(shape, *point, pixel, manipulated, LayerSelecting(drawing.GetModel(shape)));
+        const Claim claim =
+            ClaimOf(entry->shape, *point, pixel, entry->manipulated, LayerSelecting(entry->model.Get()) != nullptr);
         if (!best || claim >= bestClaim) {
-            best = &shape;
+            best = entry;
             bestPoint = *point;
             bestClaim = claim;
         }
@@ -135,11 +145,12 @@ PointerRouter::Target PointerRouter::Pick(const ZOLPixel& pixel) const
     Target target{PointerAt(pixel)};
     if (!best)
         return target;
-    const ZOLViewpoint& viewpoint = best->flat ? _Viewer.GetMain2DViewpoint() : _Viewer.GetSceneViewpoint();
-    ZOLBaseUnknown* model = drawing.GetModel(*best);
-    const ZOLMathVector normal = best->kind == ZOLShape::Kind::Facet ? best->normal : -viewpoint.GetCamera().sight;
-    target.pointer.pick = ZOLPickPath{model, nullptr, viewpoint.Unproject(bestPoint), normal, best->pickId};
-    target.manipulator = ManipulatorOf(drawing, *best);
+    const ZOLShape& shape = best->shape;
+    const ZOLViewpoint& viewpoint = shape.flat ? _Viewer.GetMain2DViewpoint() : _Viewer.GetSceneViewpoint();
+    ZOLBaseUnknown* model = best->model.Get();
+    const ZOLMathVector normal = shape.kind == ZOLShape::Kind::Facet ? shape.normal : -viewpoint.GetCamera().sight;
+    target.pointer.pick = ZOLPickPath{model, nullptr, viewpoint.Unproject(bestPoint), normal, shape.pickId};
+    target.manipulator = best->manipulator.Get();
     if (const ZOLViewerLayer* layer = LayerSelecting(model))
         layer->CompletePick(*target.pointer.pick, pixel);
     return target;

@@ -2,6 +2,7 @@
 
 #include "platform/editor/viewer/ZOLManipulator.h"
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
+#include "platform/editor/viewer/src/PickIndex.h"
 
 /// Turns the pointer's actions in one viewer into notifications. It is the viewer's background indicator.
 class PointerRouter : public ZOLManipulator
@@ -21,7 +22,9 @@ private:
     };
 
     ZOLPointer PointerAt(const ZOLPixel& pixel) const;
-    Target Pick(const ZOLPixel& pixel) const;
+    Target Pick(const ZOLPixel& pixel);
+    /// Of what the viewer shows now; it is drawn again only once that has changed.
+    const PickIndex& CurrentIndex();
     ZOLViewerLayer* LayerSelecting(ZOLBaseUnknown* model) const;
 
     void Hover(const Target& target);
@@ -41,4 +44,6 @@ private:
     ZOLSysWeakRef<ZOLManipulator> _MenuOwner;
     enum class Button { Up, OnScene, OnManipulator, Dragging } _Button = Button::Up;
     bool _OverScene = false;
+    std::optional<PickIndex> _Index;
+    std::array<unsigned long, 3> _IndexedChanges{}; ///< of the viewer and its two viewpoints
 };

@@ -5,6 +5,8 @@
 #include "platform/scene/ZOL3DPrimitives.h"
 #include "platform/scene/ZOL3DReps.h"
 
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLAuiBasicHandle, ZOLVisuHandle);
 ZOL_IMPLEMENT_CLASS(ZOLAuiInvertor, ZOLAuiBasicHandle);
 

@@ -3,6 +3,10 @@
 #include "platform/scene/ZOL3DPrimitives.h"
 #include "platform/scene/ZOL3DReps.h"
 
+#include <cmath>
+#include <optional>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLAuiPlaneTranslator, ZOLAuiBasicHandle);
 ZOL_IMPLEMENT_CLASS(ZOLAuiRotator, ZOLAuiBasicHandle);
 

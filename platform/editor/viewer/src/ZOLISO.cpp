@@ -4,6 +4,10 @@
 #include "platform/editor/viewer/ZOLVisuHandle.h"
 #include "platform/scene/ZOLRender.h"
 
+#include <algorithm>
+#include <set>
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLExtIVisu, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOLISO, ZOLViewerLayer);
 ZOL_IMPLEMENT_CLASS(ZOLModelForRep3D, ZOLI3DGeoVisu);

@@ -1,6 +1,11 @@
 #include "platform/editor/viewer/ZOLViewer.h"
 #include "platform/editor/viewer/ZOLVisuHandle.h"
 
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLVueNotification, ZOLNotification);
 ZOL_IMPLEMENT_CLASS(ZOLContext, ZOLVueNotification);
 ZOL_IMPLEMENT_CLASS(ZOLTransformation2DNotification, ZOLManipulate);

@@ -9,6 +9,12 @@
 #include "platform/scene/ZOLBagRep.h"
 #include "platform/scene/ZOLRender.h"
 
+#include <cmath>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLPartView, ZOLViewerLayer);
 
 namespace {

@@ -5,6 +5,11 @@
 #include "platform/scene/ZOLRender.h"
 #include "platform/scene/ZOLRepPath.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string_view>
+
 ZOL_IMPLEMENT_CLASS(ZOLGraphicWindow, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOLViewerLayer, ZOLEventSubscriber);
 ZOL_IMPLEMENT_CLASS(ZOLViewer, ZOLDialog);
@@ -42,6 +47,7 @@ ZOLViewerLayer::ZOLViewerLayer(ZOLViewer* viewer) : _Viewer(viewer)
         return;
     std::erase_if(viewer->_Layers, [](const auto& layer) { return !layer; });
     viewer->_Layers.emplace_back(this);
+    ++viewer->_Changes;
 }
 
 ZOLViewer* ZOLViewerLayer::GetViewer() const
@@ -83,6 +89,12 @@ void ZOLViewer::RemoveRep(const ZOLRep_var& rep)
 
 void ZOLViewer::Draw()
 {
+    ++_Changes;
+    DrawNewColours();
+}
+
+void ZOLViewer::DrawNewColours()
+{
     ZOLPublish(this, DrawEvent());
 }
 
@@ -113,6 +125,7 @@ ZOLDrawing ZOLViewer::DrawAll() const
         DrawReps(overlay);
         drawing.bounds = sceneBounds;
     }
+    drawing.SpreadTexts();
     return drawing;
 }
 

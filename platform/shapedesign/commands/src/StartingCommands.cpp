@@ -7,6 +7,8 @@
 #include "platform/shapedesign/commands/ZOLIHUXUIFactory.h"
 #include "platform/shapedesign/commands/ZOLISurfacicUEServices.h"
 
+#include <string_view>
+
 namespace {
 
 /// Has the extensions of a late type, where there is no feature of that type yet.

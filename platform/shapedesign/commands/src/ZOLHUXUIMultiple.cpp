@@ -12,6 +12,7 @@
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
 #include <cmath>
+#include <utility>
 
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIMultiple, ZOLSurfacicUIStateCommand);
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIMultiplePoint, ZOLHUXUIMultiple);

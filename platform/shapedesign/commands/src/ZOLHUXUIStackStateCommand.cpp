@@ -11,6 +11,8 @@
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 #include "platform/shapedesign/services/ZOLPreferences.h"
 
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIStackStateCommand, ZOLMMUIPanelStateCmd);
 
 bool ZOLHUXUIStackStateCommand::UpdateErrorMS = false;

@@ -6,6 +6,9 @@
 #include "platform/shapedesign/commands/host/ZOLRecording.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 ZOLJournalRecorder* recorder = nullptr;

@@ -3,6 +3,10 @@
 #include "platform/core/ZOLDictionary.h"
 #include "platform/dialog/ZOLDlgWindow.h"
 
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLMMUIPanelStateCmd, ZOLMMUIStateCommand);
 
 namespace {
@@ -136,16 +140,24 @@ void ZOLMMUIPanelStateCmd::BeforeFirstActivation()
 
 void ZOLMMUIPanelStateCmd::AfterActivation()
 {
-    for (ZOLDlgDialog* panel : GetPanels())
+    for (ZOLDlgDialog* panel : GetPanels()) {
         panel->SetVisibility(ShownIf(!IsValidated()));
+        panel->SetSensitivity(Sensitivity::On);
+    }
     ZOLMMUIStateCommand::AfterActivation();
 }
 
 void ZOLMMUIPanelStateCmd::BeforeDeactivation()
 {
     ZOLMMUIStateCommand::BeforeDeactivation();
-    for (ZOLDlgDialog* panel : GetPanels())
-        panel->SetVisibility(Visibility::Hidden);
+    // A panel that waits for the command over it stays in sight, greyed, so that the user still sees the field that
+    // waits. A validated one only waits for its repetition.
+    for (ZOLDlgDialog* panel : GetPanels()) {
+        if (IsValidated())
+            panel->SetVisibility(Visibility::Hidden);
+        else
+            panel->SetSensitivity(Sensitivity::Off);
+    }
 }
 
 void ZOLMMUIPanelStateCmd::BeforeCancel(bool aborted)

@@ -7,6 +7,8 @@
 #include "platform/model/ZOLIPrtPart.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLMMUIStateCommand, ZOLStateCommand);
 
 namespace {

@@ -3,7 +3,10 @@
 #include "platform/core/ZOLError.h"
 #include "platform/shapedesign/commands/host/ZOLRecording.h"
 
+#include <functional>
 #include <map>
+#include <string>
+#include <utility>
 
 namespace {
 

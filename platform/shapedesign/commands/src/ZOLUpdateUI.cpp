@@ -1,10 +1,14 @@
 #include "platform/shapedesign/commands/ZOLUpdateUI.h"
 
+#include "platform/command/ZOLCommandNotifications.h"
 #include "platform/core/ZOLMsgCatalog.h"
 #include "platform/dialog/ZOLDlgNotify.h"
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/model/ZOLIModelEvents.h"
+
+#include <algorithm>
+#include <string>
 
 ZOL_IMPLEMENT_CLASS(ZOLUpdateUI, ZOLBaseUnknown);
 
@@ -15,6 +19,22 @@ constexpr const char* kCatalogue = "ZOLUpdateUI";
 constexpr int kMostReportedFeatures = 8;
 
 ZOLSysWeakRef<ZOLCommand> lastReport;
+
+void FollowTheCommand(ZOLHUXUIPanelError& panel, const ZOLUnicodeString& standalone)
+{
+    ZOLCommand* command = ZOLCommand::GetActiveCommand();
+    if (!command)
+        return;
+    // The advice to mend the inputs in the command holds only while it runs. Once its changes are kept the failures
+    // stay, to be mended from the tree; once they are undone there is nothing left to report.
+    panel.AddCallback(command, ZOLCommand::EndEvent(), [&panel, standalone](ZOLNotification* why) {
+        const auto* end = ZOLSysDynamicCast<ZOLStateCancelNotification>(why);
+        if (end && end->GetType() == ZOLStateCancelNotification::Type::End)
+            panel.SetText(standalone);
+        else
+            panel.RequestDelayedDestruction();
+    });
+}
 
 } // namespace
 
@@ -82,7 +102,13 @@ void ZOLUpdateUI::CreateReport(ReportMode mode) const
     if (const int others = _ErrorFeatures.Size() - kMostReportedFeatures; others > 0)
         lines += "\n" + ZOLMsgCatalog::BuildMessage(kCatalogue, "Others", {std::to_string(others)});
 
-    ZOLError report(mode == ReportMode::InCommand ? "InCommand" : "Standalone", kCatalogue);
-    report.SetDiagnosticText(lines);
-    lastReport = new ZOLHUXUIPanelError(report);
+    const auto text = [&](const char* request) {
+        ZOLError report(request, kCatalogue);
+        report.SetDiagnosticText(lines);
+        return report;
+    };
+    auto* panel = new ZOLHUXUIPanelError(text(mode == ReportMode::InCommand ? "InCommand" : "Standalone"));
+    lastReport = panel;
+    if (mode == ReportMode::InCommand)
+        FollowTheCommand(*panel, text("Standalone").GetNLSMessage());
 }

@@ -3,6 +3,9 @@
 #include "platform/geometry/ZOLGeoQueries.h"
 #include "platform/model/ZOLIMf3DAxisSystem.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 unsigned KindsOf(const ZOLISpecObject_var& element)

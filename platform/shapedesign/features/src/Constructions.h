@@ -6,6 +6,7 @@
 #include "platform/shapedesign/features/ZOLIHUXDirection.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 extern const ZOLFeatureType directionType;

@@ -1,6 +1,8 @@
 #include "platform/geometry/ZOLGeoQueries.h"
 #include "platform/shapedesign/features/src/Constructions.h"
 
+#include <optional>
+
 const ZOLFeatureType directionType(
     {.name = "HUXDirection", .parent = ZOLBaseTypes::kMechanicalFeature, .stem = "Direction", .internal = true});
 

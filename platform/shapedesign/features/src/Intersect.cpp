@@ -7,6 +7,8 @@
 #include "platform/shapedesign/features/ZOLHUXFeatureTypes.h"
 #include "platform/shapedesign/features/ZOLIHUXPreviewMultiple.h"
 
+#include <vector>
+
 namespace {
 
 ZOLMathLine LineOf(const ZOLFeature& intersect)

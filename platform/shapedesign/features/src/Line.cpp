@@ -4,6 +4,13 @@
 #include "platform/shapedesign/features/ZOLIHUXLine.h"
 #include "platform/shapedesign/features/src/Constructions.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 using Type = ZOLHUXLineType;

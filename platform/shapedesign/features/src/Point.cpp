@@ -5,7 +5,13 @@
 #include "platform/shapedesign/features/ZOLIHUXPoint.h"
 #include "platform/shapedesign/features/src/Constructions.h"
 
+#include <array>
+#include <cmath>
+#include <functional>
 #include <numeric>
+#include <optional>
+#include <variant>
+#include <vector>
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "platform/shapedesign/features/ZOLIHUXSurfaces.h"
 #include "platform/shapedesign/features/src/Constructions.h"
 
+#include <string_view>
+
 namespace {
 
 using Context = ZOLHUXFeatureContextType;

@@ -8,6 +8,9 @@
 #include "platform/shapedesign/features/src/Constructions.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <string_view>
+#include <vector>
+
 namespace {
 
 using namespace ZOLBaseTypes;

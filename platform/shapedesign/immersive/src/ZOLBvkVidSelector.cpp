@@ -6,6 +6,8 @@
 #include "platform/shapedesign/features/ZOLIHUXDirection.h"
 #include "platform/shapedesign/selection/ZOLHUXUISelector.h"
 
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLBvkVidSelector, ZOLVidCtl);
 ZOL_IMPLEMENT_CLASS(ZOLBvkVidDirectionSelector, ZOLBvkVidSelector);
 

@@ -1,5 +1,9 @@
 #include "platform/shapedesign/immersive/ZOLHUXUIDefaultValues.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 ZOLHUXUIDefaultValues::ZOLHUXUIDefaultValues(const ZOLISpecObject_var& part)
 {
     static std::vector<std::pair<ZOLSysWeakRef<>, std::shared_ptr<Values>>> openParts;

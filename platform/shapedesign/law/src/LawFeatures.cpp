@@ -5,6 +5,11 @@
 #include "platform/shapedesign/features/ZOLIHUXFeature.h"
 #include "platform/shapedesign/law/src/Laws.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using Mode = ZOLHUXImplicitLawInterpolationMode;

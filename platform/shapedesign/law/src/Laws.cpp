@@ -3,6 +3,13 @@
 #include "platform/core/ZOLError.h"
 #include "platform/geometry/ZOLGeoQueries.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLLaw, ZOLGeoObject);
 
 namespace {

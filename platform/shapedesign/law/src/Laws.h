@@ -2,6 +2,8 @@
 
 #include "platform/shapedesign/law/ZOLIHUXLaw.h"
 
+#include <vector>
+
 /// Makes laws. What cannot be made raises the platform's error.
 namespace Laws {
 

@@ -3,7 +3,10 @@
 #include "platform/core/ZOLError.h"
 #include "platform/shapedesign/law/src/Laws.h"
 
+#include <algorithm>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "platform/command/ZOLCleaner.h"
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLICkeParm.h"
 #include "platform/model/ZOLIContainer.h"
@@ -7,7 +8,13 @@
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -236,29 +243,44 @@ private:
     struct Kept
     {
         Results results;
-        std::optional<std::uint64_t> revision; ///< of the model, when the results last followed it
+        std::optional<std::uint64_t> revision; ///< of the model's data, when the results last followed it
+        /// Lives until the end of the event in which the last removal was recorded.
+        ZOLSysWeakRef<ZOLBaseUnknown> recordedIn;
+        std::size_t markAfterRecord = 0;
     };
 
     Results& Current()
     {
         const ZOLIContainer_var container = Self().GetFeatContainer();
-        if (container && std::exchange(_Kept->revision, container->GetRevision()) != container->GetRevision())
+        if (container && std::exchange(_Kept->revision, container->GetDataRevision()) != container->GetDataRevision())
             _Kept->results.Follow(Self().GetChildren());
         return _Kept->results;
     }
 
     /// Lets the running command undo a removal. Once it has ended, the entry has nothing left to restore.
+    ///
+    /// The results are copied whole, so the removals of one click share the copy taken before the first of them: a
+    /// click is one step of the command, and nothing has been recorded since. Removing many elements then takes
+    /// linear time.
     void RecordForUndo()
     {
         const ZOLIContainer_var container = Self().GetFeatContainer();
         if (!container || !container->GetTransactions().IsOpen())
             return;
-        container->GetTransactions().Record([weak = std::weak_ptr(_Kept), other = Current()]() mutable {
+        ZOLTransactions& transactions = container->GetTransactions();
+        if (_Kept->recordedIn && transactions.GetMark() == _Kept->markAfterRecord)
+            return;
+        transactions.Record([weak = std::weak_ptr(_Kept), other = Current()]() mutable {
             if (const auto kept = weak.lock()) {
                 std::swap(kept->results, other);
                 kept->revision.reset();
+                kept->recordedIn = nullptr;
             }
         });
+        const auto event = MakeComponent<ZOLBaseUnknown>();
+        _Kept->recordedIn = event.Get();
+        _Kept->markAfterRecord = transactions.GetMark();
+        ZOLCleaner::DeleteOnTransactionEnd(event);
     }
 
     template <class Predicate>

@@ -1,6 +1,10 @@
 #include "platform/shapedesign/multiselection/src/Results.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -77,7 +81,7 @@ void Results::Follow(const ZOLListValZOLISpecObject_var& children)
 
 bool Results::Lists(const ZOLISpecObject_var& element, int list) const
 {
-    return IndexOf(list).elements.contains(element.GetImpl());
+    return IndexOf(list).positions.contains(element.GetImpl());
 }
 
 void Results::Declare(const ZOLISpecObject_var& element, int list)
@@ -91,17 +95,30 @@ void Results::Declare(const ZOLISpecObject_var& element, int list)
     if (index.firstGap == _Results.size())
         _Results.emplace_back();
     SetInput(_Results[index.firstGap], element, list);
-    index.elements.insert(element.GetImpl());
+    index.positions.emplace(element.GetImpl(), index.firstGap);
 }
 
+// The index is kept up to date rather than made again, so that removing many elements one by one takes linear time.
 bool Results::Replace(const ZOLISpecObject_var& element, const ZOLISpecObject_var& replacement, int list)
 {
-    const auto holder = std::ranges::find_if(
-        _Results, [&](const Result& result) { return !result.IsRemoved() && result.inputs[list] == element; });
-    if (!element || holder == _Results.end())
+    if (!element)
         return false;
-    SetInput(*holder, replacement, list);
-    _Indexes = {};
+    ListIndex& index = IndexOf(list);
+    const auto [first, last] = index.positions.equal_range(element.GetImpl());
+    if (first == last)
+        return false;
+    // The first result that holds it, as a search from the start would find.
+    const auto holder = std::min_element(first, last, [](const auto& a, const auto& b) { return a.second < b.second; });
+    const std::size_t position = holder->second;
+    index.positions.erase(holder);
+
+    Result& result = _Results[position];
+    SetInput(result, replacement, list);
+    // A removed result has no input left, so the index of the other list has nothing to lose.
+    if (replacement)
+        index.positions.emplace(replacement.GetImpl(), position);
+    else if (!result.IsRemoved())
+        index.firstGap = std::min(index.firstGap, position);
     return true;
 }
 
@@ -127,8 +144,8 @@ Results::ListIndex& Results::IndexOf(int list) const
     if (index)
         return *index;
     index = ListIndex();
-    for (const Result& result : _Results)
-        if (!result.IsRemoved() && result.inputs[list])
-            index->elements.insert(result.inputs[list].GetImpl());
+    for (std::size_t position = 0; position < _Results.size(); ++position)
+        if (const Result& result = _Results[position]; !result.IsRemoved() && result.inputs[list])
+            index->positions.emplace(result.inputs[list].GetImpl(), position);
     return *index;
 }

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 /// The two inputs of a result, indexed by list.
 class ResultInputs
@@ -58,7 +60,8 @@ public:
 private:
     struct ListIndex
     {
-        std::unordered_set<const ZOLBaseUnknown*> elements;
+        /// Where each element is an input; Follow may give one element to several results.
+        std::unordered_multimap<const ZOLBaseUnknown*, std::size_t> positions;
         std::size_t firstGap = 0; ///< no result before this one lacks an input of the list
     };
 

@@ -6,6 +6,9 @@
 #include "platform/model/ZOLISpecObject.h"
 #include "platform/shapedesign/selection/ZOLHUXUIMultiList.h"
 
+#include <string>
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIMultiSelector, ZOLHUXUISelector);
 
 namespace {
@@ -66,9 +69,9 @@ void ZOLHUXUIMultiSelector::SetFeature(const ZOLISpecObject_var& feature, const 
     ShowSummary();
 }
 
-void ZOLHUXUIMultiSelector::RemoveFeature(const ZOLISpecObject_var& feature)
+void ZOLHUXUIMultiSelector::RemoveFeatures(const ZOLListValZOLISpecObject_var& features)
 {
-    _List->RemoveFeature(feature);
+    _List->RemoveFeatures(features);
     ShowSummary();
 }
 

@@ -6,6 +6,12 @@
 #include "platform/math/ZOLMathTransformation.h"
 #include "platform/model/ZOLFeature.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr int kInitial = 1;

@@ -6,6 +6,8 @@
 #include "platform/dialog/ZOLDlgWindow.h"
 #include "platform/shapedesign/selection/ZOLHUXUISelector.h"
 
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIFrameDirection, ZOLDlgFrame);
 
 namespace {

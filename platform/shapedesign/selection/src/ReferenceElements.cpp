@@ -7,6 +7,9 @@
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 enum class Shape { Axis, Plane, Compass };

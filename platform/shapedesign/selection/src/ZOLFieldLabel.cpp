@@ -1,11 +1,15 @@
 #include "platform/shapedesign/selection/ZOLFieldLabel.h"
 
+#include "platform/dialog/ZOLDlgWindow.h"
 #include "platform/editor/ZOLFrmEditor.h"
 #include "platform/geometry/ZOLBody.h"
 #include "platform/model/ZOLISpecObject.h"
 #include "platform/scene/ZOL3DPrimitives.h"
 #include "platform/scene/ZOL3DReps.h"
 #include "platform/scene/ZOLRender.h"
+
+#include <algorithm>
+#include <vector>
 
 ZOL_IMPLEMENT_CLASS(ZOLFieldLabel, ZOLViewerLayer);
 
@@ -65,7 +69,11 @@ void ZOLFieldLabel::Draw(ZOLRender& render)
 bool ZOLFieldLabel::IsDrawn() const
 {
     const ZOLBody* body = _Feature ? _Feature->GetBody() : nullptr;
-    return body && body->GetFirstCell() && !_Text.IsEmpty() && _Field && _Field->IsOnScreen();
+    if (!body || !body->GetFirstCell() || _Text.IsEmpty() || !_Field || !_Field->IsOnScreen())
+        return false;
+    // A panel that waits for another command stays in sight, greyed, but the viewer is the other command's.
+    const ZOLDlgWindow* window = _Field->GetFatherWindow();
+    return !window || window->GetSensitivity() == Sensitivity::On;
 }
 
 int ZOLFieldLabel::CountLabelsBelow() const

@@ -17,6 +17,9 @@
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using Command = ZOLHUXUIStackStateCommand;

@@ -1,5 +1,8 @@
 #include "platform/shapedesign/selection/ZOLGuiContextualMenuData.h"
 
+#include <utility>
+#include <vector>
+
 ZOLGuiContextualMenuData::ZOLGuiContextualMenuData(const char* category, const char* item, ZOLString identifier,
                                                    ZOLUnicodeString title, ZOLUnicodeString requirement)
 {

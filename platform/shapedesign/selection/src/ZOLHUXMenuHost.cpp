@@ -1,5 +1,10 @@
 #include "platform/shapedesign/selection/ZOLHUXMenuHost.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXMenuHost, ZOLDlgContextualMenu);
 
 /// Fills the menu for one opening. The entries keep the notifications and let the items go, since an item holds its

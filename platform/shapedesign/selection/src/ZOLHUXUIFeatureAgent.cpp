@@ -4,6 +4,8 @@
 #include "platform/geometry/ZOLGeometry.h"
 #include "platform/model/ZOLIMfResults.h"
 
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLFeatureAgent, ZOLPathElementAgent);
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIFeatureAgent, ZOLFeatureAgent);
 

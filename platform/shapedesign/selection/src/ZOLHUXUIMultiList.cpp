@@ -3,6 +3,10 @@
 #include "platform/model/ZOLISpecObject.h"
 #include "platform/shapedesign/selection/ZOLHUXMenuHost.h"
 
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIMultiList, ZOLDlgFrame);
 ZOL_IMPLEMENT_CLASS(ZOLHUXUISelectorList, ZOLHUXUIMultiList);
 
@@ -56,14 +60,17 @@ void ZOLHUXUIMultiList::ClearLine()
     _List->ClearLine();
 }
 
-void ZOLHUXUIMultiList::ClearLine(int line)
+void ZOLHUXUIMultiList::ClearLines(const std::vector<int>& lines)
 {
-    if (line < 0)
-        return;
-    for (auto& [column, features] : _Features)
-        if (line < features.Size())
-            features.RemovePosition(line + 1);
-    _List->ClearLine({line});
+    const std::unordered_set<int> cleared(lines.begin(), lines.end());
+    for (auto& [column, features] : _Features) {
+        ZOLListValZOLISpecObject_var kept;
+        for (int line = 0; line < features.Size(); ++line)
+            if (!cleared.contains(line))
+                kept.Append(features[line + 1]);
+        features = std::move(kept);
+    }
+    _List->ClearLine(lines);
 }
 
 ZOLISpecObject_var ZOLHUXUIMultiList::GetContextualFeature() const
@@ -84,6 +91,18 @@ ZOLListValZOLISpecObject_var ZOLHUXUISelectorList::GetSelectedFeatures() const
         if (line < GetFeatures().Size())
             selected.Append(GetFeatures()[line + 1]);
     return selected;
+}
+
+void ZOLHUXUISelectorList::RemoveFeatures(const ZOLListValZOLISpecObject_var& features)
+{
+    std::unordered_set<const ZOLBaseUnknown*> removed;
+    for (const ZOLISpecObject_var& feature : features)
+        removed.insert(feature.GetImpl());
+    std::vector<int> lines;
+    for (int line = 0; line < GetFeatures().Size(); ++line)
+        if (removed.contains(GetFeatures()[line + 1].GetImpl()))
+            lines.push_back(line);
+    ClearLines(lines);
 }
 
 void ZOLHUXUISelectorList::ReplaceFeature(const ZOLISpecObject_var& old, const ZOLISpecObject_var& replacement)

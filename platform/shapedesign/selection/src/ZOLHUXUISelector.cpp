@@ -5,6 +5,8 @@
 #include "platform/shapedesign/selection/ZOLFieldLabel.h"
 #include "platform/shapedesign/selection/ZOLHUXMenuHost.h"
 
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLHUXUISelector, ZOLDlgFrame);
 
 namespace {

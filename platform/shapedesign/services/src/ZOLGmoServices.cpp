@@ -4,7 +4,11 @@
 #include "platform/model/ZOLFeature.h"
 #include "platform/shapedesign/features/ZOLIHUXFeature.h"
 
+#include <algorithm>
 #include <unordered_set>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -48,6 +52,16 @@ void Redirect(ZOLFeature& user, const ZOLISpecObject_var& from, const ZOLISpecOb
             user.Set(name, inputs);
         }
     }
+}
+
+/// The users of a removed feature, or of a feature that it holds, no longer refer to it; their update says what is
+/// missing.
+void ReleaseUsers(ZOLFeature& removed)
+{
+    for (const ZOLISpecObject_var& user : removed.ListUsers())
+        ZOLFeature::Of(user)->LoseInput(&removed);
+    for (const ZOLISpecObject_var& child : removed.GetChildren())
+        ReleaseUsers(*ZOLFeature::Of(child));
 }
 
 void ConvertContextual(const ZOLISpecObject_var& feature, ZOLListValZOLUnicodeString& names)
@@ -101,6 +115,7 @@ ZOLStatus ZOLGmoUtilitiesServices::Remove(const ZOLISpecObject_var& feature)
         return kFail;
     const ZOLListValZOLISpecObject_var inputs = InputsOf(feature);
     ZOLFeature::Of(feature)->Remove();
+    ReleaseUsers(*ZOLFeature::Of(feature));
     for (const ZOLISpecObject_var& input : inputs)
         RemoveIfUnusedContextual(input);
     return kOk;

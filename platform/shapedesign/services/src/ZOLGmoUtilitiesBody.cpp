@@ -5,6 +5,11 @@
 #include "platform/model/ZOLIContainer.h"
 #include "platform/model/ZOLIUpdateError.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 const ZOLCell* FirstCellOf(const ZOLBody* body)

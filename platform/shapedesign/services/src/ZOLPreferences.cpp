@@ -3,6 +3,8 @@
 #include "platform/model/ZOLFeature.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 
+#include <map>
+
 namespace {
 
 using Preference = ZOLIMmiPartInfrastructurePreferencesAtt::Preference;

@@ -4,6 +4,8 @@
 #include "platform/shapedesign/features/ZOLHUXFeatureTypes.h"
 #include "platform/shapedesign/split/ZOLIHUXSplit.h"
 
+#include <optional>
+
 namespace {
 
 constexpr const char* kFirst = "ElementToCut";

@@ -7,6 +7,10 @@
 #include "platform/model/ZOLIVisProperties.h"
 #include "platform/shapedesign/features/ZOLIHUXDirection.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 using Axis = ZOLIHUXCartesianGrid::Axis;

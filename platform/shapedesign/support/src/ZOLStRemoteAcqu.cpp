@@ -6,6 +6,9 @@
 #include "platform/geometry/ZOLShapes.h"
 #include "platform/model/ZOLIMfResults.h"
 
+#include <algorithm>
+#include <vector>
+
 ZOL_IMPLEMENT_CLASS(ZOLStRemoteAcqu, ZOLPathElementAgent);
 
 namespace {

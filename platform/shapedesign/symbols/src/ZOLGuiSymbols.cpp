@@ -6,6 +6,8 @@
 #include "platform/scene/ZOL3DPrimitives.h"
 #include "platform/scene/ZOL3DReps.h"
 
+#include <utility>
+
 ZOL_IMPLEMENT_CLASS(ZOLGuiBagSymbol, ZOLCommand);
 ZOL_IMPLEMENT_CLASS(ZOLGuiBodyInErrorSymbol, ZOLGuiBagSymbol);
 ZOL_IMPLEMENT_CLASS(ZOLGuiTextSymbol, ZOLGuiBagSymbol);
