@@ -5,6 +5,11 @@
 #include "platform/dialog/src/Toolkit.h"
 #include "platform/model/ZOLICkeParm.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+
 ZOL_IMPLEMENT_CLASS(ZOLCkeParamFrame, ZOLDlgFrame);
 CONTROL_NOTIFICATION(ZOLCkeParamFrame::GetValueChangedNotification, ZOLCkeValueChangedNotification);
 

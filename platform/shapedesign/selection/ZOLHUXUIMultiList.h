@@ -7,6 +7,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 ZOL_HANDLE(ZOLISpecObject);
 using ZOLListValZOLISpecObject_var = ZOLList<ZOLISpecObject_var>;

@@ -107,7 +107,8 @@ ZOLPathElement_var ZOLGuiWOSCartesianPointOnPlaneAgent::DecodeNotification(ZOLCo
     if (!ZOLSysDynamicCast<ZOLActivate>(notification))
         return nullptr;
 
-    return ValueClick([&] {
+    // Copied by name, since clang 14 cannot capture a structured binding.
+    return ValueClick([&, h = h, v = v] {
         if (UpdateLitterals(h, v))
             CreatePoint();
         // They are the point's now; kept, they would tie the next point to it.

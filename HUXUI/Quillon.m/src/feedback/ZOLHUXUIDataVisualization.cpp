@@ -6,6 +6,7 @@
 #include "platform/editor/ZOLFrmEditor.h"
 #include "platform/editor/viewer/ZOLISO.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>

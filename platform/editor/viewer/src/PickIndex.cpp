@@ -1,5 +1,9 @@
 #include "platform/editor/viewer/src/PickIndex.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace {
 
 constexpr double kSquareSide = 16; // pixels

@@ -3,6 +3,8 @@
 #include "platform/editor/viewer/ZOLManipulator.h"
 #include "platform/scene/host/ZOLDrawing.h"
 
+#include <vector>
+
 /// The pickable shapes of a drawing, sorted into squares of the screen, so that a pick tries only those near the
 /// pointer. It keeps what a pick needs and no representation: it keeps no model or manipulator alive, and the census
 /// does not see it.

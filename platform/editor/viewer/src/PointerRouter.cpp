@@ -3,6 +3,7 @@
 #include "platform/core/ZOLMsgCatalog.h"
 #include "platform/dialog/ZOLDlgMenu.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>

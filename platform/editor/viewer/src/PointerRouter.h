@@ -4,6 +4,9 @@
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
 #include "platform/editor/viewer/src/PickIndex.h"
 
+#include <array>
+#include <optional>
+
 /// Turns the pointer's actions in one viewer into notifications. It is the viewer's background indicator.
 class PointerRouter : public ZOLManipulator
 {

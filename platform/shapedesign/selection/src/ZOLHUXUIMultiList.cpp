@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIMultiList, ZOLDlgFrame);
 ZOL_IMPLEMENT_CLASS(ZOLHUXUISelectorList, ZOLHUXUIMultiList);
