@@ -381,8 +381,7 @@ private:
     void GetFeaturesToRemove(ZOLNotification*, ZOLListValZOLISpecObject_var& features) override
     {
         features = _Panel->GetHUXSelectorList()->GetSelectedFeatures();
-        for (const ZOLISpecObject_var& feature : features)
-            _Panel->Elements().RemoveFeature(feature);
+        _Panel->Elements().RemoveFeatures(features);
     }
 
     void AfterListRemove() override { ShowInputs(); }
