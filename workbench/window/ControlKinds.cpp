@@ -272,17 +272,14 @@ private:
         });
     }
 
-    /// A text that the field refuses must not end the command with the old value. The old value typed again,
-    /// with or without its unit, is no refusal.
+    /// A text that the field refuses must not end the command with the old value; the field says why it refuses.
+    /// A value that the field shows rounded may not change its text, and is no refusal.
     void ConfirmAndAccept()
     {
         const ZOLSysWeakRef<ZOLDialog> field = this->Control();
-        const ZOLUnicodeString before = field->Describe().text;
-        const QString typed = Field().text().remove(' ');
-        const bool retyped = !typed.isEmpty() && ToQt(before).startsWith(typed);
         ConfirmText();
-        this->_Driver.Post([field, before, retyped](User& user) {
-            if (field && (retyped || field->Describe().text != before))
+        this->_Driver.Post([field](User& user) {
+            if (field && user.Notice().empty())
                 user.Enter(field.Get());
         });
     }

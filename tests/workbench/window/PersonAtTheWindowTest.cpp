@@ -89,6 +89,16 @@ TEST_F(PersonAtTheWindow, HearsWhyATypedLengthIsRefusedUntilTheNextAction)
     EXPECT_EQ(PromptText(), user.Prompt());
 }
 
+TEST_F(PersonAtTheWindow, EnterTakesAValueThatTheFieldShowsRounded)
+{
+    Start("Offset");
+    Click(Viewer(), PlaceOf({0, 40, 30}));
+    TypeOver("Length", "10.0001mm");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(user.CommandCount(), 0);
+    EXPECT_NEAR(PositionOf(Feature("Offset.1")).DistanceTo({0, 40, 30}), 10.0001, 1e-9);
+}
+
 TEST_F(PersonAtTheWindow, AClickThatRefusesTheTypedLengthIsNotCarriedOut)
 {
     Start("Offset");
