@@ -41,18 +41,27 @@ protected:
         action(on);
     }
 
-    /// Calls the action for each feature of that type that the user picks.
-    void OnPick(const char* type, std::function<void(const ZOLISpecObject_var&, const ZOLPathElement&)> action)
+    /// Calls the action for each feature of that type that the user picks. A pick for which `completes` answers true,
+    /// before the action, leads to the state "Ready", whose prompt asks for OK; that pick's agent waits there too.
+    void OnPick(const char* type, std::function<void(const ZOLISpecObject_var&, const ZOLPathElement&)> action,
+                std::function<bool()> completes = {})
     {
         const auto agent = MakeComponent<ZOLPathElementAgent>("Pick", type);
-        _State->AddDialogAgent(agent);
         const auto take = [agent = agent.Get(), action = std::move(action)] {
             const ZOLPathElement_var path = agent->GetValue();
             agent->InitializeAcquisition();
             action(path->Find<ZOLISpecObject>(), *path);
             return true;
         };
-        AddTransition(_State, _State, IsOutputSetCondition(agent), {take});
+        ZOLDialogState* ready = completes ? AddPanelState("Ready") : nullptr;
+        for (ZOLDialogState* state : {_State, ready}) {
+            if (!state)
+                continue;
+            state->AddDialogAgent(agent);
+            if (ready)
+                AddTransition(state, ready, AndCondition(IsOutputSetCondition(agent), completes), {take});
+            AddTransition(state, state, IsOutputSetCondition(agent), {take});
+        }
     }
 
     /// Makes a symbol under this command.

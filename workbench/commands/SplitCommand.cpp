@@ -43,7 +43,10 @@ private:
         _Status = GiveMyPanel()->AddControl<ZOLDlgLabel>("Status");
         GiveMyPanel()->SetOKSensitivity(Sensitivity::Off);
         Select(_Element);
-        OnPick("ZOLIMfGeom", [this](const ZOLISpecObject_var& feature, const auto& path) { Take(feature, path); });
+        // Once both fields are filled, the status bar asks for OK.
+        OnPick(
+            "ZOLIMfGeom", [this](const ZOLISpecObject_var& feature, const auto& path) { Take(feature, path); },
+            [this] { return (_Active == _Element ? _Cutter : _Element)->GetFeature() != nullptr; });
     }
 
     ZOLHUXUISelector* AddField(const char* name)

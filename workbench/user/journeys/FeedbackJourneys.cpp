@@ -128,8 +128,12 @@ void SplitDiagnosis(User& user)
 {
     user.Start("Split");
     user.ClickAt(ZOLMathPoint(-28, 60, 20));
+    CheckEqual(user.Prompt(), "Select a line on the side to keep, then the element that cuts it");
     user.Pick("Plane.1");
     CHECK(!user.IsEnabled("OK"));
+    // Both fields are filled, so what is left is OK, or another cutting element as here.
+    CheckEqual(user.Prompt(),
+               "Press OK once the panel says which side is kept, or select another line or cutting element");
     CHECK(ShapesIn(user, ZOLColour::Yellow, Kind::Line).size() == 1);
     CHECK(ShapesIn(user, ZOLColour::Red, Kind::Line).size() == 1);
 
