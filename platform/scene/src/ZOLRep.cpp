@@ -42,6 +42,12 @@ void ZOLRep::NoteChange() const
         ++changesOfDrawnReps;
 }
 
+void ZOLGraphicPrimitive::NoteChange() const
+{
+    if (_Drawn)
+        ++changesOfDrawnReps;
+}
+
 void ZOLRep::SetGraphicAttributeSet(const ZOLGraphicAttributeSet& attributes)
 {
     _Attributes = attributes;
@@ -156,6 +162,7 @@ void ZOL3DCustomRep::DrawShading(ZOLRender& render)
 {
     int pickId = 0;
     for (const Item& item : _Items) {
+        item.primitive->_Drawn = true;
         if (render.SetAttributes(item.attributes, ++pickId))
             item.primitive->Draw(render);
     }
@@ -186,6 +193,7 @@ void ZOL3DGeomRep::DrawShading(ZOLRender& render)
     using enum ZOLGeomType;
     for (ZOLGeomType type : {Face, SmoothEdge, SharpEdge, BoundaryEdge, WireEdge, FreePoint}) {
         for (const Element& element : ElementsOf(type)) {
+            element.primitive->_Drawn = true;
             if (!render.SetAttributes(element.attributes, element.pickId))
                 continue;
             if (type < Face)
