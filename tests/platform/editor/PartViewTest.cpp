@@ -75,6 +75,7 @@ TEST_F(PartView, NewHighlightAndPreselectionColourTheKeptShapesAsANewDrawingWoul
         {"move the preselection to the lit plane", [&] { preselected.Empty(), preselected.AddElement(plane.Get()); }},
         {"leave the plane", [&] { preselected.Empty(); }},
         {"put the highlight out", [&] { highlighted.Empty(); }},
+        {"preselect the plane, not yet published", [&] { preselected.AddElement(plane.Get(), false); }},
     };
     const auto coloursOf = [](const ZOLDrawing& drawing) {
         std::vector<unsigned> colours;

@@ -218,12 +218,16 @@ void ZOLPartView::Draw(ZOLRender& render)
 
 bool ZOLPartView::Recolour(ZOLDrawing& drawing)
 {
+    if (&drawing != _DrawnInto || !_Lit[0] || !GetViewer())
+        return false;
+    const std::array<const ZOLSO*, 2> sets{&_Highlighted, &_Preselected};
+    if (sets[0]->GetChanges() == _Lit[0]->changes && sets[1]->GetChanges() == _Lit[1]->changes)
+        return true;
     // A lit cell is drawn as shapes of its own, which only a new drawing adds or takes away.
-    if (&drawing != _DrawnInto || _DrawnWithCells || !_Lit[0] || !GetViewer())
+    if (_DrawnWithCells)
         return false;
     // Each set is read again only once it has changed: the highlight may hold very many features.
     std::vector<const ZOLBaseUnknown*> changed;
-    const std::array<const ZOLSO*, 2> sets{&_Highlighted, &_Preselected};
     const std::array<unsigned, 2> colours{ZOLColour::Highlight, ZOLColour::Preselection};
     std::array<std::unique_ptr<Lit>, 2> now;
     for (std::size_t i = 0; i < sets.size(); ++i) {

@@ -99,7 +99,6 @@ void ZOLViewer::Draw()
 
 void ZOLViewer::DrawNewColours()
 {
-    _NewColours = true;
     ZOLPublish(this, DrawEvent());
 }
 
@@ -149,7 +148,8 @@ const ZOLDrawing& ZOLViewer::CurrentDrawing() const
     const auto hasChanged = [](const auto& layer) { return layer && layer->HasChangedUnseen(); };
     if (_Kept && (changes != _KeptChanges || std::ranges::any_of(_Layers, hasChanged)))
         _Kept.reset();
-    if (_Kept && std::exchange(_NewColours, false)) {
+    // Sets of paths also change silently, and are published later or not at all: each layer looks for itself.
+    if (_Kept) {
         const auto recolours = [this](const auto& layer) { return !layer || layer->Recolour(*_Kept); };
         if (!std::ranges::all_of(_Layers, recolours))
             _Kept.reset();
@@ -159,7 +159,6 @@ const ZOLDrawing& ZOLViewer::CurrentDrawing() const
         _Kept = std::make_unique<ZOLDrawing>();
         DrawAll(*_Kept);
         _KeptChanges = changes;
-        _NewColours = false;
         ++_Drawings;
     }
     return *_Kept;
