@@ -17,8 +17,9 @@ class ZOLSO;
 /// Shows the features of a part in a viewer, with their graphic properties, as the editor's sets highlight them, and
 /// with the dimensions that a command has asked for.
 ///
-/// It keeps no representation: each picture is made from the model as it is, so it cannot be stale. A feature that is
-/// not in the part yet is shown from the `ZOLCreate` that announces it.
+/// It keeps no representation: each picture is made from the model as it is, and a change of the model asks for a new
+/// one. Between two, it remembers where each feature's shapes are, so that a new highlight or preselection only
+/// recolours them. A feature that is not in the part yet is shown from the `ZOLCreate` that announces it.
 class ZOL_API ZOLPartView : public ZOLViewerLayer
 {
     ZOL_DECLARE_CLASS(ZOLPartView);
