@@ -9,12 +9,14 @@
 #include "workbench/window/ViewerView.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -149,17 +151,34 @@ public:
     {
         // Which radio buttons exclude each other is the platform's business.
         this->setAutoExclusive(false);
-        this->connect(this, &QAbstractButton::clicked, this, [this] { this->Post(ZOLUserAction::Click()); });
+        this->connect(this, &QAbstractButton::clicked, this, [this] { Click(); });
     }
 
 protected:
     void nextCheckState() override {}
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QtButton::mouseReleaseEvent(event);
+        // A press let go of off the button is no click, and holds back no later one.
+        this->_Driver.Post([&driver = this->_Driver](User&) { driver.heldButton = {}; });
+    }
 
     void Show(const ZOLControlDescription& description) override
     {
         this->setIcon(Theme::Icon(description.icon));
         this->setText(ToCaption(description.title));
         this->setChecked(description.checked);
+    }
+
+private:
+    void Click()
+    {
+        this->_Driver.Post([&driver = this->_Driver, button = ZOLSysWeakRef(this->Control())](User& user) {
+            const bool held = std::exchange(driver.heldButton, {}).Get() == button.Get();
+            if (button && !held)
+                user.Act(*button.Get(), ZOLUserAction::Click());
+        });
     }
 };
 
@@ -214,7 +233,10 @@ protected:
 
     void focusOutEvent(QFocusEvent* event) override
     {
+        const bool typed = Field().isModified();
         ConfirmText();
+        if (typed && event->reason() == Qt::MouseFocusReason)
+            HoldTheClickIfRefused();
         QtWidget::focusOutEvent(event);
     }
 
@@ -229,17 +251,35 @@ protected:
     }
 
 private:
-    /// A text that the field refuses must not end the command with the old value. The old value typed again,
-    /// with or without its unit, is no refusal.
+    /// The push button whose press took the keyboard, and so confirmed the text, must not go on with the old value
+    /// when the text is refused: its click is held while the user reads why, and the keyboard comes back to the field
+    /// to type again. Cancel is not held: who cancels wants out.
+    void HoldTheClickIfRefused()
+    {
+        const auto* taker = dynamic_cast<const ControlView*>(QApplication::focusWidget());
+        if (!taker || !taker->Control() || taker->Control()->GetKind() != ZOLControlKind::PushButton)
+            return;
+        this->_Driver.Post([&driver = this->_Driver, button = ZOLSysWeakRef(taker->Control()),
+                            field = QPointer<TextView>(this)](User& user) {
+            const ZOLDialog* row = button ? button->GetParent() : nullptr;
+            if (user.Notice().empty() || !row || row->Describe().escapeButton == button.Get())
+                return;
+            driver.heldButton = button;
+            if (field) {
+                field->setFocus(Qt::OtherFocusReason);
+                field->Field().selectAll();
+            }
+        });
+    }
+
+    /// A text that the field refuses must not end the command with the old value; the field says why it refuses.
+    /// A value that the field shows rounded may not change its text, and is no refusal.
     void ConfirmAndAccept()
     {
         const ZOLSysWeakRef<ZOLDialog> field = this->Control();
-        const ZOLUnicodeString before = field->Describe().text;
-        const QString typed = Field().text().remove(' ');
-        const bool retyped = !typed.isEmpty() && ToQt(before).startsWith(typed);
         ConfirmText();
-        this->_Driver.Post([field, before, retyped](User& user) {
-            if (field && (retyped || field->Describe().text != before))
+        this->_Driver.Post([field](User& user) {
+            if (field && user.Notice().empty())
                 user.Enter(field.Get());
         });
     }

@@ -21,6 +21,10 @@ public:
     /// Where on the screen the next contextual menu opens.
     QPoint menuPosition;
 
+    /// A button that took the keyboard from a field whose text was just refused. Its click is not carried out, so
+    /// that the command does not go on with the old value before the user has read why.
+    ZOLSysWeakRef<ZOLDialog> heldButton;
+
 protected:
     ~Driver() = default;
 };

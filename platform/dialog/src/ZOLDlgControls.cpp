@@ -1,5 +1,6 @@
 #include "platform/dialog/ZOLDlgControls.h"
 
+#include "platform/core/ZOLMsgCatalog.h"
 #include "platform/dialog/src/Toolkit.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 ZOL_IMPLEMENT_CLASS(ZOLDlgLabel, ZOLDialog);
@@ -45,6 +47,14 @@ std::optional<int> WholeNumberIn(const ZOLUnicodeString& typed)
     if (!number || *number != std::trunc(*number))
         return std::nullopt;
     return static_cast<int>(std::clamp<double>(*number, INT_MIN, INT_MAX));
+}
+
+/// A typed text that a field keeps its value against is never dropped without a word: the user is told why, in the
+/// words that a parameter's field uses.
+void TellRefused(std::string_view why, const ZOLUnicodeString& typed)
+{
+    Toolkit().notice =
+        ZOLMsgCatalog::BuildMessage("ZOLICkeParm", why, {typed.Strip(ZOLUnicodeString::StripMode::Both)});
 }
 
 /// A button must never be blank.
@@ -130,6 +140,8 @@ bool ZOLDlgEditor::Perform(const ZOLUserAction& action)
         return false;
     if (!HasStyle(kInteger) || WholeNumberIn(action.text))
         SetText(action.text, true);
+    else
+        TellRefused("NotAnInteger", action.text);
     return true;
 }
 
@@ -159,7 +171,10 @@ bool ZOLDlgSpinner::Perform(const ZOLUserAction& action)
     if (action.kind != Action::Type && action.kind != Action::Step)
         return false;
     const double stepped = _Value + action.steps * (_Maximum - _Minimum) / _Steps;
-    const double wanted = action.kind == Action::Step ? stepped : NumberIn(action.text).value_or(_Value);
+    const std::optional<double> typed = action.kind == Action::Step ? stepped : NumberIn(action.text);
+    if (!typed)
+        TellRefused("NotANumber", action.text);
+    const double wanted = typed.value_or(_Value);
     if (std::clamp(wanted, _Minimum, _Maximum) != _Value)
         SetCurrentValue(wanted, true);
     return true;

@@ -164,6 +164,32 @@ TEST_F(Controls, AParametersFieldTellsWhyItKeepsItsValueAndDoesNotRoundIt)
     EXPECT_EQ(heard, "Length Length ");
 }
 
+TEST_F(Controls, ANumberFieldTellsWhyItKeepsItsValue)
+{
+    auto* spinner = new ZOLDlgSpinner(panel, "Spinner", ZOLDlgSpinner::kEntry);
+    spinner->SetRange(0, 10, 10);
+    spinner->SetCurrentValue(4);
+    auto* editor = new ZOLDlgEditor(panel, "Editor", ZOLDlgEditor::kInteger);
+    editor->SetText("3");
+
+    const std::tuple<ZOLDialog*, const char*, const char*> refusals[] = {
+        {spinner, "abc", "\"abc\" is not a number."},
+        {editor, "2.5", "\"2.5\" is not a whole number."},
+        {editor, " x ", "\"x\" is not a whole number."}};
+    for (const auto& [field, typed, why] : refusals) {
+        Do(field, Action::Type(typed));
+        EXPECT_EQ(ZOLDialogHost::TakeNotice(), why);
+    }
+    EXPECT_EQ(spinner->GetCurrentValue(), 4);
+    EXPECT_EQ(editor->GetText(), "3");
+
+    Do(spinner, Action::Type("6"));
+    Do(editor, Action::Type("7"));
+    EXPECT_TRUE(ZOLDialogHost::TakeNotice().IsEmpty());
+    EXPECT_EQ(spinner->GetCurrentValue(), 6);
+    EXPECT_EQ(editor->GetText(), "7");
+}
+
 TEST_F(Controls, RemovingLinesKeepsTheSelectionOnItsLines)
 {
     auto* list = new ZOLDlgMultiList(panel, "List", ZOLDlgMultiList::kMultipleSelection);

@@ -89,6 +89,47 @@ TEST_F(PersonAtTheWindow, HearsWhyATypedLengthIsRefusedUntilTheNextAction)
     EXPECT_EQ(PromptText(), user.Prompt());
 }
 
+TEST_F(PersonAtTheWindow, EnterTakesAValueThatTheFieldShowsRounded)
+{
+    Start("Offset");
+    Click(Viewer(), PlaceOf({0, 40, 30}));
+    TypeOver("Length", "10.0001mm");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(user.CommandCount(), 0);
+    EXPECT_NEAR(PositionOf(Feature("Offset.1")).DistanceTo({0, 40, 30}), 10.0001, 1e-9);
+}
+
+TEST_F(PersonAtTheWindow, AClickThatRefusesTheTypedLengthIsNotCarriedOut)
+{
+    Start("Offset");
+    Click(Viewer(), PlaceOf({0, 40, 30}));
+    const std::pair<const char*, const char*> refusals[] = {{"Preview", "abc"}, {"OK", "10mm5"}};
+    for (const auto& [button, typed] : refusals) {
+        TypeOver("Length", typed);
+        Click(WidgetOf(button));
+        ASSERT_EQ(user.CommandCount(), 1) << button;
+        EXPECT_EQ(WidgetOf("Length").property("text").toString(), "10mm") << button;
+        EXPECT_NE(PromptText().find(typed), std::string::npos) << button << ": " << PromptText();
+        EXPECT_EQ(KeyboardControl(), user.Control("Length").GetActionTarget()) << button;
+    }
+
+    TypeOver("Length", "abc");
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, InWindow(WidgetOf("OK"), {10, 5}));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, InWindow(Viewer(), {20, 20}));
+    Settle();
+    ASSERT_EQ(user.CommandCount(), 1); // let go of off the button: no click
+    Click(WidgetOf("OK"));             // the user has read why, and takes the old length
+    EXPECT_EQ(user.CommandCount(), 0);
+    EXPECT_TRUE(IsNear(PositionOf(Feature("Offset.1")).DistanceTo({0, 40, 30}), 10));
+
+    Start("Offset");
+    Click(Viewer(), PlaceOf({0, 40, 30}));
+    TypeOver("Length", "abc");
+    Click(WidgetOf("Cancel")); // who cancels wants out
+    EXPECT_EQ(user.CommandCount(), 0);
+    EXPECT_FALSE(user.HasFeature("Offset.2"));
+}
+
 TEST_F(PersonAtTheWindow, CreatesTheMissingPointFromTheFieldsMenu)
 {
     const std::string before = workbench.Print();
