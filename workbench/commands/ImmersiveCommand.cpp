@@ -48,11 +48,26 @@ void ImmersiveCommand::BuildGraph()
     _Agent->SetFilter(Filter(&ImmersiveCommand::CanBuildOn));
     AddCSOClient(_Agent.Get());
 
-    ZOLDialogState* state = GetInitialPanelState("Inputs");
-    state->AddDialogAgent(_Agent);
-    AddTransition(state, state, IsOutputSetCondition(_Agent), Action(&ImmersiveCommand::TakePick));
-
     BuildPanel();
+
+    // The status bar asks for the inputs until the feature has all it needs, and then for OK; an edition starts
+    // there. `Refresh` moves between the two states whenever the feature gains or loses an input.
+    _Completion = MakeComponent<ZOLDialogAgent>(ZOLString("Completion"), kNotificationAgentBehavior);
+    ZOLDialogState* inputs = IsComplete() ? nullptr : GetInitialPanelState("Inputs");
+    _Ready = inputs ? AddPanelState("Ready") : GetInitialPanelState("Ready");
+    if (!inputs)
+        inputs = AddPanelState("Inputs");
+    const ZOLDiaAction moved{[this] {
+        _Completion->InitializeAcquisition();
+        return true;
+    }};
+    for (auto [from, to] : {std::pair(inputs, _Ready), std::pair(_Ready, inputs)}) {
+        from->AddDialogAgent(_Agent);
+        AddTransition(from, from, IsOutputSetCondition(_Agent), Action(&ImmersiveCommand::TakePick));
+        from->AddDialogAgent(_Completion);
+        AddTransition(from, to, IsOutputSetCondition(_Completion), moved);
+    }
+
     InsertInCurrentContext(_Feature, nullptr, IsDatumModeOn());
     FocusNextOr(1);
     Refresh();
@@ -147,6 +162,8 @@ void ImmersiveCommand::Refresh()
     ZOLHUXUIHighlight(_Feature);
     _Dialog->SetOKSensitivity(SensitiveIf(IsComplete()));
     _Dialog->SetPREVIEWSensitivity(SensitiveIf(IsComplete()));
+    if (const ZOLDialogState* state = GetCurrentState(); state && IsComplete() != (state == _Ready))
+        _Completion->SetValuation();
 
     // A feature that has lost an input is updated too, or its old shape would stay in view.
     if (IsComplete() || _Feature->GetBody()) {

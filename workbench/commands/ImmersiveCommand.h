@@ -85,6 +85,9 @@ private:
     bool TakePick(void*);
 
     ZOLHUXUIFeatureAgent_var _Agent;
+    /// Valued when the feature gains or loses the last input that it needs.
+    ZOLDialogAgent_var _Completion;
+    ZOLDialogState* _Ready = nullptr;
     int _Field = 0;
 };
 

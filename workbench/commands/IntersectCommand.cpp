@@ -30,11 +30,16 @@ class IntersectCommand : public ZOLHUXUIPreviewCommand
         _Next = AddStepButton("Next", &IntersectCommand::NextSol);
         EnableButtons();
 
-        ZOLDialogState* state = GetInitialPanelState("Inputs");
-        AddInput(state, _Line, &ZOLIHUXIntersect::SetLine)->SetOrderedLineAcq();
-        AddInput(state, _Surface, &ZOLIHUXIntersect::SetSurface)->SetOrderedSurfAcq();
-        state->AddDialogAgent(_ActivateAgent);
-        AddTransition(state, state, IsOutputSetCondition(_ActivateAgent), Action(&IntersectCommand::SelPreviewBody));
+        // The status bar asks for the line and the surface until both are given, and then for the solution.
+        _Inputs = GetInitialPanelState("Inputs");
+        _Choose = AddPanelState("Choose");
+        AddInput(_Line, _Surface, &ZOLIHUXIntersect::SetLine)->SetOrderedLineAcq();
+        AddInput(_Surface, _Line, &ZOLIHUXIntersect::SetSurface)->SetOrderedSurfAcq();
+        for (ZOLDialogState* state : {_Inputs, _Choose}) {
+            state->AddDialogAgent(_ActivateAgent);
+            AddTransition(state, state, IsOutputSetCondition(_ActivateAgent),
+                          Action(&IntersectCommand::SelPreviewBody));
+        }
     }
 
     void AdjustData(int solution) override
@@ -56,18 +61,25 @@ class IntersectCommand : public ZOLHUXUIPreviewCommand
     }
 
 private:
-    ZOLHUXUIFeatureAgent_var AddInput(ZOLDialogState* state, ZOLHUXUISelector* field,
+    /// In both states a pick fills the field; it leads to the choice of the solution once the other field is filled.
+    ZOLHUXUIFeatureAgent_var AddInput(ZOLHUXUISelector* field, ZOLHUXUISelector* other,
                                       void (ZOLIHUXIntersect::*set)(const ZOLISpecObject_var&))
     {
         const auto agent = MakeComponent<ZOLHUXUIFeatureAgent>(field->GetName() + "Agent");
-        state->AddDialogAgent(agent);
-        AddTransition(state, state, IsOutputSetCondition(agent), {[=, this] {
-                          field->SetFeature(agent->GetFeature());
-                          agent->InitializeAcquisition();
-                          (_Intersect.Get()->*set)(field->GetFeature());
-                          PreviewSolutions();
-                          return true;
-                      }});
+        const ZOLDiaAction take{[=, this] {
+            field->SetFeature(agent->GetFeature());
+            agent->InitializeAcquisition();
+            (_Intersect.Get()->*set)(field->GetFeature());
+            PreviewSolutions();
+            return true;
+        }};
+        for (ZOLDialogState* state : {_Inputs, _Choose}) {
+            state->AddDialogAgent(agent);
+            AddTransition(state, _Choose,
+                          AndCondition(IsOutputSetCondition(agent), [other] { return bool(other->GetFeature()); }),
+                          take);
+            AddTransition(state, _Inputs, IsOutputSetCondition(agent), take);
+        }
         return agent;
     }
 
@@ -92,6 +104,8 @@ private:
     ZOLHUXUISelector* _Surface = nullptr;
     ZOLDialog* _Previous = nullptr;
     ZOLDialog* _Next = nullptr;
+    ZOLDialogState* _Inputs = nullptr;
+    ZOLDialogState* _Choose = nullptr;
 };
 
 const SampleCommand intersect{"Intersect", SampleCommand::Group::Pick,

@@ -89,9 +89,13 @@ private:
     {
         const std::pair<Type, const char*> names[] = {
             {Type::None, "stateValues"}, {Type::Advanced, "stateAdvanced"}, {Type::Implicit, "stateImplicit"}};
+        // Once the advanced type has its law, the status bar asks for OK.
+        const bool lawPicked = StateType() == Type::Advanced && _Law->GetAdvancedLaw();
+        ZOLDialogState* const withLaw = lawPicked ? GetInitialPanelState("stateLawPicked") : nullptr;
         std::map<Type, ZOLDialogState*> states;
         for (const auto& [type, name] : names)
-            states[type] = type == StateType() ? GetInitialPanelState(name) : AddPanelState(name);
+            states[type] = type == StateType() && !lawPicked ? GetInitialPanelState(name) : AddPanelState(name);
+        ZOLDialogState* const advanced = withLaw ? withLaw : AddPanelState("stateLawPicked");
 
         const auto typeAgent = MakeComponent<ZOLDialogAgent>("Type", kNotificationAgentBehavior);
         typeAgent->AcceptOnNotify(_Panel, _Panel->GetBasicLawPanelChangeLawTypeNotif());
@@ -102,7 +106,7 @@ private:
             ShowLaw();
             return true;
         };
-        for (const auto& [unused, from] : states) {
+        for (ZOLDialogState* from : {states[Type::None], states[Type::Advanced], states[Type::Implicit], advanced}) {
             from->AddDialogAgent(typeAgent);
             for (const auto& [type, to] : states) {
                 const auto chosen = [this, type = type] { return StateType() == type; };
@@ -110,14 +114,15 @@ private:
             }
         }
 
-        ZOLHUXUIFeatureAgent& lawAgent = AddPick(states[Type::Advanced], "Law", &LawCommand::TakeLaw);
+        ZOLHUXUIFeatureAgent& lawAgent =
+            AddPick({states[Type::Advanced], advanced}, "Law", &LawCommand::TakeLaw, advanced);
         lawAgent.SetOrderedCurveAcq();
         lawAgent.AddOrderedElementType(ZOLICkeLaw::ClassName());
         lawAgent.SetFilter([this, &lawAgent](ZOLDialogAgent*) {
             return Succeeded(ZOLMmrOrderingServices::CheckLink(_Law, lawAgent.GetValue()->Find<ZOLISpecObject>()));
         });
-        AddPick(states[Type::Implicit], "Point", &LawCommand::TakePoint).SetOrderedPointAcq();
-        AddPick(states[Type::Implicit], "Support", &LawCommand::TakeSupport).SetOrderedCurveAcq();
+        AddPick({states[Type::Implicit]}, "Point", &LawCommand::TakePoint).SetOrderedPointAcq();
+        AddPick({states[Type::Implicit]}, "Support", &LawCommand::TakeSupport).SetOrderedCurveAcq();
     }
 
     Type StateType() const
@@ -126,8 +131,9 @@ private:
         return type == Type::Advanced || type == Type::Implicit ? type : Type::None;
     }
 
-    ZOLHUXUIFeatureAgent& AddPick(ZOLDialogState* state, const char* name,
-                                  void (LawCommand::*take)(const ZOLISpecObject_var&))
+    /// A pick in any of those states leads to `to`, or stays in its state when `to` is null.
+    ZOLHUXUIFeatureAgent& AddPick(std::initializer_list<ZOLDialogState*> from, const char* name,
+                                  void (LawCommand::*take)(const ZOLISpecObject_var&), ZOLDialogState* to = nullptr)
     {
         const auto agent = MakeComponent<ZOLHUXUIFeatureAgent>(name);
         const auto picked = [this, agent, take] {
@@ -138,8 +144,10 @@ private:
             ShowLaw();
             return true;
         };
-        state->AddDialogAgent(agent);
-        AddTransition(state, state, IsOutputSetCondition(agent), {picked});
+        for (ZOLDialogState* state : from) {
+            state->AddDialogAgent(agent);
+            AddTransition(state, to ? to : state, IsOutputSetCondition(agent), {picked});
+        }
         return *agent;
     }
 

@@ -167,13 +167,19 @@ class MirrorCommand : public ZOLHUXUITransform
         _Panel = new MirrorPanel;
 
         BuildAgents();
-        _ElementsState = GetInitialPanelState("Elements");
+        // The status bar asks for what is missing, and once the elements and the plane are given, for OK; an edition
+        // starts with both given.
+        _ReadyState = _InputFeature ? GetInitialPanelState("Ready") : nullptr;
+        _ElementsState = _ReadyState ? AddPanelState("Elements") : GetInitialPanelState("Elements");
         _PlaneState = AddPanelState("Plane");
+        if (!_ReadyState)
+            _ReadyState = AddPanelState("Ready");
         _ElementsState->AddDialogAgent(_ToTransformAgent);
+        _ReadyState->AddDialogAgent(_ToTransformAgent);
         _PlaneState->AddDialogAgent(_PlaneAgent);
         AddPickTransitions();
-        PlugCommonTransitions(_ElementsState);
-        PlugCommonTransitions(_PlaneState);
+        for (ZOLDialogState* state : {_ElementsState, _PlaneState, _ReadyState})
+            PlugCommonTransitions(state);
     }
 
     ZOLDlgDialog* GiveMyPanel() override { return _Panel; }
@@ -248,16 +254,30 @@ private:
         const auto markField = [this](std::intptr_t field) {
             return Action(&Self::SetHighlight, nullptr, nullptr, reinterpret_cast<void*>(field));
         };
-        _ElementsState->SetEnterAction(
-            AndAction(_ElementsState->GetEnterAction(), markField(MirrorPanel::kElementsField)));
+        for (ZOLDialogState* state : {_ElementsState, _ReadyState})
+            state->SetEnterAction(AndAction(state->GetEnterAction(), markField(MirrorPanel::kElementsField)));
         _PlaneState->SetEnterAction(markField(MirrorPanel::kPlaneField));
 
+        // While the list is open, the elements are still being picked.
         const auto wantsPlane = [this] { return !_ListPanelOpen && !Plane(); };
-        AddTransition(_ElementsState, _PlaneState, AndCondition(IsOutputSetCondition(_ToTransformAgent), wantsPlane),
+        const auto hasPlane = [this] { return !_ListPanelOpen && Plane(); };
+        const auto pickedElements = IsOutputSetCondition(_ToTransformAgent);
+        AddTransition(_ElementsState, _PlaneState, AndCondition(pickedElements, wantsPlane),
                       Action(&Self::TakeElements));
-        AddTransition(_ElementsState, _ElementsState, IsOutputSetCondition(_ToTransformAgent),
-                      Action(&Self::TakeElements));
-        AddTransition(_PlaneState, _ElementsState, IsOutputSetCondition(_PlaneAgent), Action(&Self::TakePlane));
+        AddTransition(_ElementsState, _ReadyState, AndCondition(pickedElements, hasPlane), Action(&Self::TakeElements));
+        AddTransition(_ElementsState, _ElementsState, pickedElements, Action(&Self::TakeElements));
+        AddTransition(_ReadyState, _ReadyState, pickedElements, Action(&Self::TakeElements));
+        const auto pickedPlane = IsOutputSetCondition(_PlaneAgent);
+        AddTransition(_PlaneState, _ReadyState, AndCondition(pickedPlane, [this] { return HasElements(); }),
+                      Action(&Self::TakePlane));
+        AddTransition(_PlaneState, _ElementsState, pickedPlane, Action(&Self::TakePlane));
+    }
+
+    bool HasElements()
+    {
+        bool any = false;
+        _TransformManager->IsThereAnyFeatureManaged(any);
+        return any;
     }
 
     void AddSpecificAgents(ZOLDialogState* state) override
@@ -272,6 +292,10 @@ private:
         AddTransition(state, _ElementsState, IsOutputSetCondition(_ListToTransformAgent),
                       Action(&Self::ManageIndToTransform));
         AddTransition(state, _ElementsState, IsOutputSetCondition(_PushBagAgent), Action(&Self::StartMultiSelAgent));
+        // Closing the list leads to OK once nothing else is missing.
+        AddTransition(state, _ReadyState,
+                      AndCondition(IsOutputSetCondition(_PushCloseAgent), [this] { return InputsAreSpecified(); }),
+                      Action(&Self::ExitMultiSelAgent));
         AddTransition(state, state, IsOutputSetCondition(_PushCloseAgent), Action(&Self::ExitMultiSelAgent));
         AddTransition(state, _PlaneState, IsOutputSetCondition(_PlaneFieldAgent), {[this] {
                           _PlaneFieldAgent->InitializeAcquisition();
@@ -404,6 +428,7 @@ private:
     MirrorPanel* _Panel = nullptr;
     ZOLDialogState* _ElementsState = nullptr;
     ZOLDialogState* _PlaneState = nullptr;
+    ZOLDialogState* _ReadyState = nullptr;
     ZOLHUXUIFeatureAgent_var _PlaneAgent;
     ZOLDialogAgent_var _PlaneFieldAgent;
 };

@@ -48,17 +48,22 @@ protected:
         ZOLMMUIPanelStateCmd::AfterCancel(aborted);
     }
 
+    /// Each pick in the state leads to the state "Placed", whose prompt asks for OK or for another pick; an undo of
+    /// the first pick brings the first prompt back.
     void AddInput(ZOLDialogState* state, const char* field, const ZOLHUXUIFeatureAgent_var& agent)
     {
         _Field = _Panel->AddField(field);
         _Field->SetSelect();
         ShowStep(0);
         _Agent = agent;
-        state->AddDialogAgent(agent);
-        AddTransition(state, state, IsOutputSetCondition(agent),
-                      {.run = [this] { return Take(); },
-                       .undo = [this] { return ShowStep(_Step - 1); },
-                       .redo = [this] { return ShowStep(_Step + 1); }});
+        ZOLDialogState* placed = AddPanelState("Placed");
+        for (ZOLDialogState* from : {state, placed}) {
+            from->AddDialogAgent(agent);
+            AddTransition(from, placed, IsOutputSetCondition(agent),
+                          {.run = [this] { return Take(); },
+                           .undo = [this] { return ShowStep(_Step - 1); },
+                           .redo = [this] { return ShowStep(_Step + 1); }});
+        }
 
         auto* snap = _Panel->AddControl<ZOLDlgCheckButton>("Snap");
         snap->SetSensitivity(SensitiveIf(HasGrid()));

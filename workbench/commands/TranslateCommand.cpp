@@ -39,13 +39,19 @@ class TranslateCommand : public ZOLHUXUITransform
         AddCallback(events->GetPublisher(), events->GetValueChangeEvent(), [this](auto) { RedrawAll(); });
 
         BuildAgents();
-        _ElementsState = GetInitialPanelState("Elements");
+        // The status bar asks for what is missing, and once the elements and the direction are given, for the
+        // distance and OK; an edition starts with both given.
+        _ReadyState = _InputFeature ? GetInitialPanelState("Ready") : nullptr;
+        _ElementsState = _ReadyState ? AddPanelState("Elements") : GetInitialPanelState("Elements");
         _DirectionState = AddPanelState("Direction");
+        if (!_ReadyState)
+            _ReadyState = AddPanelState("Ready");
         _ElementsState->AddDialogAgent(_ToTransformAgent);
+        _ReadyState->AddDialogAgent(_ToTransformAgent);
         _DirectionState->AddDialogAgent(_DirectionAgent);
         AddPickTransitions();
-        PlugCommonTransitions(_ElementsState);
-        PlugCommonTransitions(_DirectionState);
+        for (ZOLDialogState* state : {_ElementsState, _DirectionState, _ReadyState})
+            PlugCommonTransitions(state);
         UpdateResultFrame();
     }
 
@@ -132,18 +138,32 @@ private:
         const auto markField = [this](std::intptr_t field) {
             return Action(&Self::SetHighlight, nullptr, nullptr, reinterpret_cast<void*>(field));
         };
-        _ElementsState->SetEnterAction(
-            AndAction(_ElementsState->GetEnterAction(), markField(TranslatePanel::kElementsField)));
+        for (ZOLDialogState* state : {_ElementsState, _ReadyState})
+            state->SetEnterAction(AndAction(state->GetEnterAction(), markField(TranslatePanel::kElementsField)));
         _DirectionState->SetEnterAction(markField(TranslatePanel::kDirectionField));
 
+        // While the list is open, the elements are still being picked.
         const auto wantsDirection = [this] { return !_ListPanelOpen && !Direction()->IsDirectionDefined(); };
-        AddTransition(_ElementsState, _DirectionState,
-                      AndCondition(IsOutputSetCondition(_ToTransformAgent), wantsDirection),
+        const auto hasDirection = [this] { return !_ListPanelOpen && Direction()->IsDirectionDefined(); };
+        const auto pickedElements = IsOutputSetCondition(_ToTransformAgent);
+        AddTransition(_ElementsState, _DirectionState, AndCondition(pickedElements, wantsDirection),
                       Action(&Self::TakeElements));
-        AddTransition(_ElementsState, _ElementsState, IsOutputSetCondition(_ToTransformAgent),
+        AddTransition(_ElementsState, _ReadyState, AndCondition(pickedElements, hasDirection),
                       Action(&Self::TakeElements));
+        AddTransition(_ElementsState, _ElementsState, pickedElements, Action(&Self::TakeElements));
+        AddTransition(_ReadyState, _ReadyState, pickedElements, Action(&Self::TakeElements));
+        AddTransition(_DirectionState, _ReadyState,
+                      AndCondition(IsOutputSetCondition(_DirectionAgent), [this] { return HasElements(); }),
+                      Action(&Self::TakeDirection));
         AddTransition(_DirectionState, _ElementsState, IsOutputSetCondition(_DirectionAgent),
                       Action(&Self::TakeDirection));
+    }
+
+    bool HasElements()
+    {
+        bool any = false;
+        _TransformManager->IsThereAnyFeatureManaged(any);
+        return any;
     }
 
     void AddSpecificAgents(ZOLDialogState* state) override
@@ -158,6 +178,10 @@ private:
         AddTransition(state, _ElementsState, IsOutputSetCondition(_ListToTransformAgent),
                       Action(&Self::ManageIndToTransform));
         AddTransition(state, _ElementsState, IsOutputSetCondition(_PushBagAgent), Action(&Self::StartMultiSelAgent));
+        // Closing the list leads to the distance once nothing else is missing.
+        AddTransition(state, _ReadyState,
+                      AndCondition(IsOutputSetCondition(_PushCloseAgent), [this] { return InputsAreSpecified(); }),
+                      Action(&Self::ExitMultiSelAgent));
         AddTransition(state, state, IsOutputSetCondition(_PushCloseAgent), Action(&Self::ExitMultiSelAgent));
         AddTransition(state, _DirectionState, IsOutputSetCondition(_DirectionFieldAgent), {[this] {
                           _DirectionFieldAgent->InitializeAcquisition();
@@ -291,6 +315,7 @@ private:
     TranslatePanel* _Panel = nullptr;
     ZOLDialogState* _ElementsState = nullptr;
     ZOLDialogState* _DirectionState = nullptr;
+    ZOLDialogState* _ReadyState = nullptr;
     ZOLHUXUIFeatureAgent_var _DirectionAgent;
     ZOLDialogAgent_var _DirectionFieldAgent;
 };

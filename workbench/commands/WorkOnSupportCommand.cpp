@@ -29,10 +29,12 @@ class WorkOnSupportCommand : public ZOLMMUIPanelStateCmd
         _Grid = _Panel->AddControl<ZOLDlgCheckButton>("Grid");
         _Grid->SetState(CheckState::On);
 
-        // The two inputs are of different kinds, so both agents can listen at once.
-        ZOLDialogState* state = GetInitialPanelState("Inputs");
-        AddInput(state, _Origin)->SetOrderedPointAcq();
-        AddInput(state, _Support)->SetOrderedSurfAcq();
+        // The two inputs are of different kinds, so both agents can listen at once. The status bar asks for them
+        // until both are given, and then for OK.
+        _Inputs = GetInitialPanelState("Inputs");
+        _Ready = AddPanelState("Ready");
+        AddInput(_Origin, _Support)->SetOrderedPointAcq();
+        AddInput(_Support, _Origin)->SetOrderedSurfAcq();
     }
 
     bool OkAction(void*) override
@@ -53,17 +55,24 @@ class WorkOnSupportCommand : public ZOLMMUIPanelStateCmd
     }
 
 private:
-    ZOLHUXUIFeatureAgent_var AddInput(ZOLDialogState* state, ZOLHUXUISelector* field)
+    /// In both states a pick fills the field; once the other field is filled, only OK is left.
+    ZOLHUXUIFeatureAgent_var AddInput(ZOLHUXUISelector* field, ZOLHUXUISelector* other)
     {
         const auto agent = MakeComponent<ZOLHUXUIFeatureAgent>(field->GetName() + "Agent");
-        state->AddDialogAgent(agent);
-        AddTransition(state, state, IsOutputSetCondition(agent), {[=, this] {
-                          field->SetFeature(agent->GetFeature());
-                          _Panel->ShowHeldIn(GetHSO());
-                          agent->InitializeAcquisition();
-                          _Grid->SetSensitivity(SensitiveIf(!_Support->GetFeature() || IsPlanar()));
-                          return true;
-                      }});
+        const ZOLDiaAction take{[=, this] {
+            field->SetFeature(agent->GetFeature());
+            _Panel->ShowHeldIn(GetHSO());
+            agent->InitializeAcquisition();
+            _Grid->SetSensitivity(SensitiveIf(!_Support->GetFeature() || IsPlanar()));
+            return true;
+        }};
+        for (ZOLDialogState* state : {_Inputs, _Ready}) {
+            state->AddDialogAgent(agent);
+            AddTransition(state, _Ready,
+                          AndCondition(IsOutputSetCondition(agent), [other] { return bool(other->GetFeature()); }),
+                          take);
+            AddTransition(state, _Inputs, IsOutputSetCondition(agent), take);
+        }
         return agent;
     }
 
@@ -87,6 +96,8 @@ private:
     ZOLHUXUISelector* _Support = nullptr;
     ZOLHUXUISelector* _Origin = nullptr;
     ZOLDlgCheckButton* _Grid = nullptr;
+    ZOLDialogState* _Inputs = nullptr;
+    ZOLDialogState* _Ready = nullptr;
 };
 
 const SampleCommand workOnSupport{"Work on Support", SampleCommand::Group::Pick,

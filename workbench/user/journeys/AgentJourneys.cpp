@@ -21,6 +21,7 @@ void WorkOn(User& user, const char* support, const char* origin)
     user.Pick(support);
     user.Pick(origin);
     CheckEqual(HighlightedFeatures(user), Texts{support, origin});
+    CheckEqual(user.Prompt(), "Press OK to work on this support, or select another support or origin.");
     user.Ok();
     CHECK(HighlightedFeatures(user).empty());
 }
@@ -39,9 +40,11 @@ void PointOnGrid(User& user)
     CHECK(Shows(user, "35mm,-15mm") && !Shows(user, "20mm,20mm"));
     CheckEqual(user.GetWorkbench().Print(), before);
 
+    CheckEqual(user.Prompt(), "Click on the working support, or select a point.");
     user.ClickAt({96, -13, 50});
     const std::string point = user.Text("Point");
     CHECK(IsNear(PositionOf(user.Feature(point)), {95, -15, 50}));
+    CheckEqual(user.Prompt(), "Press OK, or click or select again to replace the point.");
     user.ClickAt({81, 18, 50});
     CheckEqual(user.Text("Point"), point);
     CHECK(IsNear(PositionOf(user.Feature(point)), {80, 20, 50}));
@@ -56,9 +59,12 @@ void PointOnGrid(User& user)
     user.Undo();
     CHECK(IsNear(PositionOf(user.Feature(point)), {80, 20, 50}));
     user.Undo();
+    CheckEqual(user.Prompt(), "Press OK, or click or select again to replace the point.");
     user.Undo();
     CheckEqual(user.GetWorkbench().Print(), before);
+    CheckEqual(user.Prompt(), "Click on the working support, or select a point.");
     user.Redo();
+    CheckEqual(user.Prompt(), "Press OK, or click or select again to replace the point.");
     user.Ok();
     CHECK(IsNear(PositionOf(user.Feature(point)), {95, -15, 50}));
     CHECK(!AnyContains(user.ViewerTexts(), "mm"));
@@ -128,6 +134,7 @@ void AxisOnSupport(User& user)
     user.ClickAt({81, 18, 50});
     const std::string first = user.Text("Axis");
     CheckEqual(HighlightedFeatures(user), Texts{"Plane.1", first});
+    CheckEqual(user.Prompt(), "Press OK, or click or select again to replace the line.");
     user.Pick("Line.2");
     CheckEqual(user.Text("Axis"), "Line.2");
     CheckEqual(HighlightedFeatures(user), Texts{"Plane.1", "Line.2"});
@@ -153,6 +160,7 @@ void ChooseSolution(User& user)
     CHECK(!user.IsEnabled("OK"));
     user.Pick("Cylinder.1");
     CHECK(isCurrent(entry, "1", "(2)"));
+    CheckEqual(user.Prompt(), "Click the number of the solution to keep, or step to it, and press OK.");
 
     user.ClickAt(user.PixelOfText("(2)"));
     CHECK(isCurrent(exit, "2", "(1)"));

@@ -34,6 +34,7 @@ void LinePointPoint(User& user)
     CHECK(!user.IsEnabled("OK"));
     user.Pick("Point.4");
     CheckEqual(user.Text("Point1Selector"), "Point.4");
+    CheckEqual(user.Prompt(), "Select an element for the highlighted field, or right-click the field to create one");
 
     user.ChooseFromMenu("Point2Selector", "ItemPtCreate");
     user.Type("XParmCtrl", "40mm");
@@ -41,6 +42,8 @@ void LinePointPoint(User& user)
     user.Type("ZParmCtrl", "3cm");
     user.Ok();
     CheckEqual(user.Text("Point2Selector"), "Point.5");
+    // The point made from the field's menu completes the line, as a pick would.
+    CheckEqual(user.Prompt(), "Press OK, or select an element for the highlighted field to change it");
 
     user.Ok();
     CHECK(Runs(user.Feature("Line.4"), {0, 40, 30}, {40, -20, 30}));
@@ -133,6 +136,9 @@ void ExtrudeSurface(User& user)
     user.Start("Extrude");
     user.Pick("Arc.1");
     const ZOLISpecObject_var surface = user.Feature("Extrude.1");
+    const std::string typeLimits =
+        "Type the limits and press OK, or select another profile, or a line or a plane for the direction";
+    CheckEqual(user.Prompt(), typeLimits);
     user.Type("DepthTopParmCtrl", "15mm");
     CHECK(SpansHeights(surface, 0, 15));
     user.Click("ReverseDirection");
@@ -143,7 +149,11 @@ void ExtrudeSurface(User& user)
     user.Click("ReverseDirection");
     user.Choose("TopLimitCombo", "Up to element");
     CHECK(!user.IsEnabled("CheckSym") && !user.IsShown("DepthLimit1ParmCtrlVol"));
+    // The limit now waits for an element, and the prompt goes back to the inputs until it has one.
+    CheckEqual(user.Prompt(),
+               "Select the profile, then a line or a plane for the direction, and the element that a limit goes up to");
     user.Pick("Point.4");
+    CheckEqual(user.Prompt(), typeLimits);
     user.Ok();
     CHECK(SpansHeights(surface, 0, 30));
 }
@@ -171,7 +181,9 @@ void ExtrudeAndCylinder(User& user)
 
     user.Start("Cylinder");
     user.Pick("Point.3");
+    CheckEqual(user.Prompt(), "Select the centre, then a line or a plane for the direction");
     user.Pick("Plane.1");
+    CheckEqual(user.Prompt(), "Type the radius and the lengths and press OK, or select another centre or direction");
     user.Type("RadiusParmCtrl", "8mm");
     user.Type("Length2ParmCtrl", "5mm");
     const ZOLISpecObject_var cylinder = user.Feature("Cylinder.2");

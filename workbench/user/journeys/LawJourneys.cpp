@@ -91,8 +91,10 @@ void LawTypes(User& user)
     const Texts ends = user.Lines(kList, kPointColumn);
     user.Click("AdvBut");
     CHECK(std::ranges::none_of(ends, [&](const std::string& point) { return user.HasFeature(point); }));
+    CheckEqual(user.Prompt(), "Select a law, or a curve whose height above its chord is the law");
     user.Pick("Law.1");
     CheckEqual(HighlightedFeatures(user), Texts{"Law.1"});
+    CheckEqual(user.Prompt(), "Press OK, or select another law or curve");
     CHECK(!user.IsShown(kList) && user.IsEnabled("InvButton") && !CurveRises(user));
     CHECK(user.Text("SelLaw") == "Law.1" && Shows(user, "50mm ") && !user.IsEnabled("FraParam1"));
     user.Ok();
@@ -100,9 +102,11 @@ void LawTypes(User& user)
 
     // The values that an advanced law does not use outlast its editions.
     user.Edit("Law.2");
+    CheckEqual(user.Prompt(), "Press OK, or select another law or curve");
     user.Ok();
     user.Edit("Law.2");
     user.Click("LinearBut");
+    CheckEqual(user.Prompt(), "Choose a law type and enter its values");
     user.Ok();
     CHECK(IsNear(ValueOf(user, "Law.2", 0.5), 20));
 }
@@ -177,6 +181,7 @@ void LawFails(User& user)
     user.Click("ConstantBut");
     CHECK(!user.HasFeature("Law.2") && HighlightedFeatures(user).empty());
     user.Click("AdvBut");
+    CheckEqual(user.Prompt(), "Select a law, or a curve whose height above its chord is the law");
     user.Pick("Arc.1");
     user.Ok();
     CHECK(std::abs(ValueOf(user, "Law.1", 0.2) - 20) < 0.01);

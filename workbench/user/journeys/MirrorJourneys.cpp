@@ -36,10 +36,12 @@ void MirrorMany(User& user)
     CHECK(IsNear(EndsOf(user.Feature("Mirror.1")).second, {60, 0, 100}));
     CHECK(IsNear(PositionOf(user.Feature("Mirror.2")), {0, 40, 70}));
 
-    // Without the list, the element comes first and the plane is asked for next.
+    // Without the list, the element comes first and the plane is asked for next; then only OK is left.
     user.Start("Mirror");
     user.Pick("Point.3");
+    CheckEqual(user.Prompt(), "Pick the plane of the mirror");
     user.Pick("Plane.1");
+    CheckEqual(user.Prompt(), "Press OK, or pick another element to mirror");
     user.Ok();
     CHECK(IsNear(PositionOf(user.Feature("Mirror.3")), {60, 40, 100}));
     CHECK(!user.HasFeature("Multi Output.2"));
@@ -57,8 +59,10 @@ void MirrorEdit(User& user)
         CheckEqual(user.GetWorkbench().Print(), before);
         user.Edit("Multi Output.1");
         CheckEqual(user.Text("PlaneSelector"), "Plane.1");
+        CheckEqual(user.Prompt(), "Press OK, or pick another element to mirror");
         user.Click("PlaneSelector");
         user.Pick("Plane.2");
+        CheckEqual(user.Prompt(), "Press OK, or pick another element to mirror");
         user.Click(button);
     }
     CheckEqual(ResultsOf(user, "Multi Output.1"), Names{"Mirror.1", "Mirror.2"});

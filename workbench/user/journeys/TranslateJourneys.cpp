@@ -62,15 +62,20 @@ void TranslateMany(User& user)
     user.Click("TranslatePanel/Preview");
     user.Pick("Translate.2");
     CheckEqual(user.Lines("Elements"), Names{"Line.1", "Cylinder.1"});
+    user.CloseWindow();
+    CheckEqual(user.Prompt(), "Type the distance and press OK, or pick another element to translate");
 
     user.Click("TranslatePanel/OK");
     CheckEqual(ResultsOf(user, "Multi Output.1"), Names{"Translate.1", "Translate.2"});
     CHECK(IsNear(EndsOf(user.Feature("Translate.1")).second, {60, 0, 30}));
     CHECK(IsNear(user.Feature("Translate.2")->GetBody()->GetFirstCell()->EstimateCenter().GetZ(), 50));
 
+    // Each pick leads the prompt to what is still missing, and then to the distance.
     user.Start("Translate");
     user.Pick("Point.3");
+    CheckEqual(user.Prompt(), "Pick a line or a plane for the direction");
     user.Pick("Line.1");
+    CheckEqual(user.Prompt(), "Type the distance and press OK, or pick another element to translate");
     user.Ok();
     CHECK(IsNear(PositionOf(user.Feature("Translate.3")), {80, 40, 0}));
     CHECK(user.Feature("Translate.3")->GetFather() == user.Feature("Point.3")->GetFather());
