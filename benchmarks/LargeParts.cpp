@@ -15,6 +15,8 @@
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/support/ZOLIHUXWorkingSupport.h"
 
+#include <algorithm>
+
 namespace {
 
 std::vector<ZOLISpecObject_var> AddPoints(Workbench& workbench, std::int64_t count)
@@ -106,8 +108,8 @@ void PointerMove(benchmark::State& state)
 BENCHMARK(PointerMove)->Arg(10)->Arg(10000);
 
 /// A real pointer move over a part of that many points, each with the preview of its result in Translate: the
-/// viewer's picking, the preselection of what is under the pointer, the agent's answer and the request for a new
-/// picture, which the host paints. The pointer runs along the first ten points, whatever the size of the part.
+/// viewer's picking, the preselection of what is under the pointer, the agent's answer, and the new drawing that the
+/// host paints from. The pointer runs along the first ten points, whatever the size of the part.
 void PickingMove(benchmark::State& state)
 {
     Workbench workbench(Workbench::Content::EmptyPart);
@@ -135,6 +137,7 @@ void PickingMove(benchmark::State& state)
         const double share = (step % kStroke) / double{kStroke};
         ZOLViewerInput::Pointer(workbench.Viewer(), ZOLPointerAction::Move, first.x + share * (last.x - first.x),
                                 first.y + share * (last.y - first.y));
+        benchmark::DoNotOptimize(ZOLViewerInput::Draw(workbench.Viewer()).shapes.data());
     };
     moveAlongStroke(0);
     int step = 0;
@@ -145,6 +148,11 @@ void PickingMove(benchmark::State& state)
     const Pixel place = user.PixelOf(PositionOf(aimed));
     ZOLViewerInput::Pointer(workbench.Viewer(), ZOLPointerAction::Move, place.x, place.y);
     Require(workbench.Editor().GetPSO()->HasLeaf(aimed.Get()), "the point under the pointer is preselected");
+    const ZOLDrawing& drawing = ZOLViewerInput::Draw(workbench.Viewer());
+    const auto isLit = [&](const ZOLShape& shape) {
+        return drawing.GetModel(shape) == aimed.Get() && shape.attributes.GetColour() == ZOLColour::Preselection;
+    };
+    Require(std::ranges::any_of(drawing.shapes, isLit), "the preselected point is drawn in its colour");
 }
 BENCHMARK(PickingMove)->Arg(10)->Arg(5000);
 

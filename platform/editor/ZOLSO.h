@@ -30,6 +30,8 @@ class ZOL_API ZOLSO : public ZOLBaseUnknown
     void EndAddElements();
     void RemoveElement(ZOLBaseUnknown* element, bool notify = true);
     void Empty(bool notify = true);
+    /// Counts the changes of its content, published or not.
+    unsigned long GetChanges() const { return _Changes; }
 
 private:
     using Index = std::unordered_multimap<const ZOLBaseUnknown*, const ZOLPathElement*>;
@@ -37,6 +39,7 @@ private:
 
     std::vector<ZOLPathElement_var> _Paths;
     Index _ByLeaf;
+    unsigned long _Changes = 0;
 };
 ZOL_HANDLE(ZOLSO);
 

@@ -19,7 +19,11 @@ class ZOL_API ZOL3DMarkerGP : public ZOLGraphicPrimitive
     ZOL3DMarkerGP(const ZOLMathPointf& point, ZOLSymbolType symbol) : _Point(point), _Symbol(symbol) {}
     void Draw(ZOLRender& render) override;
 
-    void SetSymbol(ZOLSymbolType symbol) { _Symbol = symbol; }
+    void SetSymbol(ZOLSymbolType symbol)
+    {
+        _Symbol = symbol;
+        NoteChange();
+    }
 
 private:
     ZOLMathPointf _Point;
@@ -96,7 +100,11 @@ class ZOL_API ZOL3DFixedArrowGP : public ZOLGraphicPrimitive
     {}
     void Draw(ZOLRender& render) override;
 
-    void AssociateText(std::string_view text) { _Text = text; }
+    void AssociateText(std::string_view text)
+    {
+        _Text = text;
+        NoteChange();
+    }
 
 private:
     ZOLMathPointf _Origin;
@@ -136,7 +144,11 @@ class ZOL_API ZOLGuiTextSymbolGP : public ZOLDynamicGP
     {}
     void ImmediateDraw(ZOLRender& render, const ZOLViewpoint* viewpoint, const ZOLViewport* viewport) override;
 
-    void AssociateText(ZOLUnicodeString text) { _Text = std::move(text); }
+    void AssociateText(ZOLUnicodeString text)
+    {
+        _Text = std::move(text);
+        NoteChange();
+    }
 
 private:
     ZOLMathPointf _Point;

@@ -56,7 +56,11 @@ class ZOL_API ZOL3DCustomRep : public ZOL3DRep
     int GetGPSize() const { return static_cast<int>(_Items.size()); }
     ZOLGraphicPrimitive* GetGP(int index) const { return _Items.at(index).primitive.Get(); }
     const ZOLGraphicAttributeSet& GetAttributeSet(int index) const { return _Items.at(index).attributes; }
-    void SetAttributeSet(int index, const ZOLGraphicAttributeSet& set) { _Items.at(index).attributes = set; }
+    void SetAttributeSet(int index, const ZOLGraphicAttributeSet& set)
+    {
+        _Items.at(index).attributes = set;
+        NoteChange();
+    }
 
 protected:
     void EditAttributeSets(const AttributeEdit& edit) override;

@@ -19,9 +19,18 @@ public:
     {
         if (child)
             _Children.push_back(std::move(child));
+        this->NoteChange();
     }
-    void RemoveChild(const ZOLVar<Rep>& child) { std::erase(_Children, child); }
-    virtual void Empty() { _Children.clear(); }
+    void RemoveChild(const ZOLVar<Rep>& child)
+    {
+        std::erase(_Children, child);
+        this->NoteChange();
+    }
+    virtual void Empty()
+    {
+        _Children.clear();
+        this->NoteChange();
+    }
     const std::vector<ZOLVar<Rep>>& GetChildren() const { return _Children; }
 
 private:
@@ -44,12 +53,20 @@ class ZOL_API ZOL3DBagRep : public ZOLBagOf<ZOL3DRep>
     void DrawShading(ZOLRender& render) override;
 
     /// Places the children in the space of whatever holds the bag.
-    void SetMatrix(const ZOL4x4Matrix& matrix) { _Matrix = matrix; }
+    void SetMatrix(const ZOL4x4Matrix& matrix)
+    {
+        _Matrix = matrix;
+        NoteChange();
+    }
     const ZOL4x4Matrix& GetMatrix() const { return _Matrix; }
 
     /// A child that is drawn but not held, for an owner who sorts very many into bags again and again. The owner
     /// empties the bag before the child dies.
-    void LendChild(ZOL3DRep& child) { _Lent.push_back(&child); }
+    void LendChild(ZOL3DRep& child)
+    {
+        _Lent.push_back(&child);
+        NoteChange();
+    }
     void Empty() override;
 
 private:

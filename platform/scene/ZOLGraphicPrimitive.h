@@ -13,6 +13,16 @@ class ZOL_API ZOLGraphicPrimitive : public ZOLBaseUnknown
     ZOL_DECLARE_CLASS(ZOLGraphicPrimitive);
 
     virtual void Draw(ZOLRender& render) = 0;
+
+protected:
+    /// Each change of its shape calls it; it counts among the changes of representations, once one has drawn it.
+    void NoteChange() const;
+
+private:
+    mutable bool _Drawn = false;
+
+    friend class ZOL3DCustomRep;
+    friend class ZOL3DGeomRep;
 };
 
 /// A primitive whose shape depends on the view. It is an annotation, which tells something by its colour: one that was

@@ -36,6 +36,8 @@ public:
     /// Where the viewpoint stands, in the coordinates of what is being drawn.
     ZOLViewpoint::Camera GetLocalCamera() const;
     const ZOLViewpoint& GetViewpoint() const { return _Viewpoint; }
+    /// What has been drawn so far.
+    const ZOLDrawing& GetDrawing() const { return _Drawing; }
     bool IsPlaced() const { return _Scope.placed; }
 
     void Draw3DMarker(const ZOLMathPoint& point, ZOLSymbolType symbol);

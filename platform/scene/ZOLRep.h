@@ -49,18 +49,39 @@ class ZOL_API ZOLRep : public ZOLBaseUnknown
     void SetThickness(unsigned thickness);
 
     /// Adds to what is already imposed. An attribute that the representation was never given is not imposed.
-    void SetInheritanceMode(ZOLInheritance mode) { _Inheritance |= static_cast<std::uint16_t>(mode); }
+    void SetInheritanceMode(ZOLInheritance mode)
+    {
+        _Inheritance |= static_cast<std::uint16_t>(mode);
+        NoteChange();
+    }
     bool Imposes(ZOLInheritance mode) const { return _Inheritance & _Given & static_cast<std::uint16_t>(mode); }
 
     /// These three modes apply to everything that the representation holds.
-    void SetPickMode(ZOLPickMode mode) { _PickMode = mode; }
+    void SetPickMode(ZOLPickMode mode)
+    {
+        _PickMode = mode;
+        NoteChange();
+    }
     ZOLPickMode GetPickMode() const { return _PickMode; }
-    void SetShowMode(ZOLShowMode mode) { _ShowMode = mode; }
+    void SetShowMode(ZOLShowMode mode)
+    {
+        _ShowMode = mode;
+        NoteChange();
+    }
     ZOLShowMode GetShowMode() const { return _ShowMode; }
-    void SetHighlightMode(bool highlighted) { _Highlighted = highlighted; }
+    void SetHighlightMode(bool highlighted)
+    {
+        _Highlighted = highlighted;
+        NoteChange();
+    }
     bool IsHighlighted() const { return _Highlighted; }
 
+    /// Counts the changes of representations that had been drawn, which a drawing made before them no longer shows.
+    static unsigned long CountChanges();
+
 protected:
+    /// Each change of what the representation draws calls it.
+    void NoteChange() const;
     using AttributeEdit = std::function<void(ZOLGraphicAttributeSet&)>;
     virtual void EditAttributeSets(const AttributeEdit& edit) { edit(_Attributes); }
 
@@ -73,6 +94,9 @@ private:
     ZOLPickMode _PickMode = ZOLPickMode::Pickable;
     ZOLShowMode _ShowMode = ZOLShowMode::Shown;
     bool _Highlighted = false;
+    mutable bool _Drawn = false;
+
+    friend class ZOLRender;
 };
 
 class ZOL_API ZOL2DRep : public ZOLRep

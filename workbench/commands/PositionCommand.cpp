@@ -231,8 +231,7 @@ public:
 
 const ZOLExtensionRow<Positioner> positionerRow{kPositionedProfile};
 const ZOLExtensionRow<Edition> editionRow{kPositionedProfile};
-const ZOLFillDictionary userRow(PositionCommand::MetaObject(), ZOLIHUXPositioningUser::MetaObject(),
-                                ZOLCreateTIE<TIEZOLIHUXPositioningUser<PositionCommand>, PositionCommand>);
+ZOL_TIE_ROW(ZOLIHUXPositioningUser, PositionCommand);
 
 const SampleCommand position{"Position", SampleCommand::Group::Frames, "Place a flat profile on a plane",
                              [] { new PositionCommand(ZOLHUXPPFVisu::Full); }};

@@ -22,7 +22,11 @@ public:
     static constexpr float kOffset = 1.5F;
 
     /// Only the first two are drawn.
-    void AssociateTexts(const ZOLListValZOLUnicodeString& texts) { _Texts = texts; }
+    void AssociateTexts(const ZOLListValZOLUnicodeString& texts)
+    {
+        _Texts = texts;
+        NoteChange();
+    }
 
     void ImmediateDraw(ZOLRender& render, const ZOLViewpoint* viewpoint, const ZOLViewport* viewport) override;
 

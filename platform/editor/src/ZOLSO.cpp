@@ -34,6 +34,7 @@ void ZOLSO::AddElement(ZOLBaseUnknown* element, bool notify)
         ZOLPathElement_var path = ZOLPathTo(element);
         _ByLeaf.emplace(path->GetLeaf(), path.Get());
         _Paths.push_back(std::move(path));
+        ++_Changes;
     }
     if (notify)
         EndAddElements();
@@ -52,6 +53,7 @@ void ZOLSO::RemoveElement(ZOLBaseUnknown* element, bool notify)
     const ZOLPathElement* member = found->second;
     _ByLeaf.erase(found);
     std::erase_if(_Paths, [member](const ZOLPathElement_var& path) { return path.Get() == member; });
+    ++_Changes;
     if (notify)
         ZOLPublish(this, Changed());
 }
@@ -62,6 +64,7 @@ void ZOLSO::Empty(bool notify)
         return;
     _ByLeaf.clear();
     _Paths.clear();
+    ++_Changes;
     if (notify)
         ZOLPublish(this, Changed());
 }

@@ -4,6 +4,8 @@
 #include "platform/editor/viewer/ZOLVueNotification.h"
 #include "platform/scene/ZOLCharacterFont.h"
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,14 @@ class ZOL_API ZOLViewerLayer : public ZOLEventSubscriber
     /// Whether the object is one that the user selects. Of a pick on such an object, `CompletePick` names the cell.
     virtual bool IsSelectable(ZOLBaseUnknown& /*model*/) const { return false; }
     virtual void CompletePick(ZOLPickPath& /*pick*/, const ZOLPixel& /*pointer*/) const {}
+    /// Before the viewer shows again the drawing that it kept, gives the shapes that the layer drew into it the
+    /// colours that drawing them again would give them now that the highlight or the preselection may have changed,
+    /// and says whether it could; when it cannot, the viewer draws the whole scene again. A layer whose shapes do not
+    /// depend on them has nothing to do.
+    virtual bool Recolour(ZOLDrawing& /*drawing*/) { return true; }
+    /// Whether what it would draw now differs from what it drew last, for a reason that it has not told the viewer of
+    /// by asking it to draw.
+    virtual bool HasChangedUnseen() const { return false; }
 
 private:
     ZOLSysWeakRef<ZOLViewer> _Viewer;
@@ -73,8 +83,8 @@ class ZOL_API ZOLViewer : public ZOLDialog
 
     /// Asks the host for a new picture, by publishing `DrawEvent`.
     void Draw();
-    /// The same, when only colours have changed, as they do when the preselection moves: picking can keep what it
-    /// knows of the shapes on the screen.
+    /// The same, when only colours have changed, as they do when the preselection moves: the viewer keeps the shapes
+    /// that it drew, and its layers only give them their new colours.
     void DrawNewColours();
     /// Asks for part of the picture; the stand-in's hosts always paint the whole.
     void Draw(const ZOLRepPath& path);
@@ -108,7 +118,12 @@ private:
 
     ZOLViewpoint& ViewpointFor(const ZOLRep_var& rep) const;
     ZOLDrawing DrawScene() const;
-    ZOLDrawing DrawAll() const;
+    void DrawScene(ZOLDrawing& drawing) const;
+    void DrawAll(ZOLDrawing& drawing) const;
+    /// What it shows now: the drawing that it made last, while what it shows has not changed since, and recoloured
+    /// if the highlight or the preselection has.
+    const ZOLDrawing& CurrentDrawing() const;
+    std::array<unsigned long, 4> CountChanges() const;
 
     ZOLViewport _PreferredSize;
     ZOLVar<ZOL2DViewpoint> _Main2DViewpoint;
@@ -119,6 +134,9 @@ private:
     std::optional<ZOLViewpoint::Camera> _SavedCamera;
     bool _NewRenderEngine = false;
     unsigned long _Changes = 0; ///< of what is drawn, besides those that its viewpoints count
+    mutable std::unique_ptr<ZOLDrawing> _Kept;
+    mutable std::array<unsigned long, 4> _KeptChanges{}; ///< of the viewer, its viewpoints and the representations
+    mutable unsigned long _Drawings = 0;                 ///< how many times the whole scene has been drawn to be kept
 };
 
 class ZOL_API ZOLNavigation3DViewer : public ZOLViewer

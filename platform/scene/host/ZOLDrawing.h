@@ -46,7 +46,7 @@ struct ZOL_API ZOLShape
 };
 
 /// What a viewer shows at one moment, as shapes in the order they were drawn. It keeps the representations that drew
-/// them alive, so it is not for keeping.
+/// them alive, so it is not for keeping: only the viewer keeps the one it shows, until what it shows changes.
 class ZOL_API ZOLDrawing
 {
 public:

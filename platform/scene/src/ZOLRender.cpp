@@ -90,6 +90,7 @@ void ZOLRender::Enter(ZOLRep& rep, ZOLBaseUnknown* model)
 {
     if (!model && _Scope.node >= 0)
         model = _Drawing.nodes[_Scope.node].model;
+    rep._Drawn = true;
     _Drawing.nodes.push_back({&rep, model, _Scope.node});
     _Scope.node = static_cast<int>(_Drawing.nodes.size()) - 1;
     _Scope.highlighted |= rep.IsHighlighted();

@@ -24,16 +24,42 @@ ZOL_IMPLEMENT_CLASS(ZOL3DLineRep, ZOL3DRep);
 ZOL_IMPLEMENT_CLASS(ZOL3DCustomRep, ZOL3DRep);
 ZOL_IMPLEMENT_CLASS(ZOL3DGeomRep, ZOL3DRep);
 
+namespace {
+
+unsigned long changesOfDrawnReps = 0;
+
+} // namespace
+
+unsigned long ZOLRep::CountChanges()
+{
+    return changesOfDrawnReps;
+}
+
+void ZOLRep::NoteChange() const
+{
+    // One that was never drawn changes no drawing.
+    if (_Drawn)
+        ++changesOfDrawnReps;
+}
+
+void ZOLGraphicPrimitive::NoteChange() const
+{
+    if (_Drawn)
+        ++changesOfDrawnReps;
+}
+
 void ZOLRep::SetGraphicAttributeSet(const ZOLGraphicAttributeSet& attributes)
 {
     _Attributes = attributes;
     _Given = static_cast<std::uint16_t>(ZOLInheritance::Everything);
+    NoteChange();
 }
 
 void ZOLRep::Give(ZOLInheritance attribute, const AttributeEdit& edit)
 {
     _Given |= static_cast<std::uint16_t>(attribute);
     EditAttributeSets(edit);
+    NoteChange();
 }
 
 void ZOLRep::SetColor(unsigned index)
@@ -89,6 +115,7 @@ void ZOL2DArrowSymbolRep::DrawShading(ZOLRender& render)
 void ZOL3DRep::SetBoundingElement(const ZOL3DBoundingSphere& sphere)
 {
     _Bounds = std::make_unique<ZOL3DBoundingSphere>(sphere);
+    NoteChange();
 }
 
 void ZOL3DBagRep::DrawShading(ZOLRender& render)
@@ -128,12 +155,14 @@ void ZOL3DCustomRep::AddGP(ZOLGraphicPrimitive_var primitive, const ZOLGraphicAt
 {
     if (primitive)
         _Items.push_back({std::move(primitive), attributes});
+    NoteChange();
 }
 
 void ZOL3DCustomRep::DrawShading(ZOLRender& render)
 {
     int pickId = 0;
     for (const Item& item : _Items) {
+        item.primitive->_Drawn = true;
         if (render.SetAttributes(item.attributes, ++pickId))
             item.primitive->Draw(render);
     }
@@ -150,11 +179,13 @@ void ZOL3DGeomRep::AddElement(ZOLGeomType type, ZOLGraphicPrimitive_var primitiv
                               const ZOLGraphicAttributeSet& attributes, int pickId)
 {
     _Elements.at(static_cast<int>(type)).push_back({std::move(primitive), attributes, pickId});
+    NoteChange();
 }
 
 void ZOL3DGeomRep::SetAttributeSet(ZOLGeomType type, int index, const ZOLGraphicAttributeSet& set)
 {
     _Elements.at(static_cast<int>(type)).at(index).attributes = set;
+    NoteChange();
 }
 
 void ZOL3DGeomRep::DrawShading(ZOLRender& render)
@@ -162,6 +193,7 @@ void ZOL3DGeomRep::DrawShading(ZOLRender& render)
     using enum ZOLGeomType;
     for (ZOLGeomType type : {Face, SmoothEdge, SharpEdge, BoundaryEdge, WireEdge, FreePoint}) {
         for (const Element& element : ElementsOf(type)) {
+            element.primitive->_Drawn = true;
             if (!render.SetAttributes(element.attributes, element.pickId))
                 continue;
             if (type < Face)

@@ -18,6 +18,8 @@ class ZOL_API ZOLFieldLabel : public ZOLViewerLayer
     void SetFeature(const ZOLISpecObject_var& feature);
 
     void Draw(ZOLRender& render) override;
+    /// Its field and its panel show and hide, and grey, without telling the viewer.
+    bool HasChangedUnseen() const override { return IsDrawn() != _Drawn; }
 
 private:
     bool IsDrawn() const;
@@ -27,4 +29,5 @@ private:
     ZOLSysWeakRef<ZOLDialog> _Field;
     ZOLISpecObject_var _Feature;
     ZOLUnicodeString _Text;
+    bool _Drawn = false; ///< when it was last drawn
 };

@@ -10,6 +10,9 @@
 #include "platform/shapedesign/features/ZOLIHUXLine.h"
 #include "platform/shapedesign/features/ZOLIHUXSurfaces.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 class PartView : public WorkbenchTest
@@ -52,6 +55,48 @@ TEST_F(PartView, AFeatureIsDrawnAndPickedAsItsPropertiesSay)
     EXPECT_EQ(DimensionPickedAt({30, -55, 0}), -1);
     ZOLIVisProperties_var(arc->GetFather())->SetHidden(true);
     EXPECT_TRUE(ShapesOf(arc).empty());
+}
+
+TEST_F(PartView, NewHighlightAndPreselectionColourTheKeptShapesAsANewDrawingWould)
+{
+    ZOLViewer& viewer = user.Viewer();
+    ZOLSO& highlighted = *workbench.Editor().GetHSO();
+    ZOLSO& preselected = *workbench.Editor().GetPSO();
+    const ZOLISpecObject_var arc = Feature("Arc.1");
+    const ZOLISpecObject_var plane = Feature("Plane.1");
+    ZOLILineicGraphicProperties_var(arc)->SetColor(10, 20, 30);
+    const struct
+    {
+        const char* step;
+        std::function<void()> change;
+    } steps[] = {
+        {"preselect the arc", [&] { preselected.AddElement(arc.Get()); }},
+        {"highlight the plane too", [&] { highlighted.AddElement(plane.Get()); }},
+        {"move the preselection to the lit plane", [&] { preselected.Empty(), preselected.AddElement(plane.Get()); }},
+        {"leave the plane", [&] { preselected.Empty(); }},
+        {"put the highlight out", [&] { highlighted.Empty(); }},
+        {"preselect the plane, not yet published", [&] { preselected.AddElement(plane.Get(), false); }},
+    };
+    const auto coloursOf = [](const ZOLDrawing& drawing) {
+        std::vector<unsigned> colours;
+        for (const ZOLShape& shape : drawing.shapes)
+            colours.push_back(shape.attributes.GetColour());
+        return colours;
+    };
+    std::vector<unsigned> before = coloursOf(ZOLViewerInput::Draw(viewer));
+    for (const auto& [step, change] : steps) {
+        change();
+        const ZOLDrawing recoloured = ZOLViewerInput::Draw(viewer);
+        EXPECT_NE(coloursOf(recoloured), before) << step;
+        before = coloursOf(recoloured);
+        viewer.Draw();
+        const ZOLDrawing& fresh = ZOLViewerInput::Draw(viewer);
+        ASSERT_EQ(recoloured.shapes.size(), fresh.shapes.size()) << step;
+        for (std::size_t i = 0; i < fresh.shapes.size(); ++i) {
+            EXPECT_EQ(recoloured.shapes[i].colour, fresh.shapes[i].colour) << step << ", shape " << i;
+            EXPECT_TRUE(recoloured.shapes[i].attributes == fresh.shapes[i].attributes) << step << ", shape " << i;
+        }
+    }
 }
 
 TEST_F(PartView, APlaneIsPickedInsideItsSquareAndSeenThroughIt)

@@ -7,8 +7,14 @@
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
 #include "platform/geometry/ZOLShapes.h"
 #include "platform/scene/ZOL2DReps.h"
+#include "platform/scene/ZOL3DPrimitives.h"
 #include "platform/scene/ZOL3DReps.h"
+#include "platform/scene/ZOLBagRep.h"
 #include "tests/support/CleanTest.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -124,6 +130,38 @@ TEST_F(PointerEvents, APickOnAFaceGivesThePointAndTheNormalOfTheNearestOne)
     EXPECT_EQ(pick.GetModel(), sloping.Get());
     EXPECT_NEAR(pick.GetPoint().DistanceTo({10, 0, 50}), 0, 1e-6);
     EXPECT_TRUE(pick.GetNormal().IsParallel({0, -1, 1}));
+}
+
+TEST_F(PointerEvents, WhatADrawnRepresentationChangesInPlaceShowsInTheNextDrawing)
+{
+    const auto marker = MakeComponent<ZOL3DMarkerGP>(ZOLMathPointf{}, ZOLSymbolType::Cross);
+    const ZOL3DCustomRep_var custom = ZOL3DCustomRep::CreateRep(marker, {});
+    const ZOL3DBagRep_var bag = ZOL3DBagRep::CreateRep();
+    bag->AddChild(custom);
+    viewer->AddRep(bag);
+    const auto symbolShown = [this] {
+        const std::vector<ZOLShape> markers = ZOLViewerInput::Draw(*viewer).Select(ZOLShape::Kind::Marker);
+        return markers.empty() ? std::string("none") : std::to_string(static_cast<int>(markers[0].symbol));
+    };
+    const std::string cross = symbolShown();
+    ASSERT_NE(cross, "none");
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+        std::string shown;
+    } changes[] = {
+        {"a primitive's symbol", [&] { marker->SetSymbol(ZOLSymbolType::Dot); },
+         std::to_string(static_cast<int>(ZOLSymbolType::Dot))},
+        {"a representation's show mode", [&] { custom->SetShowMode(ZOLShowMode::Hidden); }, "none"},
+        {"its mode again", [&] { custom->SetShowMode(ZOLShowMode::Shown); },
+         std::to_string(static_cast<int>(ZOLSymbolType::Dot))},
+        {"a bag's children", [&] { bag->Empty(); }, "none"},
+    };
+    for (const auto& [change, make, shown] : changes) {
+        make();
+        EXPECT_EQ(symbolShown(), shown) << change;
+    }
 }
 
 TEST_F(PointerEvents, TheCensusCountsTheElementsOfASetAndACommandLeavesItWhenItDies)

@@ -29,8 +29,9 @@ public:
     /// Above 1 things grow; what is under the pixel stays there.
     static void Zoom(ZOLViewer& viewer, double factor, double x, double y);
 
-    /// Everything the viewer shows now. `ZOLDrawing::Paint` puts it on a canvas.
-    static ZOLDrawing Draw(const ZOLViewer& viewer) { return viewer.DrawAll(); }
+    /// Everything the viewer shows now. `ZOLDrawing::Paint` puts it on a canvas. The viewer keeps it, and changes it,
+    /// until the next input or change of what it shows.
+    static const ZOLDrawing& Draw(const ZOLViewer& viewer) { return viewer.CurrentDrawing(); }
 
     static void UseNewRenderEngine(ZOLViewer& viewer, bool on) { viewer._NewRenderEngine = on; }
 };

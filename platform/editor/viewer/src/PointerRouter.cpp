@@ -114,11 +114,11 @@ ZOLViewerLayer* PointerRouter::LayerSelecting(ZOLBaseUnknown* model) const
 
 const PickIndex& PointerRouter::CurrentIndex()
 {
-    const std::array changes{_Viewer._Changes, _Viewer.GetSceneViewpoint().GetChanges(),
-                             _Viewer.GetMain2DViewpoint().GetChanges()};
-    if (!_Index || changes != _IndexedChanges) {
-        _Index.emplace(_Viewer.DrawAll(), _Viewer.GetMain2DViewpoint().GetViewport());
-        _IndexedChanges = changes;
+    // New colours leave the shapes where they were.
+    const ZOLDrawing& drawing = _Viewer.CurrentDrawing();
+    if (!_Index || _Viewer._Drawings != _IndexedDrawing) {
+        _Index.emplace(drawing, _Viewer.GetMain2DViewpoint().GetViewport());
+        _IndexedDrawing = _Viewer._Drawings;
     }
     return *_Index;
 }

@@ -26,7 +26,7 @@ private:
 
     ZOLPointer PointerAt(const ZOLPixel& pixel) const;
     Target Pick(const ZOLPixel& pixel);
-    /// Of what the viewer shows now; it is drawn again only once that has changed.
+    /// Of the drawing that the viewer keeps; it is made again only with that drawing.
     const PickIndex& CurrentIndex();
     ZOLViewerLayer* LayerSelecting(ZOLBaseUnknown* model) const;
 
@@ -48,5 +48,5 @@ private:
     enum class Button { Up, OnScene, OnManipulator, Dragging } _Button = Button::Up;
     bool _OverScene = false;
     std::optional<PickIndex> _Index;
-    std::array<unsigned long, 3> _IndexedChanges{}; ///< of the viewer and its two viewpoints
+    unsigned long _IndexedDrawing = 0; ///< the viewer's count of its drawings, when the index was made
 };

@@ -8,10 +8,14 @@
 #include "platform/model/ZOLIModelEvents.h"
 #include "platform/scene/ZOLBagRep.h"
 #include "platform/scene/ZOLRender.h"
+#include "platform/scene/host/ZOLDrawing.h"
 
+#include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -65,8 +69,10 @@ void Emphasise(ZOL3DRep& rep, unsigned colour)
     rep.SetInheritanceMode(ZOLInheritance::Thickness);
 }
 
+} // namespace
+
 /// What the editor's sets light up: whole features, and single cells of features.
-struct Emphasis
+struct ZOLPartView::Emphasis
 {
     void Add(const ZOLSO& paths, unsigned colour)
     {
@@ -85,6 +91,14 @@ struct Emphasis
     std::multimap<const ZOLBaseUnknown*, std::pair<ZOLCell_var, unsigned>> cells;
 };
 
+struct ZOLPartView::Lit
+{
+    Emphasis emphasis;
+    unsigned long changes = 0;
+};
+
+namespace {
+
 void DrawPlaced(ZOLRender& render, const ZOL3DRep_var& rep, const ZOL4x4Matrix& matrix, ZOLFeature& feature)
 {
     const ZOL3DBagRep_var placed = ZOL3DBagRep::CreateRep();
@@ -93,8 +107,8 @@ void DrawPlaced(ZOLRender& render, const ZOL3DRep_var& rep, const ZOL4x4Matrix& 
     render.DrawRep(*placed, &feature);
 }
 
-void DrawFeature(ZOLRender& render, ZOLFeature& feature, const ZOL4x4Matrix& matrix, const Emphasis& emphasis,
-                 std::optional<unsigned> colour)
+void DrawFeature(ZOLRender& render, ZOLFeature& feature, const ZOL4x4Matrix& matrix,
+                 const ZOLPartView::Emphasis& emphasis, std::optional<unsigned> colour)
 {
     const ZOLIVisProperties_var properties = &feature;
     const ZOLI3DGeoVisu_var visu = &feature;
@@ -122,23 +136,31 @@ void DrawFeature(ZOLRender& render, ZOLFeature& feature, const ZOL4x4Matrix& mat
     }
 }
 
-void DrawTree(ZOLRender& render, ZOLFeature& feature, const ZOL4x4Matrix& matrix, const Emphasis& emphasis,
-              std::optional<unsigned> colourOfGroup)
+bool LightsChildren(const ZOLFeature& feature)
+{
+    return feature.IsSubTypeOf(ZOLBaseTypes::kGroup) && !feature.IsSubTypeOf(ZOLBaseTypes::kPart);
+}
+
+} // namespace
+
+void ZOLPartView::DrawTree(ZOLRender& render, ZOLFeature& feature, const Emphasis& emphasis,
+                           std::optional<unsigned> colourOfGroup)
 {
     const auto own = emphasis.features.find(&feature);
     const std::optional<unsigned> colour = own != emphasis.features.end() ? own->second : colourOfGroup;
     // A sub-element is a cell of another feature, which draws it.
-    if (feature.GetBody() && !ZOLIMfBRep_var(&feature))
-        DrawFeature(render, feature, matrix, emphasis, colour);
+    if (feature.GetBody() && !ZOLIMfBRep_var(&feature)) {
+        const std::size_t first = render.GetDrawing().shapes.size();
+        DrawFeature(render, feature, ZOL4x4Matrix(_Matrix), emphasis, colour);
+        _Drawn.insert({&feature, {&feature, first, render.GetDrawing().shapes.size(), colour, colourOfGroup}});
+    }
 
-    const bool lightsChildren = feature.IsSubTypeOf(ZOLBaseTypes::kGroup) && !feature.IsSubTypeOf(ZOLBaseTypes::kPart);
+    const bool lightsChildren = LightsChildren(feature);
     for (const ZOLISpecObject_var& child : feature.GetChildren())
-        DrawTree(render, *ZOLFeature::Of(child), matrix, emphasis, lightsChildren ? colour : std::nullopt);
+        DrawTree(render, *ZOLFeature::Of(child), emphasis, lightsChildren ? colour : std::nullopt);
     for (const ZOLISpecObject_var& element : feature.GetInternalElements())
-        DrawTree(render, *ZOLFeature::Of(element), matrix, emphasis, std::nullopt);
+        DrawTree(render, *ZOLFeature::Of(element), emphasis, std::nullopt);
 }
-
-} // namespace
 
 ZOLPartView::ZOLPartView(ZOLViewer* viewer, const ZOLIContainer_var& container, const ZOLSO& highlighted,
                          const ZOLSO& preselected)
@@ -146,6 +168,8 @@ ZOLPartView::ZOLPartView(ZOLViewer* viewer, const ZOLIContainer_var& container, 
 {
     AddCallback(container.GetImpl(), ZOLIContainer::ChangeEvent(), &ZOLPartView::NoteChange);
 }
+
+ZOLPartView::~ZOLPartView() = default;
 
 void ZOLPartView::NoteChange(ZOLNotification* notification)
 {
@@ -179,8 +203,91 @@ void ZOLPartView::Draw(ZOLRender& render)
     Emphasis emphasis;
     emphasis.Add(_Highlighted, ZOLColour::Highlight);
     emphasis.Add(_Preselected, ZOLColour::Preselection);
+    _DrawnInto = &render.GetDrawing();
+    _Drawn.clear();
     for (const ZOLISpecObject_var& root : ListRoots())
-        DrawTree(render, *ZOLFeature::Of(root), ZOL4x4Matrix(_Matrix), emphasis, std::nullopt);
+        DrawTree(render, *ZOLFeature::Of(root), emphasis, std::nullopt);
+    _DrawnWithCells = !emphasis.cells.empty();
+    for (auto& [set, lit, colour] : {std::tie(_Highlighted, _Lit[0], ZOLColour::Highlight),
+                                     std::tie(_Preselected, _Lit[1], ZOLColour::Preselection)}) {
+        lit = std::make_unique<Lit>();
+        lit->emphasis.Add(set, colour);
+        lit->changes = set.GetChanges();
+    }
+}
+
+bool ZOLPartView::Recolour(ZOLDrawing& drawing)
+{
+    if (&drawing != _DrawnInto || !_Lit[0] || !GetViewer())
+        return false;
+    const std::array<const ZOLSO*, 2> sets{&_Highlighted, &_Preselected};
+    if (sets[0]->GetChanges() == _Lit[0]->changes && sets[1]->GetChanges() == _Lit[1]->changes)
+        return true;
+    // A lit cell is drawn as shapes of its own, which only a new drawing adds or takes away.
+    if (_DrawnWithCells)
+        return false;
+    // Each set is read again only once it has changed: the highlight may hold very many features.
+    std::vector<const ZOLBaseUnknown*> changed;
+    const std::array<unsigned, 2> colours{ZOLColour::Highlight, ZOLColour::Preselection};
+    std::array<std::unique_ptr<Lit>, 2> now;
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        if (sets[i]->GetChanges() == _Lit[i]->changes)
+            continue;
+        now[i] = std::make_unique<Lit>();
+        now[i]->emphasis.Add(*sets[i], colours[i]);
+        now[i]->changes = sets[i]->GetChanges();
+        if (!now[i]->emphasis.cells.empty())
+            return false;
+        const auto noteChanges = [&](const Emphasis& from, const Emphasis& to) {
+            for (const auto& [feature, colour] : from.features) {
+                if (!to.features.contains(feature))
+                    changed.push_back(feature);
+            }
+        };
+        noteChanges(_Lit[i]->emphasis, now[i]->emphasis);
+        noteChanges(now[i]->emphasis, _Lit[i]->emphasis);
+    }
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (now[i])
+            _Lit[i] = std::move(now[i]);
+    }
+
+    // The preselection's colour wins over the highlight's, as in a drawing of the whole.
+    const auto ownColour = [this](const ZOLBaseUnknown* feature) -> std::optional<unsigned> {
+        for (const std::size_t i : {1, 0}) {
+            if (_Lit[i]->emphasis.features.contains(feature))
+                return _Lit[i]->emphasis.features.at(feature);
+        }
+        return std::nullopt;
+    };
+    const Emphasis noCells;
+    for (const ZOLBaseUnknown* key : changed) {
+        const auto [first, last] = _Drawn.equal_range(key);
+        for (auto entry = first; entry != last; ++entry) {
+            Drawn& drawn = entry->second;
+            // The colour of a group goes to its children, which a new drawing finds.
+            if (!drawn.feature || LightsChildren(*drawn.feature.Get()))
+                return false;
+            const std::optional<unsigned> colour = ownColour(key) ? ownColour(key) : drawn.colourOfGroup;
+            if (colour == drawn.colour)
+                continue;
+            // Drawn alone, the feature gets the colours that it would get among the others.
+            ZOLDrawing alone;
+            ZOLRender render(alone, GetViewer()->GetSceneViewpoint());
+            DrawFeature(render, *drawn.feature.Get(), ZOL4x4Matrix(_Matrix), noCells, colour);
+            if (alone.shapes.size() != drawn.end - drawn.first)
+                return false;
+            for (std::size_t i = 0; i < alone.shapes.size(); ++i) {
+                ZOLShape& kept = drawing.shapes[drawn.first + i];
+                if (kept.kind != alone.shapes[i].kind)
+                    return false;
+                kept.attributes = alone.shapes[i].attributes;
+                kept.colour = alone.shapes[i].colour;
+            }
+            drawn.colour = colour;
+        }
+    }
+    return true;
 }
 
 bool ZOLPartView::IsSelectable(ZOLBaseUnknown& model) const

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 ZOL_IMPLEMENT_CLASS(ZOLGraphicWindow, ZOLBaseUnknown);
 ZOL_IMPLEMENT_CLASS(ZOLViewerLayer, ZOLEventSubscriber);
@@ -90,7 +92,9 @@ void ZOLViewer::RemoveRep(const ZOLRep_var& rep)
 void ZOLViewer::Draw()
 {
     ++_Changes;
-    DrawNewColours();
+    // What the kept drawing shows may be about to die.
+    _Kept.reset();
+    ZOLPublish(this, DrawEvent());
 }
 
 void ZOLViewer::DrawNewColours()
@@ -104,21 +108,26 @@ void ZOLViewer::Draw(const ZOLRepPath& path)
         Draw();
 }
 
-ZOLDrawing ZOLViewer::DrawScene() const
+void ZOLViewer::DrawScene(ZOLDrawing& drawing) const
 {
-    ZOLDrawing drawing;
     ZOLRender render(drawing, GetSceneViewpoint());
     for (const auto& layer : _Layers) {
         if (layer)
             layer->Draw(render);
     }
     DrawReps(render);
+}
+
+ZOLDrawing ZOLViewer::DrawScene() const
+{
+    ZOLDrawing drawing;
+    DrawScene(drawing);
     return drawing;
 }
 
-ZOLDrawing ZOLViewer::DrawAll() const
+void ZOLViewer::DrawAll(ZOLDrawing& drawing) const
 {
-    ZOLDrawing drawing = DrawScene();
+    DrawScene(drawing);
     if (&GetSceneViewpoint() != &GetMain2DViewpoint()) {
         const ZOLMathBox sceneBounds = drawing.bounds;
         ZOLRender overlay(drawing, GetMain2DViewpoint());
@@ -126,7 +135,33 @@ ZOLDrawing ZOLViewer::DrawAll() const
         drawing.bounds = sceneBounds;
     }
     drawing.SpreadTexts();
-    return drawing;
+}
+
+std::array<unsigned long, 4> ZOLViewer::CountChanges() const
+{
+    return {_Changes, GetSceneViewpoint().GetChanges(), GetMain2DViewpoint().GetChanges(), ZOLRep::CountChanges()};
+}
+
+const ZOLDrawing& ZOLViewer::CurrentDrawing() const
+{
+    const std::array changes = CountChanges();
+    const auto hasChanged = [](const auto& layer) { return layer && layer->HasChangedUnseen(); };
+    if (_Kept && (changes != _KeptChanges || std::ranges::any_of(_Layers, hasChanged)))
+        _Kept.reset();
+    // Sets of paths also change silently, and are published later or not at all: each layer looks for itself.
+    if (_Kept) {
+        const auto recolours = [this](const auto& layer) { return !layer || layer->Recolour(*_Kept); };
+        if (!std::ranges::all_of(_Layers, recolours))
+            _Kept.reset();
+    }
+    if (!_Kept) {
+        // Drawn in place, where the layers can find it again to recolour it.
+        _Kept = std::make_unique<ZOLDrawing>();
+        DrawAll(*_Kept);
+        _KeptChanges = changes;
+        ++_Drawings;
+    }
+    return *_Kept;
 }
 
 ZOLMathBox ZOLViewer::GetSceneBounds() const

@@ -57,7 +57,8 @@ void ZOLFieldLabel::SetFeature(const ZOLISpecObject_var& feature)
 void ZOLFieldLabel::Draw(ZOLRender& render)
 {
     const ZOLFrmEditor* editor = ZOLFrmEditor::GetCurrentEditor();
-    if (!editor || !IsDrawn())
+    _Drawn = IsDrawn();
+    if (!editor || !_Drawn)
         return;
     const ZOLMathPoint anchor = editor->GetModelMatrix() * _Feature->GetBody()->GetFirstCell()->EstimateCenter();
     const int leaderLength = kLeaderLength + kLineSpacing * CountLabelsBelow();
