@@ -1,5 +1,7 @@
 #include "workbench/user/Journey.h"
 
+#include "platform/model/ZOLIDescendants.h"
+
 #include <filesystem>
 
 namespace {
@@ -45,4 +47,12 @@ void FailJourney(const std::string& why, ZOLSourceLocation where)
 bool AnyContains(const std::vector<std::string>& texts, std::string_view fragment)
 {
     return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(fragment) != text.npos; });
+}
+
+std::vector<std::string> ResultsOf(User& user, std::string_view group)
+{
+    std::vector<std::string> names;
+    for (const ZOLISpecObject_var& child : ZOLIDescendants_var(user.Feature(group))->GetDirectChildren())
+        names.push_back(child->GetDisplayName().Std());
+    return names;
 }

@@ -63,4 +63,7 @@ void CheckEqual(const Actual& actual, const Expected& expected, ZOLSourceLocatio
 /// Whether one of the texts holds the fragment.
 bool AnyContains(const std::vector<std::string>& texts, std::string_view fragment);
 
+/// The names of the feature's direct children, in their order: the results of a group, say.
+std::vector<std::string> ResultsOf(User& user, std::string_view group);
+
 #define CHECK(...) ((__VA_ARGS__) ? void() : FailJourney("not true: " #__VA_ARGS__))

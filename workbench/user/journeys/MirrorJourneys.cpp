@@ -1,21 +1,12 @@
 #include "workbench/user/Journey.h"
 
 #include "platform/math/ZOLMathPlane.h"
-#include "platform/model/ZOLIDescendants.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
-
-Names ResultsOf(User& user, std::string_view group)
-{
-    Names names;
-    for (const ZOLISpecObject_var& child : ZOLIDescendants_var(user.Feature(group))->GetDirectChildren())
-        names.push_back(child->GetDisplayName().Std());
-    return names;
-}
 
 /// Mirrors a line and a point in Plane.1, at a height of 50mm.
 void MirrorTwo(User& user)

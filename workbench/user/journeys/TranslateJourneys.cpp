@@ -2,7 +2,6 @@
 
 #include "platform/core/host/ZOLCensus.h"
 #include "platform/geometry/ZOLShapes.h"
-#include "platform/model/ZOLIDescendants.h"
 #include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/model/ZOLIVisProperties.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
@@ -11,14 +10,6 @@
 namespace {
 
 using Names = std::vector<std::string>;
-
-Names ResultsOf(User& user, std::string_view group)
-{
-    Names names;
-    for (const ZOLISpecObject_var& child : ZOLIDescendants_var(user.Feature(group))->GetDirectChildren())
-        names.push_back(child->GetDisplayName().Std());
-    return names;
-}
 
 long Previews()
 {
