@@ -52,7 +52,25 @@ void AppendItems(const std::vector<ZOLDialog*>& entries, std::vector<ZOLDialog*>
     }
 }
 
+void CollectShown(const ZOLDialog& container, std::vector<ZOLDialog*>& shown)
+{
+    for (const ZOLControlLayout::Cell& cell : container.GetLayout().cells) {
+        ZOLDialog* control = cell.control;
+        if (control->GetKind() == ZOLControlKind::Menu || !control->IsOnScreen())
+            continue;
+        shown.push_back(control);
+        CollectShown(*control, shown);
+    }
+}
+
 } // namespace
+
+std::vector<ZOLDialog*> ShownControlsIn(const ZOLDialog& container)
+{
+    std::vector<ZOLDialog*> shown;
+    CollectShown(container, shown);
+    return shown;
+}
 
 ZOLDialog* FindByPath(std::string_view path)
 {

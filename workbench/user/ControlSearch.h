@@ -10,6 +10,9 @@ ZOLDialog* FindByPath(std::string_view path);
 /// The control, or the first shown one inside it, that is of one of these kinds; else the control all the same.
 ZOLDialog& PlainPartOf(ZOLDialog& control, std::initializer_list<ZOLControlKind> kinds);
 
+/// The controls inside this one that the user sees, in the order of their layouts; menus are not among them.
+std::vector<ZOLDialog*> ShownControlsIn(const ZOLDialog& container);
+
 /// Whether a list is the one-line field of a selector.
 bool IsSelectorField(const ZOLDialog& list);
 

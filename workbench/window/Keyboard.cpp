@@ -11,24 +11,6 @@
 
 namespace {
 
-/// The controls that the user sees in the window, in the order of its layout.
-void CollectShown(const ZOLDialog& container, std::vector<ZOLDialog*>& shown)
-{
-    for (ZOLDialog* control : ControlsOf(container.GetLayout())) {
-        if (!control->IsOnScreen())
-            continue;
-        shown.push_back(control);
-        CollectShown(*control, shown);
-    }
-}
-
-std::vector<ZOLDialog*> ShownControls(const ZOLDialog& window)
-{
-    std::vector<ZOLDialog*> shown;
-    CollectShown(window, shown);
-    return shown;
-}
-
 /// A selector's field that is lit: the next pick goes to it.
 bool WaitsForAPick(const ZOLDialog& control)
 {
@@ -53,7 +35,7 @@ ZOLUnicodeString TextOf(const ZOLDialog& field)
 
 ZOLDialog* FirstTypedValue(const ZOLDialog& window)
 {
-    for (ZOLDialog* control : ShownControls(window)) {
+    for (ZOLDialog* control : ShownControlsIn(window)) {
         const ZOLControlKind kind = control->GetKind();
         if ((kind == ZOLControlKind::Editor || kind == ZOLControlKind::Spinner) && control->IsEnabled() &&
             !control->Describe().readOnly)
@@ -77,7 +59,7 @@ void KeyboardAfterPicks::Follow(QWidget& stage)
 {
     const std::vector<WaitingField> before = std::exchange(_Waiting, {});
     for (const ZOLDlgWindow* window : ZOLDialogHost::GetWindows())
-        for (ZOLDialog* control : ShownControls(*window))
+        for (ZOLDialog* control : ShownControlsIn(*window))
             if (WaitsForAPick(*control))
                 _Waiting.push_back({control, TextOf(*control)});
 

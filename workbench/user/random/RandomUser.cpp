@@ -17,23 +17,20 @@ constexpr const char* kOddTexts[] = {"",           " ",      "0",     "-0",     
                                      "12 parsecs", "nan",    "inf",   "1e-300",      "1e-7", "1e9",
                                      "1e308",      "-1e308", "1e999", "99999999999", "%s%n", "é{1}"};
 
-void CollectControls(const User& user, ZOLDialog& control, std::vector<ZOLDialog*>& found)
-{
-    if (control.GetKind() == Menu || !control.IsOnScreen())
-        return;
-    const bool passive = std::ranges::count(std::array{Window, Frame, Label, Separator}, control.GetKind()) > 0;
-    if (!passive && user.CanReach(control))
-        found.push_back(&control);
-    for (const ZOLControlLayout::Cell& cell : control.GetLayout().cells)
-        CollectControls(user, *cell.control, found);
-}
-
 /// What the user can act on in the open windows, their rows of buttons apart.
 std::vector<ZOLDialog*> ReachableControls(const User& user)
 {
     std::vector<ZOLDialog*> found;
-    for (ZOLDlgWindow* window : ZOLDialogHost::GetWindows())
-        CollectControls(user, *window, found);
+    for (ZOLDlgWindow* window : ZOLDialogHost::GetWindows()) {
+        if (window->GetKind() == Menu || !window->IsOnScreen())
+            continue;
+        for (ZOLDialog* control : ShownControlsIn(*window)) {
+            const bool passive =
+                std::ranges::count(std::array{Window, Frame, Label, Separator}, control->GetKind()) > 0;
+            if (!passive && user.CanReach(*control))
+                found.push_back(control);
+        }
+    }
     return found;
 }
 
