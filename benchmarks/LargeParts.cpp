@@ -107,6 +107,42 @@ void PointerMove(benchmark::State& state)
 }
 BENCHMARK(PointerMove)->Arg(10)->Arg(10000);
 
+/// The user has that many points in the Translate command's list, selects every other line and removes them at once.
+void RemoveLines(benchmark::State& state)
+{
+    const auto count = static_cast<int>(state.range(0));
+    Workbench workbench;
+    User user(workbench);
+    std::vector<int> everyOther;
+    for (int line = 0; line < count; line += 2)
+        everyOther.push_back(line);
+
+    for (auto _ : state) {
+        {
+            const Untimed untimed(state);
+            if (user.CommandCount() > 0)
+                user.Cancel();
+            workbench.Open(Workbench::Content::EmptyPart);
+            ResetHeap();
+            const std::vector<ZOLISpecObject_var> points = AddPoints(workbench, count);
+            user.Start("Translate");
+            user.Click("DirectionSelector");
+            user.Pick("xy plane");
+            user.Click("Bag");
+            user.PickTogether(points);
+            user.SelectLines("Elements", everyOther);
+        }
+        user.Click("Remove");
+    }
+
+    const std::vector<std::string> kept = user.Lines("Elements");
+    Require(kept.size() == static_cast<size_t>(count / 2) && kept.front() == "Point.2", "every other line is removed");
+    user.Undo();
+    Require(user.Lines("Elements").size() == static_cast<size_t>(count), "one undo step brings the lines back");
+    user.Cancel();
+}
+BENCHMARK(RemoveLines)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 /// A real pointer move over a part of that many points, each with the preview of its result in Translate: the
 /// viewer's picking, the preselection of what is under the pointer, the agent's answer, and the new drawing that the
 /// host paints from. The pointer runs along the first ten points, whatever the size of the part.
