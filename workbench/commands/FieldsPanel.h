@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/command/ZOLDialogState.h"
+#include "platform/command/ZOLStateCommand.h"
 #include "platform/dialog/ZOLDlgControls.h"
 #include "platform/dialog/ZOLDlgWindow.h"
 #include "platform/editor/ZOLSO.h"
@@ -52,3 +54,18 @@ private:
     int _Rows = 0;
     std::vector<const ZOLHUXUISelector*> _Fields;
 };
+
+/// For a command with two fields to fill: in either state a pick of the agent runs `take`, and leads to `ready` once
+/// the other field is filled too, else to `inputs`, so that the status bar asks for what comes next.
+inline void AddPickOfOneOfTwo(ZOLStateCommand& command, ZOLDialogState* inputs, ZOLDialogState* ready,
+                              const ZOLDialogAgent_var& agent, const ZOLHUXUISelector* other, const ZOLDiaAction& take)
+{
+    for (ZOLDialogState* state : {inputs, ready}) {
+        state->AddDialogAgent(agent);
+        command.AddTransition(state, ready,
+                              ZOLStateCommand::AndCondition(ZOLStateCommand::IsOutputSetCondition(agent),
+                                                            [other] { return bool(other->GetFeature()); }),
+                              take);
+        command.AddTransition(state, inputs, ZOLStateCommand::IsOutputSetCondition(agent), take);
+    }
+}

@@ -73,13 +73,7 @@ private:
             PreviewSolutions();
             return true;
         }};
-        for (ZOLDialogState* state : {_Inputs, _Choose}) {
-            state->AddDialogAgent(agent);
-            AddTransition(state, _Choose,
-                          AndCondition(IsOutputSetCondition(agent), [other] { return bool(other->GetFeature()); }),
-                          take);
-            AddTransition(state, _Inputs, IsOutputSetCondition(agent), take);
-        }
+        AddPickOfOneOfTwo(*this, _Inputs, _Choose, agent, other, take);
         return agent;
     }
 

@@ -66,13 +66,7 @@ private:
             _Grid->SetSensitivity(SensitiveIf(!_Support->GetFeature() || IsPlanar()));
             return true;
         }};
-        for (ZOLDialogState* state : {_Inputs, _Ready}) {
-            state->AddDialogAgent(agent);
-            AddTransition(state, _Ready,
-                          AndCondition(IsOutputSetCondition(agent), [other] { return bool(other->GetFeature()); }),
-                          take);
-            AddTransition(state, _Inputs, IsOutputSetCondition(agent), take);
-        }
+        AddPickOfOneOfTwo(*this, _Inputs, _Ready, agent, other, take);
         return agent;
     }
 
