@@ -31,6 +31,10 @@ constexpr Target kTargets[] = {
     {"PickingMove/5000", 3, "PickingMove/10"},
     {"LawRedraw", 1, "QtPanel"},
     {"Load", 5, "QtPanel"},
+    {"WindowPointerMove/50000", 3, "WindowPointerMove/500"},
+    {"WindowTreePick/50000", 3, "WindowTreePick/500"},
+    {"StartTranslate/50000", 5, "StartTranslate/500"},
+    {"CancelEdition/50000", 5, "CancelEdition/500"},
 };
 
 /// Reports as the command line asks, and keeps the figures: of repeated runs, their median.

@@ -122,7 +122,8 @@ ZOL_API void DeleteLiteralIfUnused(const ZOLICkeParm_var& literal);
 /// The stored value; the fallback for a null handle.
 ZOL_API double ZOLStoredValueOf(const ZOLICkeParm_var& parameter, double fallback = 0.0);
 
-/// A stored value with its unit, to at most that many decimals.
+/// A stored value with its unit, to at most that many decimals; a value below 1 that they would show with fewer than
+/// three significant digits, or as zero, shows three.
 ZOL_API ZOLUnicodeString ZOLShowValue(double storedValue, ZOLCke::Magnitude magnitude, int decimals = 6);
 
 /// Makes volatile parameters.

@@ -58,8 +58,6 @@ private:
     void UseMainViewer();
     void DispatchAllPointsInRep();
     ZOLListValZOLUnicodeString BuildLabels() const;
-    /// Half the step between two bounds, which unlike the step itself is a double whatever the ends.
-    double GetHalfStep() const { return (_Maximum / 2 - _Minimum / 2) / _DomainCount; }
 
     ZOLHUXUIDataVisuRep_var _Rep;
     ZOLHUXUIDataVisuColorMap_var _Legend;

@@ -291,11 +291,18 @@ double ZOLStoredValueOf(const ZOLICkeParm_var& parameter, double fallback)
 
 ZOLUnicodeString ZOLShowValue(double storedValue, Magnitude magnitude, int decimals)
 {
+    // A value below 1 that those decimals would round to zero, or to fewer digits than a designer reads, shows
+    // enough digits to be taken back as nearly itself: a range that excludes zero still takes 0.0001mm.
+    constexpr int kLeastDigits = 3;
+    decimals = std::clamp(decimals, 0, 17);
+    const double size = std::abs(storedValue);
+    const bool fewDigits = storedValue != 0 && size < 1 && std::floor(std::log10(size)) + 1 + decimals < kLeastDigits;
     char buffer[400];
-    std::string text(buffer, std::to_chars(buffer, std::end(buffer), storedValue, std::chars_format::fixed,
-                                           std::clamp(decimals, 0, 17))
-                                 .ptr);
-    if (text.find('.') != text.npos) {
+    const auto end =
+        fewDigits ? std::to_chars(buffer, std::end(buffer), storedValue, std::chars_format::general, kLeastDigits)
+                  : std::to_chars(buffer, std::end(buffer), storedValue, std::chars_format::fixed, decimals);
+    std::string text(buffer, end.ptr);
+    if (!fewDigits && text.find('.') != text.npos) {
         text.erase(text.find_last_not_of('0') + 1);
         if (text.ends_with('.'))
             text.pop_back();

@@ -149,6 +149,47 @@ TEST_F(ValueCloud, TheBoundsAreWrittenShortlyFromTheTopDown)
               (Texts{"Title", "10 mm", "6.667 mm", "3.333 mm", "0 mm", "-3.333 mm", "-6.667 mm", "-10 mm"}));
 }
 
+TEST_F(ValueCloud, SmallBoundsReadInTheirOrderAndNoneThatIsNotZeroReadsAsZero)
+{
+    struct Case
+    {
+        double minimum, maximum;
+        short domains;
+        Texts bounds; ///< from the top down
+    };
+    const Case cases[] = {
+        {0,
+         0.0002,
+         10,
+         {"0.0002", "0.00018", "0.00016", "0.00014", "0.00012", "0.0001", "8e-05", "6e-05", "4e-05", "2e-05", "0"}},
+        {-0.0001, 0.0001, 4, {"0.0001", "5e-05", "0", "-5e-05", "-0.0001"}},
+        {1, 1.0004, 4, {"1.0004", "1.0003", "1.0002", "1.0001", "1"}},
+    };
+    for (const Case& c : cases) {
+        cloud->SetScale(c.minimum, c.maximum);
+        Show(c.domains);
+        Texts expected{"Title"};
+        expected.insert(expected.end(), c.bounds.begin(), c.bounds.end());
+        EXPECT_EQ(user.ViewerTexts(), expected) << c.minimum << " to " << c.maximum;
+    }
+}
+
+TEST_F(ValueCloud, APointFallsBetweenTheBoundsShownForItsDomainOnAScaleAFewDenormalsWide)
+{
+    constexpr double kTop = 7.63e-321;
+    constexpr short kDomains = 167;
+    Add({kTop, 0});
+    cloud->SetScale(kTop, 0);
+    Show(kDomains);
+    const std::vector<ZOLRgba> colours = ColoursOfPoints();
+    ASSERT_EQ(colours.size(), 2u);
+    // The legend reads from the last bound up: the scale's top is the first domain and its bottom, 0, the last.
+    const Texts texts = user.ViewerTexts();
+    EXPECT_EQ(texts[1], "0");
+    EXPECT_EQ(texts.back(), "7.62837e-321");
+    EXPECT_EQ(colours, (std::vector{ColoursOfLegend().front(), ColoursOfLegend().back()}));
+}
+
 TEST_F(ValueCloud, TheWholeRangeOfADoubleIsAScaleAndAnInfiniteEndIsRefused)
 {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();

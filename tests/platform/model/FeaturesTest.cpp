@@ -202,7 +202,7 @@ TEST_F(Features, TypedValuesAreConvertedOrRefused)
     const ZOLICkeParm_var length = Length(1);
     length->GetManipulator()->SetRange(-50, ZOLIParmManipulator::Bound::Included, 0, ZOLIParmManipulator::Bound::None);
     for (const auto& [typed, shown] : std::initializer_list<std::pair<const char*, const char*>>{
-             {" +2.5 cm ", "25mm"}, {"-0.0000001", "0mm"}, {"1in", "25.4mm"}, {"1e2", "100mm"}}) {
+             {" +2.5 cm ", "25mm"}, {"-0.0000001", "-1e-07mm"}, {"1in", "25.4mm"}, {"1e2", "100mm"}}) {
         EXPECT_EQ(length->ValuateFromText(typed), kOk) << typed;
         EXPECT_EQ(length->Show(), shown);
     }
@@ -216,7 +216,7 @@ TEST_F(Features, TypedValuesAreConvertedOrRefused)
     EXPECT_EQ(length->Show(), "-50mm");
 }
 
-TEST_F(Features, LengthsAndAnglesShowToAThousandthAndKeepTheirValue)
+TEST_F(Features, LengthsAndAnglesShowToAThousandthOrThreeDigitsAndKeepTheirValue)
 {
     const struct
     {
@@ -225,13 +225,24 @@ TEST_F(Features, LengthsAndAnglesShowToAThousandthAndKeepTheirValue)
         const char* shown;
     } cases[] = {
         {ZOLCke::Magnitude::Length, 42.4264069, "42.426mm"}, {ZOLCke::Magnitude::Angle, 13.495733, "13.496deg"},
-        {ZOLCke::Magnitude::Length, -0.0006, "-0.001mm"},    {ZOLCke::Magnitude::Length, 0.0004, "0mm"},
+        {ZOLCke::Magnitude::Length, -0.0006, "-0.0006mm"},   {ZOLCke::Magnitude::Length, 0.0004, "0.0004mm"},
+        {ZOLCke::Magnitude::Length, 0.0123456, "0.0123mm"},  {ZOLCke::Magnitude::Length, 0.123456, "0.123mm"},
+        {ZOLCke::Magnitude::Angle, 1e-300, "1e-300deg"},     {ZOLCke::Magnitude::Length, 0.0009996, "0.001mm"},
         {ZOLCke::Magnitude::Length, 2.5, "2.5mm"},           {ZOLCke::Magnitude::Real, 0.70710678, "0.707107"}};
     for (const auto& [magnitude, stored, shown] : cases) {
         const ZOLICkeParm_var parameter = ZOLCreateParameter(nullptr, magnitude, "Value", stored);
         EXPECT_EQ(parameter->Show(), shown);
         EXPECT_EQ(ZOLStoredValueOf(parameter), stored);
     }
+}
+
+TEST_F(Features, AShownSmallValueIsTakenBackByARangeThatExcludesZero)
+{
+    const ZOLICkeParm_var length = Length(0);
+    length->GetManipulator()->SetRange(0, ZOLIParmManipulator::Bound::Excluded, 0, ZOLIParmManipulator::Bound::None);
+    ASSERT_EQ(length->ValuateFromText("0.0001mm"), kOk);
+    EXPECT_EQ(length->ValuateFromText(length->Show()), kOk) << std::string_view(length->Show());
+    EXPECT_DOUBLE_EQ(ZOLStoredValueOf(length), 0.0001);
 }
 
 TEST_F(Features, ParametersTellOfNewValuesAndOfUndoApart)

@@ -8,27 +8,114 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 ZOL_IMPLEMENT_CLASS(ZOLHUXUIDataVisualization, ZOLCommand);
 
 namespace {
 
-/// The comparisons come before the conversion, which is undefined for what an int cannot hold.
-int DomainOf(double halfOffset, double halfStep, int count)
+/// The bounds of the domains, each computed once from the ends, so that a point falls between the two bounds that
+/// the legend shows for its domain whatever the scale.
+class Bounds
 {
-    const double position = halfStep == 0 ? 0 : halfOffset / halfStep;
-    if (!(position > 0))
-        return 0;
-    return position < count ? static_cast<int>(position) : count - 1;
+public:
+    Bounds(double minimum, double maximum, int count)
+        : _Minimum(minimum), _Maximum(maximum), _Count(count), _Exponent(ExponentOf(minimum, maximum)),
+          _Low(std::ldexp(minimum, -_Exponent)), _High(std::ldexp(maximum, -_Exponent)),
+          _Rounding((count + 4) * std::numeric_limits<double>::epsilon() * std::max(std::abs(_Low), std::abs(_High)))
+    {}
+
+    double operator[](int k) const
+    {
+        if (k <= 0 || k >= _Count)
+            return k <= 0 ? _Minimum : _Maximum;
+        const double scaled = _Low + (_High - _Low) * k / _Count;
+        if (std::abs(scaled) <= _Rounding)
+            return 0;
+        const auto [lowest, highest] = std::minmax(_Minimum, _Maximum);
+        return std::clamp(std::ldexp(scaled, _Exponent), lowest, highest);
+    }
+
+    bool Ascending() const { return _Maximum > _Minimum; }
+
+    /// The last domain whose first bound the value reaches; the first for a value that is not a number.
+    int DomainOf(double value) const
+    {
+        if (std::isnan(value) || _Minimum == _Maximum)
+            return 0;
+        int first = 0, last = _Count - 1;
+        while (first < last) {
+            const int middle = (first + last + 1) / 2;
+            if (Ascending() ? value >= (*this)[middle] : value <= (*this)[middle])
+                first = middle;
+            else
+                last = middle - 1;
+        }
+        return first;
+    }
+
+private:
+    /// Scaled so that the larger end is near 1, the ends' difference neither overflows nor, for ends a few
+    /// denormals apart, loses its digits.
+    static int ExponentOf(double minimum, double maximum)
+    {
+        const double larger = std::max(std::abs(minimum), std::abs(maximum));
+        return larger == 0 ? 0 : std::ilogb(larger);
+    }
+
+    double _Minimum, _Maximum;
+    int _Count, _Exponent;
+    double _Low, _High, _Rounding;
+};
+
+/// The shorter of the general and the three-decimal forms, unless the latter would read as zero what is not; or,
+/// given digits, the general form with that many.
+std::string TextOf(double value, int digits)
+{
+    char text[64];
+    if (digits > 0) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        return text;
+    }
+    std::snprintf(text, sizeof text, "%g", value);
+    const std::string general = text;
+    std::snprintf(text, sizeof text, "%.3f", value);
+    const std::string fixed = text;
+    const bool readsAsZero = value != 0 && fixed.find_first_not_of("-0.") == fixed.npos;
+    return fixed.size() < general.size() && !readsAsZero ? fixed : general;
 }
 
-ZOLUnicodeString ShortestText(double value)
+/// Each bound in its short form, with more digits for two neighbours that would read alike or out of order.
+std::vector<std::string> TextsOf(const Bounds& bounds, int count)
 {
-    const ZOLUnicodeString general = ZOLUnicodeString().BuildFromNum(value, "%g");
-    const ZOLUnicodeString fixed = ZOLUnicodeString().BuildFromNum(value, "%.3f");
-    return fixed.GetLengthInChar() < general.GetLengthInChar() ? fixed : general;
+    constexpr int kMoreDigits = 7, kAllDigits = 17;
+    std::vector<int> digits(count + 1, 0);
+    std::vector<std::string> texts;
+    for (int k = 0; k <= count; ++k)
+        texts.push_back(TextOf(bounds[k], 0));
+    const auto readInOrder = [&](int k) {
+        const double first = std::strtod(texts[k].c_str(), nullptr), next = std::strtod(texts[k + 1].c_str(), nullptr);
+        return bounds[k] == bounds[k + 1] || (bounds.Ascending() ? first < next : first > next);
+    };
+    for (bool added = true; std::exchange(added, false);) {
+        for (int k = 0; k < count; ++k) {
+            if (readInOrder(k))
+                continue;
+            for (const int side : {k, k + 1}) {
+                if (digits[side] == kAllDigits)
+                    continue;
+                digits[side] = digits[side] == 0 ? kMoreDigits : digits[side] + 1;
+                texts[side] = TextOf(bounds[side], digits[side]);
+                added = true;
+            }
+        }
+    }
+    return texts;
 }
 
 void ApplyColours(const DomainColours& colours, ZOLHUXUIDataVisuRep& rep)
@@ -162,23 +249,17 @@ void ZOLHUXUIDataVisualization::DispatchAllPointsInRep()
     ApplyColours(_Legend->GetNbDomains() > 0 ? _Legend->GetColours() : DefaultDomainColours(_DomainCount), rep);
     _Legend->SetLabels(BuildLabels(), false);
 
-    const double halfStep = GetHalfStep();
+    const Bounds bounds(_Minimum, _Maximum, _DomainCount);
     for (const ZOLHUXUIDataVisuPoint_var& point : _Points)
-        rep.AddPointToDomain(*point, DomainOf(point->GetValue() / 2 - _Minimum / 2, halfStep, _DomainCount));
+        rep.AddPointToDomain(*point, bounds.DomainOf(point->GetValue()));
     _DispatchNeeded = false;
 }
 
 ZOLListValZOLUnicodeString ZOLHUXUIDataVisualization::BuildLabels() const
 {
-    // What the additions may leave of a zero, or add past the ends, is rounding.
-    const double rounding =
-        (_DomainCount + 4) * std::numeric_limits<double>::epsilon() * std::max(std::abs(_Minimum), std::abs(_Maximum));
-    const auto [lowest, highest] = std::minmax(_Minimum, _Maximum);
     ZOLListValZOLUnicodeString labels;
-    for (double half = _Minimum / 2; labels.Size() <= _DomainCount; half += GetHalfStep()) {
-        const double bound = std::clamp(2 * half, lowest, highest);
-        labels.Append(ShortestText(std::abs(bound) <= rounding ? 0 : bound) + _Suffix);
-    }
+    for (const std::string& text : TextsOf(Bounds(_Minimum, _Maximum, _DomainCount), _DomainCount))
+        labels.Append(ZOLUnicodeString(text) + _Suffix);
     return labels;
 }
 
