@@ -82,7 +82,8 @@ private:
     long _Size = 0;
 };
 
-/// The meta-class of a class, made on the first request for that name.
+/// The meta-class of a class, made on the first request for that name. Class names are global: a request from another
+/// framework gets the first one's meta-class, and is reported once in the abend log.
 ZOL_API ZOLMetaClass* fct_RetrieveMetaObject(std::string_view className, ENUMTypeOfClass kind, const ZOLMetaClass* base,
                                              std::string_view lateType, std::string_view framework, long size);
 

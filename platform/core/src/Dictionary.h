@@ -5,8 +5,11 @@
 #include "platform/core/src/NameMap.h"
 
 #include <deque>
+#include <set>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 /// The component dictionary. It is never destroyed, since static objects of any library may use it as they die.
@@ -57,9 +60,11 @@ private:
         int answersVersion = 0;
     };
 
+    void ReportSecondDefinition(const ZOLMetaClass& defined, std::string_view framework);
     const Row* SearchRow(const ZOLMetaClass* type, const IID& id);
     const Row* SearchOwnRows(const ZOLMetaClass* type, const IID& id);
 
+    std::set<std::pair<std::string, std::string>, std::less<>> _ReportedDefinitions; ///< class and framework
     std::deque<Row> _Rows;
     std::unordered_map<const ZOLMetaClass*, Type> _Types;
     int _Version = 0; ///< changes with anything that could change an answer

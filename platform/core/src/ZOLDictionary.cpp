@@ -1,6 +1,7 @@
 #include "platform/core/src/Dictionary.h"
 
 #include "platform/core/ZOLFactories.h"
+#include "platform/core/ZOLTrace.h"
 #include "platform/core/host/ZOLCensus.h"
 #include "platform/core/src/ComponentLinks.h"
 
@@ -51,8 +52,10 @@ ZOLMetaClass* ZOLDictionary::DefineClass(std::string_view name, ENUMTypeOfClass 
                                          std::string_view lateType, std::string_view framework, long size)
 {
     ZOLMetaClass* metaClass = FindOrReserve(name);
-    if (metaClass->_Kind != ENUMTypeOfClass::LateType)
+    if (metaClass->_Kind != ENUMTypeOfClass::LateType) {
+        ReportSecondDefinition(*metaClass, framework);
         return metaClass;
+    }
     metaClass->_Kind = kind;
     metaClass->_Base = base;
     metaClass->_LateType = lateType;
@@ -64,10 +67,24 @@ ZOLMetaClass* ZOLDictionary::DefineClass(std::string_view name, ENUMTypeOfClass 
     return metaClass;
 }
 
+// Class names are global: of two libraries that define one, the second gets the first one's class. A framework
+// defines a class again in each library that includes a header with an inline class, so only another framework's
+// definition is a fault, and it is told once.
+void ZOLDictionary::ReportSecondDefinition(const ZOLMetaClass& defined, std::string_view framework)
+{
+    if (framework == defined._Framework || !_ReportedDefinitions.emplace(defined._Name, framework).second)
+        return;
+    ZOLSysLogAbend("Class " + defined._Name + " of " + std::string(framework) + " is ignored: " + defined._Framework +
+                   " defines it already");
+}
+
 ZOLMetaClass* ZOLDictionary::DefineInterface(const IID& id, std::string_view name, const ZOLMetaClass* base,
                                              std::string_view framework)
 {
+    const bool known = FindOrReserve(name)->_Kind != ENUMTypeOfClass::LateType;
     ZOLMetaClass* metaClass = DefineClass(name, ENUMTypeOfClass::Interface, base, "ZOLNull", framework, 0);
+    if (known)
+        return metaClass;
     metaClass->_Id = id;
     AddDictionary(id, metaClass);
     return metaClass;
