@@ -3,6 +3,7 @@
 #include "platform/editor/ZOLFrmEditor.h"
 #include "platform/editor/ZOLSO.h"
 #include "platform/model/ZOLFeature.h"
+#include "platform/model/ZOLIDescendants.h"
 #include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/model/ZOLIModelEvents.h"
 #include "platform/model/ZOLIPrtPart.h"
@@ -146,7 +147,8 @@ void PartTree::FollowChanges()
         if (row && feature && FeatureOf(row) == feature) {
             changed.push_back(feature);
             lists.push_back(feature);
-            listOf(row->parent()); // it may have left its list
+            if (!IsInPlace(*row, *ZOLFeature::Of(feature)))
+                listOf(row->parent());
         } else if (row) {
             listOf(row->parent()); // a row left by a feature that has died
         }
@@ -210,6 +212,24 @@ void PartTree::FollowCurrent()
         if (QTreeWidgetItem* row = feature ? RowOf(feature.Get()) : nullptr; row && FeatureOf(row) == feature)
             ShowRow(*row, feature);
     }
+}
+
+/// Whether the feature is still listed where its row is, told from its neighbours, so that a change of its data does
+/// not cost a look at all of its father's list. When in doubt, it is not.
+bool PartTree::IsInPlace(const QTreeWidgetItem& row, const ZOLFeature& feature) const
+{
+    const QTreeWidgetItem* holder = row.parent();
+    const ZOLISpecObject_var father = holder ? FeatureOf(holder) : nullptr;
+    if (!father || feature.GetFather() != father || feature.IsRemoved() || feature.GetRole() != kFeatureList)
+        return false;
+    const int index = holder->indexOfChild(const_cast<QTreeWidgetItem*>(&row));
+    const ZOLISpecObject_var before = index > 0 ? FeatureOf(holder->child(index - 1)) : nullptr;
+    const ZOLISpecObject_var after = index + 1 < holder->childCount() ? FeatureOf(holder->child(index + 1)) : nullptr;
+    const bool followsBefore = before && ZOLFeature::Of(before)->GetRole() == kFeatureList &&
+                               ZOLFeature::Of(before)->GetNextSibling() == &feature;
+    const ZOLFeature* next = feature.GetNextSibling();
+    const bool precedesAfter = after ? next == ZOLFeature::Of(after) : next == nullptr;
+    return (followsBefore || index == 0) && precedesAfter;
 }
 
 QTreeWidgetItem* PartTree::MakeRow(const ZOLISpecObject_var& feature)

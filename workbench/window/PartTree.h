@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 class Workbench;
+class ZOLFeature;
 class ZOLSO;
 
 /// The features of the part. A click picks one, a double click edits it, and with the control key several are picked
@@ -43,6 +44,7 @@ private:
     void FollowCurrent();
 
     void Note(ZOLNotification* notification);
+    bool IsInPlace(const QTreeWidgetItem& row, const ZOLFeature& feature) const;
     /// A new row for the feature, with rows for what it lists, not yet in the tree.
     QTreeWidgetItem* MakeRow(const ZOLISpecObject_var& feature);
     /// Lists the feature's children under its row, keeping the rows that are still listed.
