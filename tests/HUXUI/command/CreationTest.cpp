@@ -1,6 +1,8 @@
 #include "tests/HUXUI/command/ProbeCommand.h"
 
 #include "platform/core/ZOLHUXSettings.h"
+#include "platform/dialog/ZOLDlgNotify.h"
+#include "platform/dialog/host/ZOLDialogHost.h"
 #include "platform/editor/ZOLFrmEditor.h"
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLICkeParm.h"
@@ -165,6 +167,30 @@ TEST_F(Creation, FailingUpdateIsReportedUnlessTheCommandSaysNot)
     EXPECT_TRUE(Contains(user.Message(), "Offset.1: "));
     user.Cancel();
     EXPECT_EQ(user.Message(), "") << "what failed has been undone";
+}
+
+TEST_F(Creation, OnlyTheCommandsLastFailedUpdateIsReportedAndOneThatSucceedsClosesIt)
+{
+    const auto openReports = [] {
+        return std::ranges::count_if(ZOLDialogHost::GetWindows(), [](const ZOLDlgWindow* window) {
+            return ZOLSysDynamicCast<ZOLHUXUIPanelError>(window) && window->GetVisibility() == Visibility::Shown;
+        });
+    };
+    ProbeCommand& command = Create();
+    const ZOLISpecObject_var offset = NewOffset("Cylinder.1", -30);
+    const ZOLICkeParm_var distance = ZOLFeature::Of(offset)->GetInput("Distance");
+    EXPECT_EQ(Build(command, offset), kFail);
+    for (const double tried : {-25.0, -40.0}) {
+        distance->Valuate(tried / 1000);
+        EXPECT_EQ(command.RunUpdate(nullptr, false, true), kFail);
+        user.Do("let the closed reports go", [] {});
+        EXPECT_EQ(openReports(), 1) << tried;
+    }
+    distance->Valuate(0.008);
+    EXPECT_EQ(command.RunUpdate(nullptr, false, true), kOk);
+    user.Do("let the closed reports go", [] {});
+    EXPECT_EQ(openReports(), 0);
+    EXPECT_EQ(user.Message(), "");
 }
 
 TEST_F(Creation, DiagnosisOfABuildIsShownAndEndsWithTheCommand)

@@ -1,5 +1,7 @@
 #include "workbench/user/Journey.h"
 
+#include "platform/dialog/ZOLDlgNotify.h"
+#include "platform/dialog/host/ZOLDialogHost.h"
 #include "platform/model/ZOLIPrtPart.h"
 #include "platform/shapedesign/commands/host/ZOLRecording.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
@@ -15,6 +17,14 @@ double HeightOf(User& user, std::string_view plane)
     ZOLMathDirection normal;
     CHECK(user.Feature(plane)->IsUpToDate() && Succeeded(ZOLHUXGetNormale(user.Feature(plane), middle, normal)));
     return middle.GetZ();
+}
+
+/// The error windows that are shown, which the user would have to answer one by one.
+long OpenReports()
+{
+    return std::ranges::count_if(ZOLDialogHost::GetWindows(), [](const ZOLDlgWindow* window) {
+        return ZOLSysDynamicCast<ZOLHUXUIPanelError>(window) && window->GetVisibility() == Visibility::Shown;
+    });
 }
 
 void FillPanel(User& user, std::string_view element, std::string_view length)
@@ -142,7 +152,15 @@ void UpdateFails(User& user)
     user.Answer("OK");
     CheckEqual(user.CommandCount(), 1);
 
+    // A later failure replaces the report, and an update that succeeds closes it.
+    for (const char* tried : {"-25mm", "-40mm"}) {
+        user.Type("Length", tried);
+        user.Preview();
+        CheckEqual(OpenReports(), 1);
+    }
     user.Type("Length", "8mm");
+    user.Preview();
+    CheckEqual(OpenReports(), 0);
     user.Ok();
     CheckEqual(user.CommandCount(), 0);
     CHECK(user.Feature("Offset.1")->IsUpToDate() && user.Message().empty());

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 ZOL_IMPLEMENT_CLASS(ZOLUpdateUI, ZOLBaseUnknown);
 
@@ -19,6 +20,24 @@ constexpr const char* kCatalogue = "ZOLUpdateUI";
 constexpr int kMostReportedFeatures = 8;
 
 ZOLSysWeakRef<ZOLCommand> lastReport;
+
+/// The report that each running command has open: a newer update of the command replaces it, and one without
+/// errors closes it, so that the user answers only what still fails.
+struct CommandReport
+{
+    ZOLSysWeakRef<ZOLCommand> command;
+    ZOLSysWeakRef<ZOLCommand> report;
+};
+std::vector<CommandReport> commandReports;
+
+void CloseReportOf(const ZOLCommand* command)
+{
+    std::erase_if(commandReports, [](const CommandReport& each) { return !each.command || !each.report; });
+    for (const CommandReport& each : commandReports)
+        if (each.command.Get() == command)
+            each.report->RequestDelayedDestruction();
+    std::erase_if(commandReports, [command](const CommandReport& each) { return each.command.Get() == command; });
+}
 
 void FollowTheCommand(ZOLHUXUIPanelError& panel, const ZOLUnicodeString& standalone)
 {
@@ -64,6 +83,9 @@ ZOLStatus ZOLUpdateUI::Run()
     const ZOLIMechanicalFeature_var first = _Elements[1];
     if (updated && _UpdateAll && first && first->GetPart())
         updated = Update(first->GetPart());
+    if (updated)
+        if (ZOLCommand* command = ZOLCommand::GetActiveCommand())
+            CloseReportOf(command);
     return updated ? kOk : kFail;
 }
 
@@ -107,8 +129,13 @@ void ZOLUpdateUI::CreateReport(ReportMode mode) const
         report.SetDiagnosticText(lines);
         return report;
     };
+    ZOLCommand* command = mode == ReportMode::InCommand ? ZOLCommand::GetActiveCommand() : nullptr;
+    if (command)
+        CloseReportOf(command);
     auto* panel = new ZOLHUXUIPanelError(text(mode == ReportMode::InCommand ? "InCommand" : "Standalone"));
     lastReport = panel;
-    if (mode == ReportMode::InCommand)
-        FollowTheCommand(*panel, text("Standalone").GetNLSMessage());
+    if (!command)
+        return;
+    FollowTheCommand(*panel, text("Standalone").GetNLSMessage());
+    commandReports.push_back({command, panel});
 }
