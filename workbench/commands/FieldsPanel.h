@@ -8,6 +8,24 @@
 #include "platform/model/ZOLISpecObject.h"
 #include "platform/shapedesign/selection/ZOLHUXUISelector.h"
 
+/// Adds to the set what every field of the panel holds, whatever kind of panel it is, so that while a command runs each
+/// of its inputs is lit, the direction and the plane as much as the elements.
+inline void HighlightHeldIn(const ZOLDialog& panel, ZOLSO* highlighted)
+{
+    if (!highlighted)
+        return;
+    const auto add = [highlighted](const auto& self, const ZOLDialog& control) -> void {
+        if (control.GetVisibility() == Visibility::Hidden)
+            return;
+        if (const auto* field = ZOLSysDynamicCast<ZOLHUXUISelector>(&control); field && field->GetFeature())
+            highlighted->AddElement(field->GetFeature().Get(), false);
+        for (const ZOLDialog* child : control.GetChildren())
+            self(self, *child);
+    };
+    add(add, panel);
+    highlighted->EndAddElements();
+}
+
 /// A panel of captioned fields and plain controls, one under the other. Its texts are in the catalogue of its name,
 /// where the caption of the field X is XLabel.Title.
 class FieldsPanel : public ZOLDlgDialog
@@ -25,7 +43,6 @@ public:
         (new ZOLDlgLabel(this, name + "Label"))->SetGridConstraints({.row = _Rows, .column = 0});
         auto* field = new ZOLHUXUISelector(this, name);
         field->SetGridConstraints({.row = _Rows++, .column = 1});
-        _Fields.push_back(field);
         return field;
     }
 
@@ -35,11 +52,7 @@ public:
         if (!highlighted)
             return;
         highlighted->Empty(false);
-        for (const ZOLHUXUISelector* field : _Fields) {
-            if (field->GetFeature())
-                highlighted->AddElement(field->GetFeature().Get(), false);
-        }
-        highlighted->EndAddElements();
+        HighlightHeldIn(*this, highlighted);
     }
 
     template <class Control>
@@ -52,7 +65,6 @@ public:
 
 private:
     int _Rows = 0;
-    std::vector<const ZOLHUXUISelector*> _Fields;
 };
 
 /// For a command with two fields to fill: in either state a pick of the agent runs `take`, and leads to `ready` once

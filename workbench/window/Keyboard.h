@@ -3,11 +3,12 @@
 #include "platform/dialog/ZOLDialog.h"
 
 class QWidget;
+class ZOLDlgWindow;
 
 /// Where the keyboard goes once the picks are done. A panel moves the next pick from one selector to the next by
-/// itself; when a pick has filled a field and no field of that panel still waits for an element, the keyboard goes to
-/// the panel's first value that can be typed, with its text selected, so that the designer types the value straight
-/// away.
+/// itself; when a pick has filled a field, or a panel opens, and no field of that panel still waits for an element,
+/// the keyboard goes to the panel's first value that can be typed, with its text selected, so that the designer types
+/// the value straight away. A field that shows a default, or is not lit, waits for nothing; a greyed value is skipped.
 class KeyboardAfterPicks
 {
 public:
@@ -15,11 +16,16 @@ public:
     void Follow(QWidget& stage);
 
 private:
-    struct WaitingField
+    /// A selector's field, and what it showed.
+    struct ShownField
     {
         ZOLSysWeakRef<ZOLDialog> field;
         ZOLUnicodeString text;
     };
 
-    std::vector<WaitingField> _Waiting;
+    const ZOLDlgWindow* PanelToServe(const std::vector<ShownField>& fields,
+                                     const std::vector<ZOLSysWeakRef<ZOLDlgWindow>>& shown) const;
+
+    std::vector<ShownField> _Fields;
+    std::vector<ZOLSysWeakRef<ZOLDlgWindow>> _Shown;
 };

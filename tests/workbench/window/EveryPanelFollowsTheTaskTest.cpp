@@ -1,0 +1,215 @@
+// Every sample command, walked step by step at the window, and an edition of what it makes: after each step the
+// keyboard is where the next value is typed.
+
+#include "tests/workbench/window/PersonAtTheWindow.h"
+
+#include "platform/dialog/ZOLDlgControls.h"
+#include "platform/dialog/ZOLDlgWindow.h"
+#include "platform/geometry/ZOLShapes.h"
+#include "platform/math/ZOLMathPlane.h"
+#include "platform/shapedesign/features/ZOLIHUXFactory.h"
+#include "platform/shapedesign/selection/ZOLHUXUISelector.h"
+#include "platform/shapedesign/services/QuillonServices.h"
+#include "workbench/commands/SampleCommand.h"
+#include "workbench/user/ControlSearch.h"
+
+namespace {
+
+/// One action of the walk, and the value that has the keyboard after it: none when a pick is still awaited or the
+/// panel has no value to type. A step that types leaves the keyboard where the typing was, so it says nothing of it.
+struct Step
+{
+    std::string words;
+    std::function<void(User&)> act;
+    std::optional<std::string> keyboard;
+};
+
+Step Pick(const std::string& feature, std::string keyboard = {})
+{
+    return {"pick " + feature, [=](User& user) { user.Pick(feature); }, keyboard};
+}
+
+Step ClickAt(const ZOLMathPoint& point, std::string keyboard = {})
+{
+    return {"click in the viewer", [=](User& user) { user.ClickAt(point); }, keyboard};
+}
+
+Step Click(const std::string& control, std::optional<std::string> keyboard = std::nullopt)
+{
+    return {"click " + control, [=](User& user) { user.Click(control); }, keyboard};
+}
+
+Step Type(const std::string& control, const std::string& text)
+{
+    return {"type " + text + " in " + control, [=](User& user) { user.Type(control, text); }, std::nullopt};
+}
+
+Step Choose(const std::string& control, const std::string& choice, std::optional<std::string> keyboard = std::nullopt)
+{
+    return {"choose " + choice + " in " + control, [=](User& user) { user.Choose(control, choice); }, keyboard};
+}
+
+Step FromMenu(const std::string& control, const std::string& item, std::optional<std::string> keyboard = {},
+              int line = -1, int column = 0)
+{
+    return {"choose " + item + " from the menu of " + control,
+            [=](User& user) { user.ChooseFromMenu(control, item, line, column); }, keyboard};
+}
+
+Step Ok(std::string keyboard = {})
+{
+    return {"press OK", [](User& user) { user.Ok(); }, keyboard};
+}
+
+/// A sample's walk: what the part needs first, what the panel shows at its start, the steps, and the feature that OK
+/// makes with where the keyboard is when it is edited.
+struct Walk
+{
+    std::function<void(Workbench&)> furnish;
+    std::string keyboardAtStart;
+    std::vector<Step> steps;
+    std::string made;
+    std::string keyboardInEdition;
+};
+
+void AddRim(Workbench& workbench)
+{
+    const ZOLISpecObject_var rim = workbench.Add(QuillonServices::GetCurrentHUXFactory()->CreateDatum(
+        *ZOLShapes::Arc(ZOLMathPlane({-50, -20, 0}, ZOLMathI, ZOLMathJ), 15)));
+    ZOLIAlias_var(rim)->SetAlias("Rim");
+}
+
+const std::map<std::string, Walk>& Walks()
+{
+    static const std::map<std::string, Walk> walks{
+        {"Axis on Support", {{}, {}, {Pick("Plane.1"), ClickAt({40, 30, 50})}}},
+        {"Coordinates", {{}, "X", {Type("Z", "10mm")}}},
+        {"Couplings",
+         {{},
+          {},
+          {FromMenu("CouplingList", "Add"), Pick("Point.1"), Pick("Point.4"), Click("ZOLGuiCouplingPanel/OK")}}},
+        {"Cylinder", {{}, {}, {Pick("Point.3"), Pick("Plane.1", "RadiusParmCtrl")}, "Cylinder.2", "RadiusParmCtrl"}},
+        {"Extrude", {{}, {}, {Pick("Arc.1", "DepthTopParmCtrl")}, "Extrude.1", "DepthTopParmCtrl"}},
+        {"Flags", {{}, {}, {Pick("Arc.1")}}},
+        {"Intersect", {{}, {}, {Pick("Line.3"), Pick("Cylinder.1")}}},
+        {"Law",
+         {{}, "FraParam1", {Click("ImplicitBut"), Pick("Line.1", "FrameTempoParam")}, "Law.1", "FrameTempoParam"}},
+        {"Line", {{}, {}, {Pick("Point.1"), Pick("Point.2", "StartDimParmCtrl")}, "Line.4", "StartDimParmCtrl"}},
+        {"Local Axes", {{}, "A", {Type("A", "10mm")}}},
+        {"Mirror", {{}, {}, {Pick("Point.3"), Pick("Plane.1")}, "Mirror.1"}},
+        // The point is made from the field's menu, over the offset, which then resumes.
+        {"Offset", {{}, {}, {FromMenu("Element", "ItemPtCreate", "XParmCtrl"), Ok("Length")}, "Offset.1", "Length"}},
+        {"Point", {{}, "XParmCtrl", {Click("OnCurveType"), Pick("Line.1", "LenParmCtrl")}, "Point.5", "LenParmCtrl"}},
+        {"Point on Support", {{}, {}, {Pick("Point.1")}}},
+        {"Position", {{}, {}, {Pick("Line.1"), Pick("Plane.1")}, "Profile.1"}},
+        {"Position and Flip", {{}, {}, {Pick("Line.1"), Pick("Plane.1")}, "Profile.1"}},
+        {"Position at Point", {{}, {}, {Pick("Line.1"), Pick("Plane.1")}, "Profile.1"}},
+        {"Solutions", {{}, "CurrentEditor", {Click("NextButton")}}},
+        {"Split", {{}, {}, {ClickAt({-28, 60, 20}), Pick("Plane.1"), Pick("Cylinder.1")}}},
+        {"Symbols", {{}, {}, {Pick("Point.3"), Pick("Point.4")}}},
+        {"Translate", {{}, {}, {Pick("Point.3"), Pick("Line.1", "Distance")}, "Translate.1", "Distance"}},
+        {"Value Cloud", {{}, {}, {}}},
+        {"Volume",
+         {AddRim,
+          {},
+          {Pick("Rim", "DepthTopParmCtrl"), Choose("TopLimitCombo", "Up to element"),
+           Pick("Plane.1", "DepthLimit1ParmCtrlVol")},
+          "Extrude.1",
+          "DepthLimit1ParmCtrlVol"}},
+        {"Work on Support", {{}, {}, {Pick("Plane.1"), Pick("Point.1")}}},
+    };
+    return walks;
+}
+
+std::vector<std::string> SampleNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, sample] : SampleCommand::All())
+        names.push_back(name);
+    return names;
+}
+
+class EveryPanel : public PersonAtTheWindow, public testing::WithParamInterface<std::string>
+{
+protected:
+    void Act(const std::function<void(User&)>& act)
+    {
+        window.Post(act);
+        Settle();
+    }
+
+    /// The value that has the keyboard, in the words of the table: the name that the user types it by.
+    void ExpectKeyboard(const std::string& expected, const std::string& when)
+    {
+        const ZOLDialog* focused = KeyboardControl();
+        const bool inValue =
+            focused && (focused->GetKind() == ZOLControlKind::Editor || focused->GetKind() == ZOLControlKind::Spinner);
+        if (expected.empty()) {
+            EXPECT_FALSE(inValue) << when << ": the keyboard is in " << NameInWords(*focused);
+            return;
+        }
+        const ZOLDialog* wanted = user.Control(expected).GetActionTarget();
+        EXPECT_EQ(focused, wanted) << when << ": the keyboard is in "
+                                   << (focused ? NameInWords(*focused) : std::string("nothing")) << ", not in "
+                                   << expected;
+    }
+
+    void ExpectStep(const Step& step)
+    {
+        const std::string when = GetParam() + ", after " + step.words;
+        if (step.keyboard)
+            ExpectKeyboard(*step.keyboard, when);
+    }
+};
+
+TEST_F(PersonAtTheWindow, TheKeyboardSkipsAGreyedValueForTheNextTypableOne)
+{
+    auto* panel = new ZOLDlgDialog(nullptr, "Panel");
+    (new ZOLDlgEditor(panel, "Greyed"))->SetSensitivity(Sensitivity::Off);
+    auto* greyedFrame = new ZOLDlgFrame(panel, "GreyedFrame");
+    new ZOLDlgEditor(greyedFrame, "InGreyedFrame");
+    greyedFrame->SetSensitivity(Sensitivity::Off);
+    new ZOLDlgSpinner(panel, "Typable");
+    Open(*panel);
+
+    ASSERT_NE(KeyboardControl(), nullptr);
+    EXPECT_EQ(KeyboardControl()->GetName().Std(), "Typable");
+}
+
+TEST_P(EveryPanel, FollowsTheTaskAtEveryStep)
+{
+    const auto walk = Walks().find(GetParam());
+    ASSERT_NE(walk, Walks().end()) << "No walk for the sample " << GetParam() << ": give it a row";
+    if (walk->second.furnish)
+        walk->second.furnish(workbench);
+
+    Start(GetParam().c_str());
+    Settle();
+    ASSERT_GE(user.CommandCount(), 1);
+    ExpectKeyboard(walk->second.keyboardAtStart, GetParam() + " at its start");
+    for (const Step& step : walk->second.steps) {
+        Act(step.act);
+        ExpectStep(step);
+    }
+    if (walk->second.made.empty()) {
+        Act(&User::Escape);
+        return;
+    }
+
+    Act(&User::Ok);
+    ASSERT_EQ(user.CommandCount(), 0) << GetParam() << ": OK did not end the command";
+    Act([&](User& user) { user.Edit(walk->second.made); });
+    ASSERT_GE(user.CommandCount(), 1);
+    const std::string when = "the edition of " + walk->second.made;
+    ExpectKeyboard(walk->second.keyboardInEdition, when);
+    Act(&User::Cancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, EveryPanel, testing::ValuesIn(SampleNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+} // namespace
