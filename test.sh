@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source cmake/packages.sh
-install_missing "${BUILD_PACKAGES[@]}" clang-format clang
+install_missing "${BUILD_PACKAGES[@]}" clang-format clang abigail-tools
 
 find HUXUI platform workbench tests benchmarks \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 40 -P "$(nproc)" clang-format --dry-run --Werror

@@ -45,6 +45,11 @@ function(quillon_library target framework)
     target_compile_definitions(${target} PRIVATE ZOL_FRAMEWORK="${framework}")
     # Its calls to its own functions are bound when it is linked, which spares the loader a search for each.
     target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
+    # The interface check reads the types from there; the other targets build faster without. Its baseline names the
+    # sources relative to the checkout, wherever that is.
+    if(QUILLON_INTERFACE_CHECK)
+        target_compile_options(${target} PRIVATE -g -fdebug-prefix-map=${PROJECT_SOURCE_DIR}/=)
+    endif()
 endfunction()
 
 # Shows the current folder's resources/ where the platform looks for texts: share/quillon/, beside lib/.

@@ -1,7 +1,10 @@
 #include "workbench/window/Theme.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <map>
 
 namespace {
 
@@ -433,9 +436,7 @@ QPixmap Render(void (*draw)(QPainter&), int size)
     return picture;
 }
 
-} // namespace
-
-QIcon Theme::Icon(std::string_view name)
+QIcon MakeIcon(std::string_view name)
 {
     const Picture* picture = FindPicture(name);
     if (!picture)
@@ -443,9 +444,34 @@ QIcon Theme::Icon(std::string_view name)
     if (!picture)
         return {};
     QIcon icon;
-    for (const int size : {kIconSize, kLargeIconSize, 2 * kIconSize})
+    for (const int size : {Theme::kIconSize, Theme::kLargeIconSize, 2 * Theme::kIconSize})
         icon.addPixmap(Render(picture->draw, size));
     return icon;
+}
+
+/// The icons made so far, by the name asked for. Pixmaps belong to the application, so they go with it.
+std::map<std::string, QIcon, std::less<>>& MadeIcons()
+{
+    static std::map<std::string, QIcon, std::less<>> made;
+    static bool forgetting = false;
+    if (!forgetting) {
+        forgetting = true;
+        qAddPostRoutine([] {
+            made.clear();
+            forgetting = false;
+        });
+    }
+    return made;
+}
+
+} // namespace
+
+QIcon Theme::Icon(std::string_view name)
+{
+    std::map<std::string, QIcon, std::less<>>& made = MadeIcons();
+    if (const auto found = made.find(name); found != made.end())
+        return found->second;
+    return made.emplace(name, MakeIcon(name)).first->second;
 }
 
 void Theme::PaintPointer(QPainter& painter, QPoint tip)

@@ -1,8 +1,11 @@
 #include "workbench/window/PartTree.h"
 
 #include "platform/editor/ZOLFrmEditor.h"
+#include "platform/editor/ZOLSO.h"
 #include "platform/model/ZOLFeature.h"
+#include "platform/model/ZOLIDescendants.h"
 #include "platform/model/ZOLIMechanicalFeature.h"
+#include "platform/model/ZOLIModelEvents.h"
 #include "platform/model/ZOLIPrtPart.h"
 #include "platform/model/ZOLIVisProperties.h"
 #include "workbench/user/User.h"
@@ -37,10 +40,26 @@ ZOLListValZOLISpecObject_var ListedChildren(const ZOLFeature& feature)
     return children;
 }
 
+bool IsMuted(const ZOLISpecObject_var& feature)
+{
+    const ZOLIVisProperties_var look = feature;
+    return look && !look->IsShownInViewer();
+}
+
+/// Expands each row that lists others, as a new tree shows everything; Qt expands only rows that are in a tree.
+void Expand(QTreeWidgetItem& row)
+{
+    if (row.childCount() == 0)
+        return;
+    row.setExpanded(true);
+    for (int index = 0; index < row.childCount(); ++index)
+        Expand(*row.child(index));
+}
+
 } // namespace
 
 PartTree::PartTree(const Workbench& workbench, Driver& driver, QWidget* parent)
-    : QTreeWidget(parent), _Workbench(workbench), _Driver(driver)
+    : QTreeWidget(parent), _Workbench(workbench), _Driver(driver), _Listener(MakeComponent<ZOLEventSubscriber>())
 {
     Theme::SetRole(*this, "part");
     setHeaderHidden(true);
@@ -50,59 +69,289 @@ PartTree::PartTree(const Workbench& workbench, Driver& driver, QWidget* parent)
     addTopLevelItem(new QTreeWidgetItem);
 }
 
-void PartTree::Refresh()
+PartTree::~PartTree()
 {
-    _Features.clear();
-    topLevelItem(0)->setHidden(!_Workbench.IsOpen());
-    if (_Workbench.IsOpen())
-        Mirror(*topLevelItem(0), _Workbench.Part());
+    if (_Container)
+        _Listener->RemoveCallbacksOn(_Container.Get());
 }
 
-void PartTree::Mirror(QTreeWidgetItem& item, const ZOLISpecObject_var& spec)
+void PartTree::Refresh()
+{
+    topLevelItem(0)->setHidden(!_Workbench.IsOpen());
+    if (!_Workbench.IsOpen()) {
+        if (_Container)
+            _Listener->RemoveCallbacksOn(_Container.Get());
+        _Container = {};
+        return;
+    }
+    const ZOLIContainer_var container = _Workbench.Part()->GetFeatContainer();
+    if (container.GetImpl() != _Container.Get() || _Features.empty())
+        Rebuild();
+    else if (container->GetRevision() != _Revision)
+        FollowChanges();
+    _Revision = container->GetRevision();
+    FollowLights();
+    FollowCurrent();
+}
+
+void PartTree::Rebuild()
+{
+    if (_Container)
+        _Listener->RemoveCallbacksOn(_Container.Get());
+    const ZOLIContainer_var container = _Workbench.Part()->GetFeatContainer();
+    _Container = container.GetImpl();
+    _Listener->AddCallback(container.GetImpl(), ZOLIContainer::ChangeEvent(),
+                           [this](ZOLNotification* notification) { Note(notification); });
+    _Noted.clear();
+    _Lit.clear();
+    _Lights[0] = _Lights[1] = {};
+    _Current = {};
+
+    QTreeWidgetItem& top = *topLevelItem(0);
+    for (QTreeWidgetItem* row : top.takeChildren()) {
+        Forget(*row);
+        delete row;
+    }
+    _Features.clear();
+    _Rows.clear();
+    const ZOLISpecObject_var part = _Workbench.Part();
+    _Features[&top] = {part.Get(), part.Get()};
+    _Rows[part.Get()] = &top;
+    ShowRow(top, part);
+    MatchChildren(top, part);
+}
+
+/// Mid-operation the model must not be read: the change only says which feature to look at again.
+void PartTree::Note(ZOLNotification* notification)
+{
+    const auto* event = ZOLSysDynamicCast<ZOLModelEvent>(notification);
+    const ZOLISpecObject* feature = event ? ZOLSysDynamicCast<ZOLFeature>(event->GetObject().Get()) : nullptr;
+    if (feature)
+        _Noted.push_back({feature, const_cast<ZOLISpecObject*>(feature)});
+}
+
+void PartTree::FollowChanges()
+{
+    std::unordered_set<const ZOLISpecObject*> seen;
+    std::vector<ZOLISpecObject_var> changed;
+    std::vector<ZOLISpecObject_var> lists;
+    const auto listOf = [&](QTreeWidgetItem* row) {
+        if (const ZOLISpecObject_var father = row ? FeatureOf(row) : nullptr)
+            lists.push_back(father);
+    };
+    for (const auto& [key, weak] : std::exchange(_Noted, {})) {
+        if (!seen.insert(key).second)
+            continue;
+        QTreeWidgetItem* row = RowOf(key);
+        const ZOLISpecObject_var feature = weak.Get();
+        if (row && feature && FeatureOf(row) == feature) {
+            changed.push_back(feature);
+            lists.push_back(feature);
+            if (!IsInPlace(*row, *ZOLFeature::Of(feature)))
+                listOf(row->parent());
+        } else if (row) {
+            listOf(row->parent()); // a row left by a feature that has died
+        }
+        // Its list now, or the nearest that is shown of those that hold it, which lists it with new rows.
+        if (feature) {
+            ZOLISpecObject_var father = feature->GetFather();
+            while (father && !RowOf(father.Get()))
+                father = father->GetFather();
+            if (father)
+                lists.push_back(father);
+        }
+    }
+    for (const ZOLISpecObject_var& feature : lists) {
+        if (QTreeWidgetItem* row = RowOf(feature.Get()); row && FeatureOf(row) == feature)
+            MatchChildren(*row, feature);
+    }
+    for (const ZOLISpecObject_var& feature : changed) {
+        if (QTreeWidgetItem* row = RowOf(feature.Get()); row && FeatureOf(row) == feature)
+            ShowRow(*row, feature);
+    }
+}
+
+void PartTree::FollowLights()
+{
+    const ZOLFrmEditor& editor = _Workbench.Editor();
+    const ZOLSO* sets[] = {editor.GetHSO(), editor.GetCSO()};
+    bool same = true;
+    for (int index = 0; index < 2; ++index)
+        same &= _Lights[index].set == sets[index] && _Lights[index].changes == sets[index]->GetChanges();
+    if (same)
+        return;
+
+    std::unordered_set<const ZOLISpecObject*> lit;
+    for (int index = 0; index < 2; ++index) {
+        _Lights[index] = {sets[index], sets[index]->GetChanges()};
+        for (const ZOLPathElement_var& path : *sets[index]) {
+            if (const ZOLISpecObject* feature = ZOLSysDynamicCast<ZOLFeature>(path->GetLeaf()))
+                lit.insert(feature);
+        }
+    }
+    std::swap(lit, _Lit);
+    // Those lit before, then those lit now.
+    for (const auto* before : {&lit, &_Lit}) {
+        for (const ZOLISpecObject* key : *before) {
+            if (QTreeWidgetItem* row = RowOf(key)) {
+                if (const ZOLISpecObject_var feature = FeatureOf(row); feature && feature.Get() == key)
+                    ShowRow(*row, feature);
+            }
+        }
+    }
+}
+
+void PartTree::FollowCurrent()
+{
+    const ZOLISpecObject_var current = ZOLIPrtPart_var(_Workbench.Part())->GetCurrentFeature();
+    const ZOLISpecObject_var before = _Current.Get();
+    if (current == before)
+        return;
+    _Current = current.Get();
+    for (const ZOLISpecObject_var& feature : {before, current}) {
+        if (QTreeWidgetItem* row = feature ? RowOf(feature.Get()) : nullptr; row && FeatureOf(row) == feature)
+            ShowRow(*row, feature);
+    }
+}
+
+/// Whether the feature is still listed where its row is, told from its neighbours, so that a change of its data does
+/// not cost a look at all of its father's list. When in doubt, it is not.
+bool PartTree::IsInPlace(const QTreeWidgetItem& row, const ZOLFeature& feature) const
+{
+    const QTreeWidgetItem* holder = row.parent();
+    const ZOLISpecObject_var father = holder ? FeatureOf(holder) : nullptr;
+    if (!father || feature.GetFather() != father || feature.IsRemoved() || feature.GetRole() != kFeatureList)
+        return false;
+    const int index = holder->indexOfChild(const_cast<QTreeWidgetItem*>(&row));
+    const ZOLISpecObject_var before = index > 0 ? FeatureOf(holder->child(index - 1)) : nullptr;
+    const ZOLISpecObject_var after = index + 1 < holder->childCount() ? FeatureOf(holder->child(index + 1)) : nullptr;
+    const bool followsBefore = before && ZOLFeature::Of(before)->GetRole() == kFeatureList &&
+                               ZOLFeature::Of(before)->GetNextSibling() == &feature;
+    const ZOLFeature* next = feature.GetNextSibling();
+    const bool precedesAfter = after ? next == ZOLFeature::Of(after) : next == nullptr;
+    return (followsBefore || index == 0) && precedesAfter;
+}
+
+QTreeWidgetItem* PartTree::MakeRow(const ZOLISpecObject_var& feature)
+{
+    auto* row = new QTreeWidgetItem;
+    _Features[row] = {feature.Get(), feature.Get()};
+    _Rows[feature.Get()] = row;
+    ShowRow(*row, feature);
+    MatchChildren(*row, feature);
+    return row;
+}
+
+void PartTree::MatchChildren(QTreeWidgetItem& row, const ZOLISpecObject_var& feature)
+{
+    const ZOLListValZOLISpecObject_var listed = ListedChildren(*ZOLFeature::Of(feature));
+    const int count = listed.Size();
+    const int before = row.childCount();
+    // Most changes add, remove or replace a few in a long list: only the rows between the common ends are looked at.
+    int first = 0;
+    while (first < std::min(count, before) && FeatureOf(row.child(first)) == listed[first + 1])
+        ++first;
+    int kept = 0;
+    while (kept < std::min(count, before) - first && FeatureOf(row.child(before - 1 - kept)) == listed[count - kept])
+        ++kept;
+    if (first == count && first == before)
+        return;
+
+    std::vector<QTreeWidgetItem*> old;
+    for (int index = before - kept - 1; index >= first; --index)
+        old.push_back(row.takeChild(index));
+    QList<QTreeWidgetItem*> rows;
+    for (int position = first + 1; position <= count - kept; ++position) {
+        const ZOLISpecObject_var child = listed[position];
+        QTreeWidgetItem* existing = RowOf(child.Get());
+        if (existing && FeatureOf(existing) == child) {
+            if (QTreeWidgetItem* holder = existing->parent())
+                holder->takeChild(holder->indexOfChild(existing));
+            std::erase(old, existing);
+            rows << existing;
+        } else {
+            rows << MakeRow(child);
+        }
+    }
+    for (QTreeWidgetItem* gone : old) {
+        Forget(*gone);
+        delete gone;
+    }
+    row.insertChildren(first, rows);
+    if (row.treeWidget()) {
+        if (row.childCount() > 0)
+            row.setExpanded(true);
+        for (QTreeWidgetItem* added : rows)
+            Expand(*added);
+    }
+}
+
+void PartTree::ShowRow(QTreeWidgetItem& row, const ZOLISpecObject_var& spec)
 {
     const ZOLFeature& feature = *ZOLFeature::Of(spec);
-    _Features[&item] = spec.Get();
-    item.setText(0, ToQt(feature.GetDisplayName()));
-    item.setIcon(0, IconOf(feature));
-    item.setToolTip(0, feature.GetError() ? ToQt(feature.GetError()->GetDiagnostic()) : QString());
+    row.setText(0, ToQt(feature.GetDisplayName()));
+    if (const QIcon icon = IconOf(feature); row.icon(0).cacheKey() != icon.cacheKey())
+        row.setIcon(0, icon);
+    row.setToolTip(0, feature.GetError() ? ToQt(feature.GetError()->GetDiagnostic()) : QString());
 
-    const ZOLFrmEditor& editor = _Workbench.Editor();
-    const bool lit = editor.GetHSO()->HasLeaf(&feature) || editor.GetCSO()->HasLeaf(&feature);
-    const ZOLIVisProperties_var look = spec;
-    item.setBackground(0, lit ? QBrush(Theme::kHighlight) : QBrush());
-    item.setForeground(0, look && !look->IsShownInViewer() ? QBrush(Theme::kMuted) : palette().text());
+    const bool lit = _Lit.contains(spec.Get());
+    row.setBackground(0, lit ? QBrush(Theme::kHighlight) : QBrush());
+    const QBrush ink = IsMuted(spec) ? QBrush(Theme::kMuted) : palette().text();
+    const bool otherInk = row.foreground(0) != ink;
+    row.setForeground(0, ink);
     QFont letters = font();
-    letters.setUnderline(ZOLIPrtPart_var(_Workbench.Part())->GetCurrentFeature() == spec);
+    letters.setUnderline(_Current.Get() == spec.Get());
     letters.setStrikeOut(!feature.IsActive());
-    item.setFont(0, letters);
+    row.setFont(0, letters);
 
-    const ZOLListValZOLISpecObject_var children = ListedChildren(feature);
-    while (item.childCount() > children.Size())
-        delete item.child(item.childCount() - 1);
-    while (item.childCount() < children.Size()) {
-        item.addChild(new QTreeWidgetItem);
-        item.setExpanded(true);
+    if (otherInk) {
+        for (int index = 0; index < row.childCount(); ++index) {
+            if (const ZOLISpecObject_var child = FeatureOf(row.child(index)))
+                ShowRow(*row.child(index), child);
+        }
     }
-    for (int position = 1; position <= children.Size(); ++position)
-        Mirror(*item.child(position - 1), children[position]);
+}
+
+void PartTree::Forget(QTreeWidgetItem& row)
+{
+    for (int index = 0; index < row.childCount(); ++index)
+        Forget(*row.child(index));
+    const auto found = _Features.find(&row);
+    if (found == _Features.end())
+        return;
+    if (const auto listed = _Rows.find(found->second.key); listed != _Rows.end() && listed->second == &row)
+        _Rows.erase(listed);
+    _Features.erase(found);
+}
+
+QTreeWidgetItem* PartTree::RowOf(const ZOLISpecObject* feature) const
+{
+    const auto found = _Rows.find(feature);
+    return found == _Rows.end() ? nullptr : found->second;
+}
+
+ZOLISpecObject_var PartTree::FeatureOf(const QTreeWidgetItem* row) const
+{
+    const auto found = _Features.find(row);
+    return found == _Features.end() ? nullptr : found->second.feature.Get();
 }
 
 std::optional<QPoint> PartTree::PlaceOf(const ZOLBaseUnknown* feature) const
 {
     constexpr int kIntoTheName = 70;
-    for (const auto& [item, listed] : _Features) {
-        const QRect row = visualItemRect(item);
-        if (feature && listed.Get() == feature)
-            return viewport()->mapToParent(QPoint(row.left() + kIntoTheName, row.center().y()));
-    }
-    return {};
+    const ZOLISpecObject* listed = ZOLSysDynamicCast<ZOLFeature>(const_cast<ZOLBaseUnknown*>(feature));
+    const QTreeWidgetItem* row = listed ? RowOf(listed) : nullptr;
+    if (!row || FeatureOf(row).Get() != listed)
+        return {};
+    const QRect place = visualItemRect(row);
+    return viewport()->mapToParent(QPoint(place.left() + kIntoTheName, place.center().y()));
 }
 
 ZOLISpecObject_var PartTree::FeatureAt(QPoint position) const
 {
-    const auto found = _Features.find(itemAt(position));
-    const bool onName = found != _Features.end() && visualItemRect(found->first).contains(position);
-    return onName ? found->second.Get() : nullptr;
+    const QTreeWidgetItem* row = itemAt(position);
+    const bool onName = row && visualItemRect(row).contains(position);
+    return onName ? FeatureOf(row) : nullptr;
 }
 
 void PartTree::PickOneMore(const ZOLISpecObject_var& feature)

@@ -21,7 +21,8 @@ void Apply(QApplication& application);
 /// Tells the style sheet what the widget is used as.
 void SetRole(QWidget& widget, const char* role);
 
-/// The picture of that name, or else of its first word; a null icon when there is neither.
+/// The picture of that name, or else of its first word; a null icon when there is neither. Each name is drawn once,
+/// and its icon then shared.
 QIcon Icon(std::string_view name);
 
 /// The mouse pointer, for pictures of the window.

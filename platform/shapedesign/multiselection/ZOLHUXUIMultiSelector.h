@@ -26,6 +26,8 @@ class ZOL_API ZOLHUXUIMultiSelector : public ZOLHUXUISelector
     void SetFeature(const ZOLISpecObject_var& feature, const ZOLUnicodeString& text = {}) override;
     /// Takes those features out of the list, all at once.
     void RemoveFeatures(const ZOLListValZOLISpecObject_var& features);
+    /// The same for one feature.
+    void RemoveFeature(const ZOLISpecObject_var& feature);
     /// Ends the replace mode too.
     void ReplaceFeature(const ZOLISpecObject_var& old, const ZOLISpecObject_var& replacement);
 

@@ -75,6 +75,11 @@ void ZOLHUXUIMultiSelector::RemoveFeatures(const ZOLListValZOLISpecObject_var& f
     ShowSummary();
 }
 
+void ZOLHUXUIMultiSelector::RemoveFeature(const ZOLISpecObject_var& feature)
+{
+    RemoveFeatures({feature});
+}
+
 void ZOLHUXUIMultiSelector::ReplaceFeature(const ZOLISpecObject_var& old, const ZOLISpecObject_var& replacement)
 {
     _List->ReplaceFeature(old, replacement);

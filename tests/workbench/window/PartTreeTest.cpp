@@ -1,0 +1,155 @@
+// The tree follows the part's changes row by row, and shows after each what a tree made afresh would show.
+
+#include "tests/workbench/window/PersonAtTheWindow.h"
+#include "workbench/user/Journey.h"
+
+#include "platform/model/ZOLFeature.h"
+#include "platform/model/ZOLIContainer.h"
+#include "platform/model/ZOLIVisProperties.h"
+#include "platform/model/ZOLTransactions.h"
+
+#include <QSignalSpy>
+
+#include <set>
+
+namespace {
+
+class Postbox : public Driver
+{
+public:
+    void Post(std::function<void(User&)>) override {}
+};
+
+/// Every row, in order, with all that it shows.
+std::string Rows(const QTreeWidget& tree)
+{
+    std::string rows;
+    const auto describe = [&](const auto& self, const QTreeWidgetItem& row, int depth) -> void {
+        const QFont font = row.font(0);
+        rows += std::string(2 * depth, ' ') + row.text(0).toStdString() + " icon " +
+                std::to_string(row.icon(0).cacheKey()) + " tip '" + row.toolTip(0).toStdString() + "' back " +
+                row.background(0).color().name().toStdString() + std::to_string(row.background(0).style()) + " ink " +
+                row.foreground(0).color().name().toStdString() + (font.underline() ? " underlined" : "") +
+                (font.strikeOut() ? " struck" : "") + (row.isHidden() ? " hidden" : "") +
+                (row.isExpanded() ? " expanded" : "") + '\n';
+        for (int index = 0; index < row.childCount(); ++index)
+            self(self, *row.child(index), depth + 1);
+    };
+    for (int index = 0; index < tree.topLevelItemCount(); ++index)
+        describe(describe, *tree.topLevelItem(index), 0);
+    return rows;
+}
+
+class TreeOfThePart : public WorkbenchTest
+{
+protected:
+    std::string Afresh() const
+    {
+        Postbox postbox;
+        PartTree fresh(workbench, postbox, nullptr);
+        fresh.Refresh();
+        return Rows(fresh);
+    }
+
+    Application application;
+    Postbox postbox;
+    PartTree tree{workbench, postbox, nullptr};
+};
+
+class TreeInJourney : public TreeOfThePart, public testing::WithParamInterface<std::string>
+{};
+
+TEST_P(TreeInJourney, ShowsAfterEachStepWhatAFreshTreeWould)
+{
+    tree.Refresh();
+    int steps = 0;
+    user.afterStep = [&](const std::string& step) {
+        ++steps;
+        tree.Refresh();
+        ASSERT_EQ(Rows(tree), Afresh()) << "after step " << steps << ": " << step;
+    };
+    EXPECT_EQ(Journey::All().at(GetParam())->Play(user), "");
+}
+
+std::vector<std::string> JourneyNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, journey] : Journey::All())
+        names.push_back(name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(, TreeInJourney, testing::ValuesIn(JourneyNames()),
+                         [](const testing::TestParamInfo<std::string>& journey) {
+                             std::string name = journey.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
+
+TEST_F(TreeOfThePart, ShowsAgainOnlyTheRowsOfWhatChanged)
+{
+    tree.Refresh();
+    const auto feature = [&](const char* name) { return ZOLFeature::Of(Feature(name)); };
+    // As one step of the history, which a command would make.
+    const auto doStep = [&](const std::function<void()>& change) {
+        user.Do("Change", [&] {
+            ZOLTransactions& history = workbench.Part()->GetFeatContainer()->GetTransactions();
+            const ZOLTransactions::Id step = history.Begin();
+            change();
+            history.Commit(step);
+        });
+    };
+    const auto rename = [&](const char* from, const char* to) {
+        return [=] { doStep([&] { feature(from)->SetAlias(to); }); };
+    };
+    const auto hide = [&](const char* name) {
+        return [=] { doStep([&] { ZOLIVisProperties_var(feature(name))->SetHidden(true); }); };
+    };
+    // Line.1 is built on Point.1: without it, the line is marked in error.
+    const auto removeItsInput = [&] {
+        doStep([&] {
+            feature("Point.1")->Remove();
+            feature("Line.1")->Update();
+        });
+    };
+    const struct
+    {
+        const char* step;
+        std::function<void()> action;
+        std::set<std::string> rowsShownAgain; ///< by their names after the step
+        int rowsAdded = 0;
+        int rowsRemoved = 0;
+    } steps[] = {
+        {"rename", rename("Point.2", "Corner"), {"Corner"}},
+        {"undo the rename", [&] { user.Undo(); }, {"Point.2"}},
+        {"redo the rename", [&] { user.Redo(); }, {"Corner"}},
+        {"hide", hide("Point.3"), {"Point.3"}},
+        {"pick", [&] { user.Pick("Point.4"); }, {"Point.4"}},
+        {"pick another", [&] { user.Pick("Line.2"); }, {"Point.4", "Line.2"}},
+        {"mark in error", removeItsInput, {"Line.1"}, 0, 1},
+        {"undo the error", [&] { user.Undo(); }, {"Line.1"}, 1, 0},
+        {"redo the error", [&] { user.Redo(); }, {"Line.1"}, 0, 1},
+    };
+
+    for (const auto& [step, action, rowsShownAgain, rowsAdded, rowsRemoved] : steps) {
+        QSignalSpy shown(tree.model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy added(tree.model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(tree.model(), &QAbstractItemModel::rowsRemoved);
+        action();
+        tree.Refresh();
+
+        std::set<std::string> names;
+        for (const QList<QVariant>& change : shown)
+            names.insert(change.at(0).toModelIndex().data().toString().toStdString());
+        EXPECT_EQ(names, rowsShownAgain) << step;
+        EXPECT_EQ(added.count(), rowsAdded) << step;
+        EXPECT_EQ(removed.count(), rowsRemoved) << step;
+        ASSERT_EQ(Rows(tree), Afresh()) << step;
+    }
+    EXPECT_NE(Rows(tree).find("Line.1 icon " + std::to_string(Theme::Icon("I_Error").cacheKey()) +
+                              " tip 'Its input Point.1 has been deleted.'"),
+              std::string::npos)
+        << Rows(tree);
+}
+
+} // namespace
