@@ -34,6 +34,9 @@ struct ZOLControlDescription
     ZOLUnicodeString help;
     ZOLString icon;
     ZOLUnicodeString text;
+    /// Why the field kept its value at the action whose notice the host last took: a host marks the field with it
+    /// for as long as it shows that notice. Empty otherwise.
+    ZOLUnicodeString refusal;
 
     bool checked = false;
     bool highlighted = false; ///< the field that the next pick goes to

@@ -2,6 +2,7 @@
 
 #include "workbench/user/User.h"
 
+#include "platform/dialog/host/ZOLDialogHost.h"
 #include "platform/editor/host/ZOLEditorHost.h"
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
 
@@ -93,7 +94,9 @@ void User::Point(ZOLViewer& viewer, ZOLPointerAction action, Pixel pixel)
         throw Refusal(Message().empty() ? refusal : refusal + ": " + Message());
     const bool passing = action == ZOLPointerAction::Move || action == ZOLPointerAction::Leave;
     if (!passing) {
-        // A click is the next action, also where no step follows it, as in the window.
+        // A click is the next action, also where no step follows it, as in the window: what the last notice told,
+        // and the field that it marked, are done with.
+        ZOLDialogHost::TakeNotice();
         _Notice.clear();
         if (!ZOLDialogHost::GetMenuEntries().empty())
             ZOLDialogHost::CloseMenu();

@@ -298,7 +298,10 @@ private:
     void Show(const ZOLControlDescription& description) override
     {
         TextView::Show(description);
-        Theme::SetRole(*this, description.highlighted ? "activeSelector" : description.readOnly ? "readOnly" : "");
+        Theme::SetRole(*this, !description.refusal.IsEmpty() ? "refused"
+                              : description.highlighted      ? "activeSelector"
+                              : description.readOnly         ? "readOnly"
+                                                             : "");
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -326,7 +329,7 @@ private:
     {
         TextView::Show(description);
         setButtonSymbols(description.readOnly ? NoButtons : UpDownArrows);
-        Theme::SetRole(*this, description.readOnly ? "readOnly" : "");
+        Theme::SetRole(*this, !description.refusal.IsEmpty() ? "refused" : description.readOnly ? "readOnly" : "");
     }
 
     StepEnabled stepEnabled() const override { return isReadOnly() ? StepNone : StepUpEnabled | StepDownEnabled; }

@@ -40,7 +40,8 @@ void ControlView::Refresh()
 {
     const ZOLControlDescription description = _Control->Describe();
     Widget()->setEnabled(_Control->IsEnabled());
-    Widget()->setToolTip(ToQt(description.help));
+    // A field that kept its value says why beside it, as long as the prompt does.
+    Widget()->setToolTip(ToQt(description.refusal.IsEmpty() ? description.help : description.refusal));
     Show(description);
 }
 

@@ -52,6 +52,8 @@ QLineEdit[role="activeSelector"] { background: #2f6fd0; border-color: #1d4f9c; c
 QLineEdit[role="selector"]:disabled { background: #eceef2; border-color: #cfd5de; color: #969eaa; }
 QLineEdit[role="activeSelector"]:disabled { background: #d6e2f6; border: 2px dashed #2f6fd0; padding: 1px; color: #1d4f9c; }
 
+QLineEdit[role="refused"], QAbstractSpinBox[role="refused"] {
+    background: #fdecea; border: 2px solid #b3261e; border-radius: 2px; padding: 1px; }
 QLineEdit[role="readOnly"], QAbstractSpinBox[role="readOnly"] {
     background: #eceef2; border: 1px solid #cfd5de; border-radius: 2px; padding: 2px; }
 

@@ -39,6 +39,7 @@ public:
 
     /// What the controls told the user during the actions since the last call, such as why a field kept its value;
     /// empty when they told nothing. Each `Perform` starts without. A host shows it until the user's next action.
+    /// When it tells why a field kept its value, that field describes it as its `refusal` until the next call.
     static ZOLUnicodeString TakeNotice();
 
     /// The entries of the open contextual menu; empty when none is open. The menus of a control and of the frames

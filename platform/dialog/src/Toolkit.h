@@ -16,8 +16,15 @@ struct ToolkitState
     std::vector<ZOLDlgWindow*> windows;
     std::vector<ZOLSysWeakRef<ZOLDlgContextualMenu>> openMenus;
     ZOLDialogHost::ModalHook modalHook;
-    ZOLUnicodeString notice; ///< what the controls told the user during the last action
+    ZOLUnicodeString notice;              ///< what the controls told the user during the last action
+    ZOLSysWeakRef<ZOLDialog> noticeField; ///< the field that the notice speaks of
+    /// The notice last taken and its field, which the field describes as its refusal while the host shows it.
+    ZOLSysWeakRef<ZOLDialog> refusedField;
+    ZOLUnicodeString refusal;
 };
+
+/// A field keeps its value against what was typed, and tells why.
+void TellRefusal(const ZOLDialog& field, const ZOLUnicodeString& why);
 
 ToolkitState& Toolkit();
 

@@ -43,7 +43,7 @@ protected:
         if (steps)
             parameter->Step(action.steps);
         else if (!IsShownAgain(action.text, parameter->Show()))
-            Valuate(*parameter, action.text);
+            Valuate(*parameter, action.text, *this);
         if (parameter->AsReal() != before)
             _Editor.Notify(GetValueChangedNotification());
         return true;
@@ -61,11 +61,11 @@ private:
     }
 
     /// A text that the parameter refuses leaves its value as it was, and the user is told why.
-    static void Valuate(ZOLICkeParm& parameter, const ZOLUnicodeString& typed)
+    static void Valuate(ZOLICkeParm& parameter, const ZOLUnicodeString& typed, const ZOLDialog& field)
     {
         ZOLUnicodeString why;
         if (Failed(parameter.ValuateFromText(typed, &why)))
-            Toolkit().notice = why;
+            TellRefusal(field, why);
     }
 
     ZOLCkeParamFrame& _Editor;

@@ -3,6 +3,7 @@
 #include "platform/core/ZOLError.h"
 #include "platform/dialog/ZOLDlgMenu.h"
 #include "platform/dialog/ZOLDlgWindow.h"
+#include "platform/dialog/src/Toolkit.h"
 
 #include <algorithm>
 #include <string>
@@ -218,6 +219,8 @@ ZOLControlDescription ZOLDialog::Describe() const
     description.help = GetLongHelp();
     description.icon = _Icon;
     description.highlighted = _Highlighted;
+    if (Toolkit().refusedField.Get() == this)
+        description.refusal = Toolkit().refusal;
     CompleteDescription(description);
     return description;
 }

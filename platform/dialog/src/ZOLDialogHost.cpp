@@ -115,6 +115,7 @@ std::string ZOLDialogHost::Perform(ZOLDialog& control, const ZOLUserAction& acti
     const bool opensMenu = action.kind == ZOLUserAction::Kind::OpenMenu;
     bool done = false;
     Toolkit().notice = {};
+    Toolkit().noticeField = {};
     ZOLEventLoop::Dispatch([&] {
         const ZOLVar<ZOLDialog> target = control.GetActionTarget();
         // A menu is still open while its entry acts, because closing it may remove the entry's callbacks.
@@ -148,7 +149,16 @@ bool ZOLDialogHost::OpenMenus(ZOLDialog& control, const ZOLUserAction& action)
 
 ZOLUnicodeString ZOLDialogHost::TakeNotice()
 {
-    return std::exchange(Toolkit().notice, {});
+    ToolkitState& toolkit = Toolkit();
+    toolkit.refusedField = std::exchange(toolkit.noticeField, {});
+    toolkit.refusal = toolkit.refusedField ? toolkit.notice : ZOLUnicodeString();
+    return std::exchange(toolkit.notice, {});
+}
+
+void TellRefusal(const ZOLDialog& field, const ZOLUnicodeString& why)
+{
+    Toolkit().notice = why;
+    Toolkit().noticeField = const_cast<ZOLDialog*>(&field);
 }
 
 std::vector<ZOLDialog*> ZOLDialogHost::GetMenuEntries()

@@ -51,10 +51,10 @@ std::optional<int> WholeNumberIn(const ZOLUnicodeString& typed)
 
 /// A typed text that a field keeps its value against is never dropped without a word: the user is told why, in the
 /// words that a parameter's field uses.
-void TellRefused(std::string_view why, const ZOLUnicodeString& typed)
+void TellRefused(const ZOLDialog& field, std::string_view why, const ZOLUnicodeString& typed)
 {
-    Toolkit().notice =
-        ZOLMsgCatalog::BuildMessage("ZOLICkeParm", why, {typed.Strip(ZOLUnicodeString::StripMode::Both)});
+    TellRefusal(field,
+                ZOLMsgCatalog::BuildMessage("ZOLICkeParm", why, {typed.Strip(ZOLUnicodeString::StripMode::Both)}));
 }
 
 /// A button must never be blank.
@@ -141,7 +141,7 @@ bool ZOLDlgEditor::Perform(const ZOLUserAction& action)
     if (!HasStyle(kInteger) || WholeNumberIn(action.text))
         SetText(action.text, true);
     else
-        TellRefused("NotAnInteger", action.text);
+        TellRefused(*this, "NotAnInteger", action.text);
     return true;
 }
 
@@ -173,7 +173,7 @@ bool ZOLDlgSpinner::Perform(const ZOLUserAction& action)
     const double stepped = _Value + action.steps * (_Maximum - _Minimum) / _Steps;
     const std::optional<double> typed = action.kind == Action::Step ? stepped : NumberIn(action.text);
     if (!typed)
-        TellRefused("NotANumber", action.text);
+        TellRefused(*this, "NotANumber", action.text);
     const double wanted = typed.value_or(_Value);
     if (std::clamp(wanted, _Minimum, _Maximum) != _Value)
         SetCurrentValue(wanted, true);

@@ -25,6 +25,7 @@ constexpr double kLargestTypedValue = 2e9;
 struct Kind
 {
     Magnitude magnitude;
+    const char* key;         ///< of the words that tell of the kind in the catalogue
     const char* literalType; ///< as `InstanciateLitteral` names it
     const char* unit;
     double storedPerReal;
@@ -39,10 +40,10 @@ ZOLFeatureType LiteralType(const char* name, const char* stem)
 }
 
 const Kind kinds[] = {
-    {Magnitude::Real, "Real", "", 1.0, 0.1, 6, LiteralType("RealLiteral", "Real")},
-    {Magnitude::Integer, "Integer", "", 1.0, 1.0, 0, LiteralType("IntegerLiteral", "Integer")},
-    {Magnitude::Length, "Longueur", "mm", 1000.0, 1.0, 3, LiteralType("LengthLiteral", "Length")},
-    {Magnitude::Angle, "Angle", "deg", 1.0 / kRadiansPerDegree, 1.0, 3, LiteralType("AngleLiteral", "Angle")},
+    {Magnitude::Real, "Real", "Real", "", 1.0, 0.1, 6, LiteralType("RealLiteral", "Real")},
+    {Magnitude::Integer, "Integer", "Integer", "", 1.0, 1.0, 0, LiteralType("IntegerLiteral", "Integer")},
+    {Magnitude::Length, "Length", "Longueur", "mm", 1000.0, 1.0, 3, LiteralType("LengthLiteral", "Length")},
+    {Magnitude::Angle, "Angle", "Angle", "deg", 1.0 / kRadiansPerDegree, 1.0, 3, LiteralType("AngleLiteral", "Angle")},
 };
 
 struct Unit
@@ -71,8 +72,15 @@ const Kind& KindOf(const ZOLFeature& parameter)
     return found == std::end(kinds) ? kinds[0] : *found;
 }
 
-/// Gives the key of what is wrong with the text, or null.
-const char* Parse(const ZOLUnicodeString& typed, Magnitude magnitude, double& value)
+/// What is wrong with a typed text: the key of the reason in the catalogue, and for a number in a unit of another
+/// kind, that kind.
+struct Fault
+{
+    const char* key = nullptr;
+    Magnitude typedKind = Magnitude::Real;
+};
+
+Fault Parse(const ZOLUnicodeString& typed, Magnitude magnitude, double& value)
 {
     const ZOLUnicodeString stripped = typed.Strip(ZOLUnicodeString::StripMode::Both);
     std::string_view text = stripped;
@@ -80,21 +88,39 @@ const char* Parse(const ZOLUnicodeString& typed, Magnitude magnitude, double& va
         text.remove_prefix(1);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range)
-        return "OutOfRange";
+        return {"OutOfRange"};
     if (error != std::errc() || !std::isfinite(value))
-        return "NotANumber";
+        return {"NotAValue"};
 
     std::string_view symbol = text.substr(end - text.data());
     symbol.remove_prefix(std::min(symbol.find_first_not_of(' '), symbol.size()));
     if (!symbol.empty()) {
         const auto unit = std::ranges::find(kUnits, symbol, &Unit::symbol);
-        if (unit == std::end(kUnits) || unit->magnitude != magnitude)
-            return "WrongUnit";
+        if (unit == std::end(kUnits))
+            return {"NotAValue"};
+        if (unit->magnitude != magnitude)
+            return {"OtherKind", unit->magnitude};
         value *= unit->stored;
     }
     if (magnitude == Magnitude::Integer && value != std::round(value))
-        return "NotAnInteger";
-    return std::abs(value) <= kLargestTypedValue ? nullptr : "OutOfRange";
+        return {"NotAnInteger"};
+    return {std::abs(value) <= kLargestTypedValue ? nullptr : "OutOfRange"};
+}
+
+/// Tells a text that is no value of the kind at all from a number in a unit of another kind.
+ZOLUnicodeString Reason(const Fault& fault, const ZOLUnicodeString& typed, const ZOLUnicodeString& parameter,
+                        Magnitude magnitude)
+{
+    constexpr const char* kCatalogue = "ZOLICkeParm";
+    const auto word = [&](Magnitude kind) {
+        return ZOLMsgCatalog::BuildMessage(kCatalogue, std::string("Kind.") + KindOf(kind).key);
+    };
+    const std::string_view key = fault.key;
+    if (key == "NotAValue")
+        return ZOLMsgCatalog::BuildMessage(kCatalogue, "NotAValue." + std::string(KindOf(magnitude).key), {typed});
+    if (key == "OtherKind")
+        return ZOLMsgCatalog::BuildMessage(kCatalogue, key, {typed, parameter, word(fault.typedKind), word(magnitude)});
+    return ZOLMsgCatalog::BuildMessage(kCatalogue, key, {typed, parameter});
 }
 
 void PublishValue(ZOLFeature& parameter)
@@ -162,14 +188,14 @@ class Parameter : public ZOLExtension<ZOLICkeParm, ZOLFeature>
     ZOLStatus ValuateFromText(const ZOLUnicodeString& text, ZOLUnicodeString* reason) override
     {
         double value = 0.0;
-        const char* fault = HasFormula() ? "HasFormula" : Parse(text, GetMagnitude(), value);
-        if (!fault && _Manipulator && !_Manipulator->Allows(value))
-            fault = "OutOfRange";
-        if (!fault)
+        Fault fault = HasFormula() ? Fault{"HasFormula"} : Parse(text, GetMagnitude(), value);
+        if (!fault.key && _Manipulator && !_Manipulator->Allows(value))
+            fault = {"OutOfRange"};
+        if (!fault.key)
             Store(Self(), value);
         else if (reason)
-            *reason = ZOLMsgCatalog::BuildMessage("ZOLICkeParm", fault, {text, Name()});
-        return fault ? kFail : kOk;
+            *reason = Reason(fault, text, Name(), GetMagnitude());
+        return fault.key ? kFail : kOk;
     }
 
     void Step(int steps) override

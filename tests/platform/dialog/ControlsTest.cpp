@@ -143,13 +143,15 @@ TEST_F(Controls, AParametersFieldTellsWhyItKeepsItsValueAndDoesNotRoundIt)
     length->GetManipulator()->SetRange(0, Bound::Included, 100, Bound::Included);
     ZOLDialog* field = (new ZOLCkeParamFrame(panel, "Length", length, ZOLCkeWithSpinner))->GetActionTarget();
 
-    const std::pair<const char*, const char*> refusals[] = {{"10mm5", "\"10mm5\" is not in a unit that suits Length."},
-                                                            {"abc", "\"abc\" is not a number."},
-                                                            {"500", "500 is out of range for Length."}};
+    const std::pair<const char*, const char*> refusals[] = {
+        {"10mm5", "\"10mm5\" is not a length, such as 25mm or 2.5cm."},
+        {"5deg", "\"5deg\" is an angle, and Length takes a length."},
+        {"500", "500 is out of range for Length."}};
     for (const auto& [typed, why] : refusals) {
         EXPECT_EQ(Do(field, Action::Type(typed)), "");
         EXPECT_EQ(ZOLDialogHost::TakeNotice(), why);
         EXPECT_EQ(field->Describe().text, "42.426mm");
+        EXPECT_EQ(field->Describe().refusal, why) << "until the next notice is taken";
     }
     for (const char* shownAgain : {"42.426mm", " 42.426 ", "42.426 mm"})
         Do(field, Action::Type(shownAgain));
@@ -158,6 +160,7 @@ TEST_F(Controls, AParametersFieldTellsWhyItKeepsItsValueAndDoesNotRoundIt)
     Do(field, Action::Type("abc"));
     Do(field, Action::Step(1)); // the next action has nothing to tell
     EXPECT_TRUE(ZOLDialogHost::TakeNotice().IsEmpty());
+    EXPECT_TRUE(field->Describe().refusal.IsEmpty());
     EXPECT_DOUBLE_EQ(ZOLStoredValueOf(length), 43.4264069);
     Do(field, Action::Type("42.43"));
     EXPECT_EQ(ZOLStoredValueOf(length), 42.43);
@@ -179,6 +182,8 @@ TEST_F(Controls, ANumberFieldTellsWhyItKeepsItsValue)
     for (const auto& [field, typed, why] : refusals) {
         Do(field, Action::Type(typed));
         EXPECT_EQ(ZOLDialogHost::TakeNotice(), why);
+        EXPECT_EQ(field->Describe().refusal, why);
+        EXPECT_TRUE(panel->Describe().refusal.IsEmpty());
     }
     EXPECT_EQ(spinner->GetCurrentValue(), 4);
     EXPECT_EQ(editor->GetText(), "3");

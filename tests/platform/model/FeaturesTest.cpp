@@ -216,6 +216,35 @@ TEST_F(Features, TypedValuesAreConvertedOrRefused)
     EXPECT_EQ(length->Show(), "-50mm");
 }
 
+TEST_F(Features, ARefusalTellsANumberInAnotherKindOfUnitFromATextThatIsNoValue)
+{
+    using ZOLCke::Magnitude;
+    const struct
+    {
+        Magnitude magnitude;
+        const char* typed;
+        const char* why;
+    } cases[] = {
+        {Magnitude::Length, "10mm5", "\"10mm5\" is not a length, such as 25mm or 2.5cm."},
+        {Magnitude::Length, "abc", "\"abc\" is not a length, such as 25mm or 2.5cm."},
+        {Magnitude::Length, "5deg", "\"5deg\" is an angle, and Value takes a length."},
+        {Magnitude::Angle, "5 mm", "\"5 mm\" is a length, and Value takes an angle."},
+        {Magnitude::Angle, "30degs", "\"30degs\" is not an angle, such as 30deg or 0.5rad."},
+        {Magnitude::Real, "2cm", "\"2cm\" is a length, and Value takes a number without a unit."},
+        {Magnitude::Real, "2x", "\"2x\" is not a number."},
+        {Magnitude::Integer, "3rad", "\"3rad\" is an angle, and Value takes a whole number without a unit."},
+        {Magnitude::Integer, "1.5", "\"1.5\" is not a whole number."},
+        {Magnitude::Integer, "one", "\"one\" is not a whole number."},
+    };
+    for (const auto& [magnitude, typed, why] : cases) {
+        const ZOLICkeParm_var parameter = ZOLCreateParameter(nullptr, magnitude, "Value", 1);
+        ZOLUnicodeString reason;
+        EXPECT_EQ(parameter->ValuateFromText(typed, &reason), kFail) << typed;
+        EXPECT_EQ(std::string_view(reason), why);
+        EXPECT_EQ(ZOLStoredValueOf(parameter), 1);
+    }
+}
+
 TEST_F(Features, LengthsAndAnglesShowToAThousandthOrThreeDigitsAndKeepTheirValue)
 {
     const struct

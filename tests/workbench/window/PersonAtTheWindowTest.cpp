@@ -72,21 +72,30 @@ TEST_F(PersonAtTheWindow, HearsWhyATypedLengthIsRefusedUntilTheNextAction)
 {
     Start("Offset");
     Click(Viewer(), PlaceOf({0, 40, 30}));
-    const std::pair<const char*, const char*> refusals[] = {{"10mm5", "\"10mm5\" is not in a unit that suits Offset."},
-                                                            {"abc", "\"abc\" is not a number."}};
+    const std::pair<const char*, const char*> refusals[] = {
+        {"10mm5", "\"10mm5\" is not a length, such as 25mm or 2.5cm."},
+        {"5deg", "\"5deg\" is an angle, and Offset takes a length."}};
+    // The field is marked too, and says why beside it.
+    const auto marked = [&] {
+        return WidgetOf("Length").property("role").toString() == "refused" ? WidgetOf("Length").toolTip().toStdString()
+                                                                           : "";
+    };
     for (const auto& [typed, why] : refusals) {
         TypeOver("Length", typed);
         Key(Qt::Key_Return);
         EXPECT_EQ(WidgetOf("Length").property("text").toString(), "10mm");
         EXPECT_EQ(PromptText(), why);
+        EXPECT_EQ(marked(), why);
         EXPECT_EQ(user.CommandCount(), 1);
     }
 
     QTest::mouseMove(window.windowHandle(), InWindow(Viewer(), {20, 20}));
     Settle();
-    EXPECT_EQ(PromptText(), "\"abc\" is not a number.");
+    EXPECT_EQ(PromptText(), refusals[1].second);
+    EXPECT_EQ(marked(), refusals[1].second);
     Click(Viewer(), {20, 20});
     EXPECT_EQ(PromptText(), user.Prompt());
+    EXPECT_EQ(marked(), "");
 }
 
 TEST_F(PersonAtTheWindow, EnterTakesAValueThatTheFieldShowsRounded)

@@ -86,13 +86,17 @@ void RefusedLength(User& user)
 {
     user.Start("Offset");
     user.Pick("Point.3");
-    for (const auto& [typed, why] : {std::pair{"10mm5", "is not in a unit"}, {"abc", "is not a number"}}) {
+    // The field that refused is marked with the reason as long as the prompt tells it.
+    const auto refusal = [&] { return user.Control("Length").GetActionTarget()->Describe().refusal.Std(); };
+    for (const auto& [typed, why] :
+         {std::pair{"10mm5", "is not a length"}, {"5deg", "is an angle, and Offset takes a length"}}) {
         user.Type("Length", typed);
         CheckEqual(user.Text("Length"), "10mm");
         CHECK(AnyContains({user.Notice()}, why));
+        CheckEqual(refusal(), user.Notice());
     }
     user.Type("Length", "25mm");
-    CHECK(user.Notice().empty());
+    CHECK(user.Notice().empty() && refusal().empty());
     user.Ok();
     CHECK(IsNear(PositionOf(user.Feature("Offset.1")), {60, 40, 25}));
 }

@@ -63,6 +63,7 @@ public:
             return kFail;
         if (Current().Lists(element, list))
             return kFalse;
+        RecordForUndo();
         Current().Declare(element, list);
         return kOk;
     }
@@ -71,6 +72,7 @@ public:
     {
         if (!replacement || !IsList(list) || (replacement != element && Current().Lists(replacement, list)))
             return kFail;
+        RecordForUndo();
         return Current().Replace(element, replacement, list) ? kOk : kFail;
     }
 
@@ -257,9 +259,10 @@ private:
         return _Kept->results;
     }
 
-    /// Lets the running command undo a removal. Once it has ended, the entry has nothing left to restore.
+    /// Lets the running command undo a change of its lists, so that a pick or a removal can be a step. Once it has
+    /// ended, the entry has nothing left to restore.
     ///
-    /// The results are copied whole, so the removals of one click share the copy taken before the first of them: a
+    /// The results are copied whole, so the changes of one click share the copy taken before the first of them: a
     /// click is one step of the command, and nothing has been recorded since. Removing many elements then takes
     /// linear time.
     void RecordForUndo()
