@@ -14,13 +14,14 @@ inline void HighlightHeldIn(const ZOLDialog& panel, ZOLSO* highlighted)
 {
     if (!highlighted)
         return;
+    // The panel itself may not be shown yet; a hidden part of it holds nothing that the user sees.
     const auto add = [highlighted](const auto& self, const ZOLDialog& control) -> void {
-        if (control.GetVisibility() == Visibility::Hidden)
-            return;
         if (const auto* field = ZOLSysDynamicCast<ZOLHUXUISelector>(&control); field && field->GetFeature())
             highlighted->AddElement(field->GetFeature().Get(), false);
-        for (const ZOLDialog* child : control.GetChildren())
-            self(self, *child);
+        for (const ZOLDialog* child : control.GetChildren()) {
+            if (child->GetVisibility() != Visibility::Hidden)
+                self(self, *child);
+        }
     };
     add(add, panel);
     highlighted->EndAddElements();

@@ -1,4 +1,5 @@
 #include "ImmersiveCommand.h"
+#include "FieldsPanel.h"
 
 #include "platform/dialog/ZOLCkeParamFrame.h"
 #include "platform/immersive/ZOLVidControls.h"
@@ -159,7 +160,7 @@ void ImmersiveCommand::Refresh()
 {
     ShowFeature();
     AppendDimensions(nullptr);
-    ZOLHUXUIHighlight(_Feature);
+    ShowHeld();
     _Dialog->SetOKSensitivity(SensitiveIf(IsComplete()));
     _Dialog->SetPREVIEWSensitivity(SensitiveIf(IsComplete()));
     if (const ZOLDialogState* state = GetCurrentState(); state && IsComplete() != (state == _Ready))
@@ -171,6 +172,16 @@ void ImmersiveCommand::Refresh()
         RunUpdate(_Feature, false, true);
         _UpdateReportMode = true;
     }
+}
+
+/// The feature is lit, and what its fields hold, so that the user sees the inputs as much as the result.
+void ImmersiveCommand::ShowHeld()
+{
+    if (!GetHSO())
+        return;
+    GetHSO()->Empty(false);
+    ZOLHUXUIHighlight(_Feature, false);
+    HighlightHeldIn(*_Dialog.Get(), GetHSO());
 }
 
 bool ImmersiveCommand::UpdateOKAction(void* data)

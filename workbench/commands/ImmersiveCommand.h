@@ -83,6 +83,7 @@ protected:
 private:
     bool CanBuildOn(ZOLDialogAgent*, void*);
     bool TakePick(void*);
+    void ShowHeld();
 
     ZOLHUXUIFeatureAgent_var _Agent;
     /// Valued when the feature gains or loses the last input that it needs.

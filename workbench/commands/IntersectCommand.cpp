@@ -68,6 +68,7 @@ private:
         const auto agent = MakeComponent<ZOLHUXUIFeatureAgent>(field->GetName() + "Agent");
         const ZOLDiaAction take{[=, this] {
             field->SetFeature(agent->GetFeature());
+            _Panel->ShowHeldIn(GetHSO());
             agent->InitializeAcquisition();
             (_Intersect.Get()->*set)(field->GetFeature());
             PreviewSolutions();

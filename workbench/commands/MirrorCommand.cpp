@@ -1,6 +1,7 @@
 // Mirror: the least that a transformation command on ZOLHUXUITransform can be. It copies one or many elements to the
 // other side of a plane. This is the worked example of docs/writing-a-transformation.md.
 
+#include "workbench/commands/FieldsPanel.h"
 #include "workbench/commands/SampleCommand.h"
 
 #include "multiselection/ZOLHUXMSManager.h"
@@ -350,8 +351,8 @@ private:
             _Panel->SetTransformedFeature(element);
             ZOLHUXUIHighlight(element, /*notify=*/false);
         }
-        _HighlightSet->EndAddElements();
         _Panel->plane->SetFeature(Plane());
+        HighlightHeldIn(*_Panel, _HighlightSet);
         UpdatePanelButtons();
     }
 
@@ -419,6 +420,14 @@ private:
     void BeforePreviewDone() override {}
     void AfterPreviewDone() override {}
     void ReactivateTransform() override {}
+
+    /// The base lights the elements again as the list is closed; what the other field holds is lit with them.
+    bool ManageIndToTransform(void* data) override
+    {
+        const bool done = ZOLHUXUITransform::ManageIndToTransform(data);
+        HighlightHeldIn(*_Panel, _HighlightSet);
+        return done;
+    }
     void AddDimensionFeatures(ZOLListValZOLISpecObject_var&) override {}
     void PrepareResultFeature(const ZOLISpecObject_var&) override {}
     void BeginCancel() override {}

@@ -86,6 +86,7 @@ class PositionCommand : public FrameSample
 
     void PositioningModified()
     {
+        HighlightHeldIn(*GiveMyPanel(), GetHSO());
         const bool complete = _Transfo->GetProfile() && _Transfo->GetTargetPlane();
         GiveMyPanel()->SetOKSensitivity(SensitiveIf(complete));
         if (!complete)
@@ -180,6 +181,7 @@ private:
             return true;
         }});
         AddTransition(field.state, next, IsOutputSetCondition(agent), {[=, this] {
+                          ZOLHUXUINoHighlight(selector->GetFeature());
                           selector->SetFeature(agent->GetFeature());
                           std::invoke(set, *_Transfo, agent->GetFeature());
                           agent->InitializeAcquisition();

@@ -67,6 +67,7 @@ private:
     void Take(const ZOLISpecObject_var& feature, const ZOLPathElement& path)
     {
         _Active->SetFeature(feature);
+        GiveMyPanel()->ShowHeldIn(GetHSO());
         if (_Active == _Element) {
             _Split->SetElementToCut(feature);
             _Services.StorePickingInformation(feature, &path);

@@ -1,5 +1,6 @@
 // Translate: a transformation command that always works through a multi-selection, be it of one element.
 
+#include "workbench/commands/FieldsPanel.h"
 #include "workbench/commands/SampleCommand.h"
 #include "workbench/commands/TranslateFeature.h"
 #include "workbench/commands/TranslatePanel.h"
@@ -231,8 +232,8 @@ private:
             _Panel->SetTransformedFeature(element);
             ZOLHUXUIHighlight(element, /*notify=*/false);
         }
-        _HighlightSet->EndAddElements();
         _Panel->Direction().SetFeature(Direction()->GetDirectionElement());
+        HighlightHeldIn(*_Panel, _HighlightSet);
         _VolumeResult = ZOLIHUXTransfo_var(Matrix())->IsVolumeResult();
         _Panel->SetVolumeResult(_VolumeResult);
         UpdatePanelButtons();
@@ -306,6 +307,14 @@ private:
     void ValidateCompanion() override {}
     void BeforePreviewDone() override {}
     void ReactivateTransform() override {}
+
+    /// The base lights the elements again as the list is closed; what the other field holds is lit with them.
+    bool ManageIndToTransform(void* data) override
+    {
+        const bool done = ZOLHUXUITransform::ManageIndToTransform(data);
+        HighlightHeldIn(*_Panel, _HighlightSet);
+        return done;
+    }
     void AddDimensionFeatures(ZOLListValZOLISpecObject_var&) override {}
     void PrepareResultFeature(const ZOLISpecObject_var&) override {}
     void BeginCancel() override {}

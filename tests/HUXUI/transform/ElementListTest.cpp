@@ -137,11 +137,11 @@ TEST_F(ElementList, WhileItIsClosedASinglePickReplacesTheOnlyElement)
     user.Click("ElementsPanel/Close");
     user.Pick("Point.3");
     EXPECT_EQ(user.Text("ElementSelector"), "Point.3");
-    EXPECT_EQ(Highlighted(), Names{"Point.3"});
+    EXPECT_EQ(Highlighted(), (Names{"Point.3", "Line.1"}));
 
     user.PickTogether({Feature("Point.1"), Feature("Arc.1")});
     user.Click("ElementSelector");
-    EXPECT_EQ(Highlighted(), (Names{"Point.3", "Point.1", "Arc.1"}));
+    EXPECT_EQ(Highlighted(), (Names{"Point.3", "Point.1", "Arc.1", "Line.1"}));
     user.Cancel();
     EXPECT_EQ(Highlighted(), Names{});
 }
@@ -174,9 +174,12 @@ TEST_F(ElementList, WhatIsBuiltOnAResultIsNeitherElementNorDirection)
 
 TEST_F(ElementList, APreviewLooksLikeTheResultThatItStandsFor)
 {
+    // The direction is lit while the command runs, as its input.
     const auto picture = [this] {
         std::map<std::string, int> looks;
-        for (const ZOLShape& shape : ZOLViewerInput::Draw(user.Viewer()).Select([](auto&) { return true; }))
+        const ZOLDrawing drawing = ZOLViewerInput::Draw(user.Viewer());
+        for (const ZOLShape& shape : drawing.Select(
+                 [&](const ZOLShape& shape) { return drawing.GetModel(shape) != Feature("Line.1").GetImpl(); }))
             ++looks[LookOf(shape)];
         return looks;
     };

@@ -1,5 +1,5 @@
 // Every sample command, walked step by step at the window, and an edition of what it makes: after each step the
-// keyboard is where the next value is typed.
+// keyboard is where the next value is typed, and what the fields hold is lit and can be seen.
 
 #include "tests/workbench/window/PersonAtTheWindow.h"
 
@@ -12,6 +12,7 @@
 #include "platform/shapedesign/services/QuillonServices.h"
 #include "workbench/commands/SampleCommand.h"
 #include "workbench/user/ControlSearch.h"
+#include "workbench/user/Scene.h"
 
 namespace {
 
@@ -65,24 +66,40 @@ Step Ok(std::string keyboard = {})
 /// makes with where the keyboard is when it is edited.
 struct Walk
 {
-    std::function<void(Workbench&)> furnish;
+    std::function<void(User&)> furnish;
     std::string keyboardAtStart;
     std::vector<Step> steps;
     std::string made;
     std::string keyboardInEdition;
 };
 
-void AddRim(Workbench& workbench)
+void AddRim(User& user)
 {
-    const ZOLISpecObject_var rim = workbench.Add(QuillonServices::GetCurrentHUXFactory()->CreateDatum(
+    const ZOLISpecObject_var rim = user.GetWorkbench().Add(QuillonServices::GetCurrentHUXFactory()->CreateDatum(
         *ZOLShapes::Arc(ZOLMathPlane({-50, -20, 0}, ZOLMathI, ZOLMathJ), 15)));
     ZOLIAlias_var(rim)->SetAlias("Rim");
+}
+
+/// A point that lies on Plane.1.
+void AddPointOnThePlane(User& user)
+{
+    user.GetWorkbench().AddPoint({30, 20, 50});
+}
+
+/// Plane.1 as the working support, its origin on it.
+void WorkOnThePlane(User& user)
+{
+    AddPointOnThePlane(user);
+    user.Start("Work on Support");
+    user.Pick("Plane.1");
+    user.Pick("Point.5");
+    user.Ok();
 }
 
 const std::map<std::string, Walk>& Walks()
 {
     static const std::map<std::string, Walk> walks{
-        {"Axis on Support", {{}, {}, {Pick("Plane.1"), ClickAt({40, 30, 50})}}},
+        {"Axis on Support", {AddPointOnThePlane, {}, {Pick("Plane.1"), Pick("Point.5")}}},
         {"Coordinates", {{}, "X", {Type("Z", "10mm")}}},
         {"Couplings",
          {{},
@@ -100,7 +117,7 @@ const std::map<std::string, Walk>& Walks()
         // The point is made from the field's menu, over the offset, which then resumes.
         {"Offset", {{}, {}, {FromMenu("Element", "ItemPtCreate", "XParmCtrl"), Ok("Length")}, "Offset.1", "Length"}},
         {"Point", {{}, "XParmCtrl", {Click("OnCurveType"), Pick("Line.1", "LenParmCtrl")}, "Point.5", "LenParmCtrl"}},
-        {"Point on Support", {{}, {}, {Pick("Point.1")}}},
+        {"Point on Support", {WorkOnThePlane, {}, {ClickAt({81, 18, 50})}}},
         {"Position", {{}, {}, {Pick("Line.1"), Pick("Plane.1")}, "Profile.1"}},
         {"Position and Flip", {{}, {}, {Pick("Line.1"), Pick("Plane.1")}, "Profile.1"}},
         {"Position at Point", {{}, {}, {Pick("Line.1"), Pick("Plane.1")}, "Profile.1"}},
@@ -116,7 +133,7 @@ const std::map<std::string, Walk>& Walks()
            Pick("Plane.1", "DepthLimit1ParmCtrlVol")},
           "Extrude.1",
           "DepthLimit1ParmCtrlVol"}},
-        {"Work on Support", {{}, {}, {Pick("Plane.1"), Pick("Point.1")}}},
+        {"Work on Support", {AddPointOnThePlane, {}, {Pick("Plane.1"), Pick("Point.5")}}},
     };
     return walks;
 }
@@ -154,11 +171,47 @@ protected:
                                    << expected;
     }
 
+    /// Every element that a field of the running command shows is drawn highlighted, and a point is not lost in the
+    /// colour of a face that it lies on.
+    void ExpectHeldElementsLit(const std::string& when)
+    {
+        const ZOLDrawing drawing = ZOLViewerInput::Draw(workbench.Viewer());
+        for (const ZOLDlgWindow* panel : ZOLDialogHost::GetWindows())
+            for (const ZOLDialog* control : ShownControlsIn(*panel)) {
+                const auto* field = ZOLSysDynamicCast<ZOLHUXUISelector>(control->GetParent());
+                if (field && field->GetFeature() && IsSelectorField(*control))
+                    ExpectLit(drawing, field->GetFeature(), when);
+            }
+    }
+
+    static void ExpectLit(const ZOLDrawing& drawing, const ZOLISpecObject_var& feature, const std::string& when)
+    {
+        const std::string name = feature->GetDisplayName().Std();
+        const auto isOf = [&](const ZOLShape& shape) { return drawing.GetModel(shape) == feature.GetImpl(); };
+        const std::vector<ZOLShape> shapes = drawing.Select(isOf);
+        if (shapes.empty())
+            return; // a direction or an axis system that is not drawn
+        EXPECT_TRUE(std::ranges::any_of(
+            shapes, [](const ZOLShape& shape) { return shape.attributes.GetColour() == ZOLColour::Highlight; }))
+            << when << ": " << name << " is held but not highlighted";
+        for (const ZOLShape& marker : shapes) {
+            if (marker.kind != ZOLShape::Kind::Marker)
+                continue;
+            for (const ZOLShape& face : drawing.Select(ZOLShape::Kind::Facet)) {
+                if (!isOf(face) && face.Hit(marker.points.front(), 0)) {
+                    EXPECT_NE(face.colour, marker.colour)
+                        << when << ": " << name << " is drawn in the colour of the face it lies on";
+                }
+            }
+        }
+    }
+
     void ExpectStep(const Step& step)
     {
         const std::string when = GetParam() + ", after " + step.words;
         if (step.keyboard)
             ExpectKeyboard(*step.keyboard, when);
+        ExpectHeldElementsLit(when);
     }
 };
 
@@ -181,7 +234,7 @@ TEST_P(EveryPanel, FollowsTheTaskAtEveryStep)
     const auto walk = Walks().find(GetParam());
     ASSERT_NE(walk, Walks().end()) << "No walk for the sample " << GetParam() << ": give it a row";
     if (walk->second.furnish)
-        walk->second.furnish(workbench);
+        walk->second.furnish(user);
 
     Start(GetParam().c_str());
     Settle();
@@ -202,6 +255,7 @@ TEST_P(EveryPanel, FollowsTheTaskAtEveryStep)
     ASSERT_GE(user.CommandCount(), 1);
     const std::string when = "the edition of " + walk->second.made;
     ExpectKeyboard(walk->second.keyboardInEdition, when);
+    ExpectHeldElementsLit(when);
     Act(&User::Cancel);
 }
 
