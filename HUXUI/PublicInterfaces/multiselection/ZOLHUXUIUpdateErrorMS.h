@@ -51,6 +51,7 @@ private:
     bool ReplaceParent(int which);
     ZOLListValZOLISpecObject_var TakeSelectedFeatures();
     ZOLListValZOLISpecObject_var TakeAllFeatures();
+    void ClearErrorsOf(const ZOLListValZOLISpecObject_var& taken);
     void Delete(const ZOLListValZOLISpecObject_var& features, bool oneRemains);
     /// False when the deletion is left to the command that waits underneath.
     bool DeleteUnderCommand(const ZOLISpecObject_var& feature);

@@ -3,6 +3,7 @@
 #include "platform/core/host/ZOLCensus.h"
 #include "platform/geometry/ZOLShapes.h"
 #include "platform/model/ZOLIMechanicalFeature.h"
+#include "platform/model/ZOLIUpdateError.h"
 #include "platform/model/ZOLIVisProperties.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/services/QuillonServices.h"
@@ -115,10 +116,9 @@ void UpdateErrors(User& user)
     CheckEqual(user.Lines("ListOfFeatures", 1), Names{"Line.1", "Arc.1", "Cylinder.1"});
     CheckEqual(user.Lines("ListOfFeatures", 2), Names(3, "The element is not a volume."));
 
+    // A parent is replaced for one feature at a time, so it is not offered for two.
     user.SelectLines("ListOfFeatures", {0, 1});
-    user.Click("ReplaceParentButton");
-    CHECK(!user.Message().empty());
-    user.Answer("OK");
+    CHECK(user.IsEnabled("DeleteButton") && !user.IsEnabled("ReplaceParentButton"));
 
     user.SelectLines("ListOfFeatures", {0});
     user.Click("DeactivateButton");
@@ -131,6 +131,10 @@ void UpdateErrors(User& user)
     user.Answer("OK");
     user.Pick("Volume.3");
     CHECK(!user.IsEnabled("DeleteAllButton"));
+    CheckEqual(user.Prompt(), "No feature is left in error: press Close");
+    // The tree shows the part as it is: nothing that has left the list is marked as failing.
+    for (const char* name : {"Multi Output.1", "Translate.2", "Translate.3", "Translate.5"})
+        CHECK(!user.HasFeature(name) || !ZOLIUpdateError_var(user.Feature(name))->IsInError());
     user.Ok();
 
     CheckEqual(user.Text("ElementSelector"), "4 elements");

@@ -14,6 +14,9 @@
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,6 +58,14 @@ void Deactivate(const ZOLISpecObject_var& feature)
 void Reinitialise(void* agent)
 {
     static_cast<ZOLDialogAgent*>(agent)->InitializeAcquisition();
+}
+
+/// A feature that has left the list is no longer known to fail: it is deactivated, deleted, or has a new parent that
+/// its next update will try.
+void ClearUpdateError(const ZOLIUpdateError_var& feature)
+{
+    if (feature && feature->IsInError())
+        feature->UnsetUpdateError();
 }
 
 } // namespace
@@ -121,27 +132,43 @@ void ZOLHUXUIUpdateErrorMS::BuildStates()
     ZOLDialogState* choosing = GetInitialPanelState("state1");
     ZOLDialogState* pickingFirst = AddPanelState("state2");
     ZOLDialogState* pickingSecond = AddPanelState("state3");
+    // Once the list is empty the prompt says that only closing is left.
+    ZOLDialogState* done = AddPanelState("state4");
+    using Count = std::function<int()>;
+    const Count selected = [this] { return _Panel->GetNumberOfSelectedLines(); };
+    const Count all = [this] { return _FailingFeatures.Size(); };
+    // An action goes to the last state when it takes that many lines that none is left, and else back to choosing.
+    const auto targets = [&](const Count& taken) {
+        const auto leaves = [this, taken](bool none) -> ZOLStateCondition {
+            return [this, taken, none] { return (taken() >= _FailingFeatures.Size()) == none; };
+        };
+        return std::array{std::pair{done, leaves(true)}, std::pair{choosing, leaves(false)}};
+    };
 
     const auto awaitParent = [&](ZOLDialogState* state, Method<Self> replace) {
         state->AddDialogAgent(_ReplaceAgent);
-        AddTransition(state, choosing,
-                      AndCondition(IsOutputSetCondition(_ReplaceAgent), Condition(&Self::IsFeatureNotAlreadySelected)),
-                      Action(replace));
+        for (const auto& [target, left] : targets(selected))
+            AddTransition(state, target,
+                          AndCondition(AndCondition(IsOutputSetCondition(_ReplaceAgent), left),
+                                       Condition(&Self::IsFeatureNotAlreadySelected)),
+                          Action(replace));
     };
     awaitParent(pickingFirst, &Self::ReplaceFirstParent);
     awaitParent(pickingSecond, &Self::ReplaceSecondParent);
 
-    const std::pair<ZOLDialogAgent_var, Method<Self>> actions[] = {{_DeactivateAgent, &Self::DeactivateFeatures},
-                                                                   {_DeleteAgent, &Self::DeleteFeatures},
-                                                                   {_DeactivateAllAgent, &Self::DeactivateAllFeatures},
-                                                                   {_DeleteAllAgent, &Self::DeleteAllFeatures}};
+    const std::tuple<ZOLDialogAgent_var, Method<Self>, std::function<int()>> actions[] = {
+        {_DeactivateAgent, &Self::DeactivateFeatures, selected},
+        {_DeleteAgent, &Self::DeleteFeatures, selected},
+        {_DeactivateAllAgent, &Self::DeactivateAllFeatures, all},
+        {_DeleteAllAgent, &Self::DeleteAllFeatures, all}};
     const std::pair<ZOLDialogAgent_var, ZOLDialogState*> requests[] = {{_ReplaceParentAgent, pickingFirst},
                                                                        {_ReplaceSecondParentAgent, pickingSecond}};
     for (ZOLDialogState* state : {choosing, pickingFirst, pickingSecond}) {
-        for (const auto& [agent, method] : actions) {
+        for (const auto& [agent, method, taken] : actions) {
             state->AddDialogAgent(agent);
-            AddTransition(state, choosing, IsOutputSetCondition(agent),
-                          Action<Self>(method, nullptr, nullptr, agent.Get()));
+            for (const auto& [target, left] : targets(taken))
+                AddTransition(state, target, AndCondition(IsOutputSetCondition(agent), left),
+                              Action<Self>(method, nullptr, nullptr, agent.Get()));
         }
         for (const auto& [agent, picking] : requests) {
             if (picking == state)
@@ -197,13 +224,25 @@ ZOLListValZOLISpecObject_var ZOLHUXUIUpdateErrorMS::TakeSelectedFeatures()
         _FailingFeatures.RemoveValue(feature);
     if (!taken.IsEmpty())
         _Panel->UpdatePanel(lines);
+    ClearErrorsOf(taken);
     return taken;
 }
 
 ZOLListValZOLISpecObject_var ZOLHUXUIUpdateErrorMS::TakeAllFeatures()
 {
     _Panel->UpdatePanel({});
-    return std::exchange(_FailingFeatures, {});
+    const ZOLListValZOLISpecObject_var taken = std::exchange(_FailingFeatures, {});
+    ClearErrorsOf(taken);
+    return taken;
+}
+
+/// The tree shows the part as it is: what has left the list, and the multi-selection once nothing fails in it, are no
+/// longer marked as failing.
+void ZOLHUXUIUpdateErrorMS::ClearErrorsOf(const ZOLListValZOLISpecObject_var& taken)
+{
+    std::ranges::for_each(taken, ClearUpdateError);
+    if (_FailingFeatures.IsEmpty())
+        ClearUpdateError(_MultiSel);
 }
 
 bool ZOLHUXUIUpdateErrorMS::DeactivateFeatures(void* agent)

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr const char* kCatalogue = "ZOLHUXUIUpdateErrorMSPanel";
+/// The selection's buttons begin with Deactivate and Delete, which take any number of lines; the others replace a
+/// parent.
+constexpr std::size_t kDeactivateAndDelete = 2;
 
 ZOLUnicodeString ColumnTitle(const char* key, const char* defaultText)
 {
@@ -150,6 +153,8 @@ void ZOLHUXUIUpdateErrorMSPanel::SelectLines(ZOLCommand*, ZOLNotification*, void
 
 void ZOLHUXUIUpdateErrorMSPanel::ActivateButtons(bool sensitive)
 {
-    for (ZOLDialog* button : _SelectionButtons)
-        button->SetSensitivity(SensitiveIf(sensitive));
+    // A parent is replaced for one feature at a time, so its buttons are offered only for a single line.
+    const bool single = sensitive && _List && _List->GetSelectCount() == 1;
+    for (std::size_t index = 0; index < _SelectionButtons.size(); ++index)
+        _SelectionButtons[index]->SetSensitivity(SensitiveIf(index < kDeactivateAndDelete ? sensitive : single));
 }
