@@ -19,10 +19,10 @@ recorded=$(cat "$baseline/version" 2>/dev/null || true)
 cmake --install "$build" --prefix "$work/package" >/dev/null
 headers=$work/package/include/Quillon
 
-# The inline members have no symbol in the libraries. A library of every installed header, built so that it keeps
-# each inline function, has them.
+# The inline members have no symbol in the libraries. A library of every header that the two libraries install, built
+# so that it keeps each inline function, has them.
 inline_members() { # OUTPUT
-    (cd "$headers" && find . -name '*.h' | LC_ALL=C sort | sed 's|^\./\(.*\)|#include "\1"|') >"$work/headers.cpp"
+    (cd "$headers" && find . -name '*.h' -not -path './workbench/*' | LC_ALL=C sort | sed 's|^\./\(.*\)|#include "\1"|') >"$work/headers.cpp"
     (cd "$work" && "$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")" -std=c++20 -g -O0 \
         -fkeep-inline-functions -fPIC -shared -I"$headers" headers.cpp -o "$1")
 }

@@ -8,9 +8,7 @@ CleanTest::~CleanTest()
 {
     for (const auto& [name, value] : _SavedEnvironment)
         value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-    ZOLResetCore();
-    EXPECT_EQ(ZOLCensus::Take().ChangesSince(_Start), "") << "left behind by the test";
-    EXPECT_EQ(TakeLog(), std::vector<std::string>()) << "unexpected in the abend log";
+    EXPECT_EQ(_Clean.Faults(), std::vector<std::string>()) << "left behind by the test, or unexpected in the abend log";
 }
 
 void CleanTest::SetEnvironment(const char* name, const char* value)

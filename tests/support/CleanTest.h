@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/core/ZOLString.h"
-#include "platform/core/host/ZOLCensus.h"
-#include "platform/core/host/ZOLInspection.h"
+#include "workbench/user/CleanCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +16,13 @@ protected:
     ~CleanTest() override;
 
     /// The lines of the abend log since the last call, which the test thereby expects.
-    std::vector<std::string> TakeLog() { return _Log.Take(); }
+    std::vector<std::string> TakeLog() { return _Clean.TakeLog(); }
 
     /// Sets an environment variable until the test ends.
     void SetEnvironment(const char* name, const char* value);
 
 private:
-    ZOLLogCapture _Log;
-    ZOLCensus _Start = ZOLCensus::Take();
+    CleanCheck _Clean;
     std::map<std::string, std::optional<std::string>> _SavedEnvironment;
 };
 
