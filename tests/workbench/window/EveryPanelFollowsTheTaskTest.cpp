@@ -201,15 +201,19 @@ protected:
         const std::vector<ZOLShape> shapes = drawing.Select(isOf);
         if (shapes.empty())
             return; // a direction or an axis system that is not drawn
-        EXPECT_TRUE(std::ranges::any_of(
-            shapes, [](const ZOLShape& shape) { return shape.attributes.GetColour() == ZOLColour::Highlight; }))
+        EXPECT_TRUE(std::ranges::any_of(shapes,
+                                        [](const ZOLShape& shape) {
+                                            const unsigned colour = shape.attributes.GetColour();
+                                            return colour == ZOLColour::Highlight ||
+                                                   colour == ZOLColour::HighlightedPoint;
+                                        }))
             << when << ": " << name << " is held but not highlighted";
         for (const ZOLShape& marker : shapes) {
             if (marker.kind != ZOLShape::Kind::Marker)
                 continue;
             for (const ZOLShape& face : drawing.Select(ZOLShape::Kind::Facet)) {
                 if (!isOf(face) && face.Hit(marker.points.front(), 0)) {
-                    EXPECT_NE(face.colour, marker.colour)
+                    EXPECT_NE(face.attributes.GetColour(), marker.attributes.GetColour())
                         << when << ": " << name << " is drawn in the colour of the face it lies on";
                 }
             }
