@@ -123,7 +123,12 @@ const std::map<std::string, Walk>& Walks()
         {"Line", {{}, {}, {Pick("Point.1"), Pick("Point.2", "StartDimParmCtrl")}, "Line.4", "StartDimParmCtrl"}},
         {"Local Axes", {{}, "A", {Type("A", "10mm")}}},
         // The plane first: OK is possible as soon as an element is picked.
-        {"Mirror", {{}, {}, {Click("PlaneSelector"), Pick("Plane.1"), Pick("Point.3")}, "Mirror.1"}},
+        {"Mirror",
+         {{},
+          {},
+          {Click("PlaneSelector"), Pick("Plane.1"), Pick("Point.3"), Click("Bag"), Again(Pick("Point.2")),
+           Click("ElementsPanel/Close")},
+          "Multi Output.1"}},
         // The point is made from the field's menu, over the offset, which then resumes.
         {"Offset", {{}, {}, {FromMenu("Element", "ItemPtCreate", "XParmCtrl"), Ok("Length")}, "Offset.1", "Length"}},
         {"Point", {{}, "XParmCtrl", {Click("OnCurveType"), Pick("Line.1", "LenParmCtrl")}, "Point.5", "LenParmCtrl"}},
@@ -134,7 +139,14 @@ const std::map<std::string, Walk>& Walks()
         {"Solutions", {{}, "CurrentEditor", {Click("NextButton")}}},
         {"Split", {{}, {}, {ClickAt({-28, 60, 20}), Pick("Plane.1"), Pick("Cylinder.1")}}},
         {"Symbols", {{}, {}, {Pick("Point.3"), Again(Pick("Point.4"))}}},
-        {"Translate", {{}, {}, {Pick("Point.3"), Pick("Line.1", "Distance")}, "Translate.1", "Distance"}},
+        // The list is opened for more elements once OK can be pressed.
+        {"Translate",
+         {{},
+          {},
+          {Pick("Point.3"), Pick("Line.1", "Distance"), Click("Bag"), Again(Pick("Point.2", "Distance")),
+           Click("ElementsPanel/Close")},
+          "Multi Output.1",
+          "Distance"}},
         {"Value Cloud", {{}, {}, {}}},
         {"Volume",
          {AddRim,
@@ -239,6 +251,9 @@ protected:
         if (!step.givesMoreOfTheSame && (!OffersOk(before) || !OkCanBePressed())) {
             EXPECT_NE(_Prompt, before) << when << ": the prompt still says what it said before";
         }
+        if (OkCanBePressed() && !OffersOk(_FirstPrompt)) {
+            EXPECT_NE(_Prompt, _FirstPrompt) << when << ": OK can be pressed, but the prompt asks for every input";
+        }
     }
 
     void ExpectStep(const Step& step)
@@ -250,9 +265,10 @@ protected:
         ExpectPromptMovedOn(step, when);
     }
 
-    void NotePrompt() { _Prompt = user.Prompt(); }
+    void NotePrompt() { _FirstPrompt = _Prompt = user.Prompt(); }
 
 private:
+    std::string _FirstPrompt;
     std::string _Prompt;
 };
 
