@@ -36,13 +36,21 @@ private:
     std::uint64_t _Value = 0;
 };
 
-/// All that the painting of the shape depends on, its place in the order of painting included.
-std::uint64_t SignatureOf(const ZOLShape& shape)
+/// What a new colour may change in the painting of a shape, its place in the order of painting included.
+std::uint64_t LookOf(const ZOLShape& shape)
 {
     Signature signature;
     const ZOLGraphicAttributeSet& attributes = shape.attributes;
     signature.Add(shape.kind, shape.colour.red, shape.colour.green, shape.colour.blue, shape.colour.alpha, shape.symbol,
-                  shape.flat, attributes.GetThickness(), attributes.GetLineType(), attributes.GetPriority());
+                  shape.flat, attributes.GetThickness(), attributes.GetLineType(), attributes.GetPriority(),
+                  shape.points.size());
+    return signature.Get();
+}
+
+/// All the rest that its painting depends on: where it is, and what a text says.
+std::uint64_t PlaceOf(const ZOLShape& shape)
+{
+    Signature signature;
     for (const ZOLPixel& point : shape.points) {
         signature.Add(point.x);
         signature.Add(point.y);
@@ -107,54 +115,88 @@ std::uint64_t SignatureOf(const ZOLViewpoint& viewpoint)
 QRegion ViewerFrame::Changes(const ZOLViewer& viewer, QSize size)
 {
     const ZOLDrawing& drawing = ZOLViewerInput::Draw(viewer);
-    std::vector<Seen> now;
-    now.reserve(drawing.shapes.size());
-    for (const ZOLShape& shape : drawing.shapes)
-        now.push_back({SignatureOf(shape), BoxOf(shape)});
+    const unsigned long drawings = ZOLViewerInput::CountDrawings(viewer);
     const std::uint64_t view = SignatureOf(viewer.GetSceneViewpoint());
     const QRect whole(QPoint(), size);
+    const bool sameView = std::exchange(_View, view) == view && std::exchange(_Size, size) == size;
+    const bool sameDrawing =
+        std::exchange(_Drawings, drawings) == drawings && sameView && _Shapes.size() == drawing.shapes.size();
 
+    QRegion changes;
+    QRect around;
+    int places = 0;
+    const auto add = [&](const QRect& box) {
+        if (box.isEmpty())
+            return;
+        around |= box;
+        if (++places <= kMostPlaces)
+            changes += box;
+    };
+    const auto result = [&] { return (places > kMostPlaces ? QRegion(around) : changes).intersected(whole); };
+
+    // The shapes of a drawing that is kept only change colour: their places need not be read again, which for a large
+    // scene means most of the memory that the shapes take.
+    if (sameDrawing) {
+        for (std::size_t index = 0; index < _Shapes.size(); ++index) {
+            Seen& seen = _Shapes[index];
+            const ZOLShape& shape = drawing.shapes[index];
+            const std::uint64_t look = LookOf(shape);
+            if (look == seen.look)
+                continue;
+            add(seen.box);
+            seen = {look, seen.place, BoxOf(shape)};
+            add(seen.box);
+        }
+        return result();
+    }
+
+    std::vector<Seen> now;
+    now.reserve(drawing.shapes.size());
+    constexpr std::size_t kAhead = 16; // shapes: their points lie apart in memory
+    for (std::size_t index = 0; index < drawing.shapes.size(); ++index) {
+        if (index + kAhead < drawing.shapes.size())
+            __builtin_prefetch(drawing.shapes[index + kAhead].points.data());
+        const ZOLShape& shape = drawing.shapes[index];
+        now.push_back({LookOf(shape), PlaceOf(shape), BoxOf(shape)});
+    }
     const std::vector<Seen> before = std::exchange(_Shapes, std::move(now));
     const std::vector<Seen>& after = _Shapes;
-    const bool sameView = std::exchange(_View, view) == view && std::exchange(_Size, size) == size;
     if (!sameView)
         return whole;
 
     // Shapes that a change adds, removes or alters lie between those that it leaves at both ends.
+    const auto same = [&](std::size_t a, std::size_t b) {
+        return before[a].look == after[b].look && before[a].place == after[b].place;
+    };
     const std::size_t common = std::min(before.size(), after.size());
     std::size_t first = 0;
-    while (first < common && before[first].signature == after[first].signature)
+    while (first < common && same(first, first))
         ++first;
     std::size_t last = 0;
-    while (last < common - first &&
-           before[before.size() - 1 - last].signature == after[after.size() - 1 - last].signature)
+    while (last < common - first && same(before.size() - 1 - last, after.size() - 1 - last))
         ++last;
-
     // Of two middles of one length, the shapes that are the same at the same place need nothing.
     const bool aligned = before.size() == after.size();
-    QRegion changes;
-    QRect around;
-    int places = 0;
     for (const std::vector<Seen>* shapes : {&before, &after}) {
         for (std::size_t index = first; index + last < shapes->size(); ++index) {
-            const QRect& box = (*shapes)[index].box;
-            if ((aligned && before[index].signature == after[index].signature) || box.isEmpty())
-                continue;
-            around |= box;
-            if (++places <= kMostPlaces)
-                changes += box;
+            if (!aligned || !same(index, index))
+                add((*shapes)[index].box);
         }
     }
-    return (places > kMostPlaces ? QRegion(around) : changes).intersected(whole);
+    return result();
 }
 
-void ViewerFrame::Paint(const ZOLDrawing& drawing, const QRegion& region, QSize size, ZOLCanvas& canvas)
+void ViewerFrame::Paint(const ZOLViewer& viewer, const QRegion& region, QSize size, ZOLCanvas& canvas) const
 {
-    if (region.contains(QRect(QPoint(), size)) || region.isEmpty())
+    const ZOLDrawing& drawing = ZOLViewerInput::Draw(viewer);
+    if (region.isEmpty() || QRegion(QRect(QPoint(), size)).subtracted(region).isEmpty())
         return drawing.Paint(canvas);
+    // The boxes found when the changes were last asked for serve while the drawing is the same one.
+    const bool seen = ZOLViewerInput::CountDrawings(viewer) == _Drawings && _Shapes.size() == drawing.shapes.size();
     ZOLDrawing inside;
-    for (const ZOLShape& shape : drawing.shapes) {
-        if (region.intersects(BoxOf(shape)))
+    for (std::size_t index = 0; index < drawing.shapes.size(); ++index) {
+        const ZOLShape& shape = drawing.shapes[index];
+        if (region.intersects(seen ? _Shapes[index].box : BoxOf(shape)))
             inside.shapes.push_back(shape);
     }
     inside.Paint(canvas);

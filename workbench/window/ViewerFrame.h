@@ -19,18 +19,20 @@ public:
     /// Where what the viewer shows now differs from what it showed when last asked; empty when nowhere.
     QRegion Changes(const ZOLViewer& viewer, QSize size);
 
-    /// Paints the drawing over that region of a canvas that is clipped to it: the shapes that reach into the region
-    /// alone, in the order in which the whole drawing paints them, which gives its pixels as the whole would.
-    static void Paint(const ZOLDrawing& drawing, const QRegion& region, QSize size, ZOLCanvas& canvas);
+    /// Paints what the viewer shows over that region of a canvas that is clipped to it: the shapes that reach into the
+    /// region alone, in the order in which the whole drawing paints them, which gives its pixels as the whole would.
+    void Paint(const ZOLViewer& viewer, const QRegion& region, QSize size, ZOLCanvas& canvas) const;
 
 private:
     struct Seen
     {
-        std::uint64_t signature;
+        std::uint64_t look;
+        std::uint64_t place;
         QRect box;
     };
 
     std::vector<Seen> _Shapes;
+    unsigned long _Drawings = 0;
     std::uint64_t _View = 0;
     QSize _Size;
 };

@@ -160,7 +160,7 @@ void ViewerView::paintEvent(QPaintEvent* event)
     PainterCanvas canvas(*this);
     if (!Viewer())
         return;
-    ViewerFrame::Paint(ZOLViewerInput::Draw(*Viewer()), event->region(), size(), canvas);
+    _Frame.Paint(*Viewer(), event->region(), size(), canvas);
     if (ZOLSysDynamicCast<ZOLNavigation3DViewer>(Viewer()))
         DrawTriad(canvas, Viewer()->GetSceneViewpoint());
 }
