@@ -24,6 +24,8 @@ inline constexpr unsigned Blue = 245;
 inline constexpr unsigned Green = 246;
 inline constexpr unsigned Red = 247;
 inline constexpr unsigned Magenta = 248;
+/// A highlighted point: not the highlight's own colour, so that it stands out on a highlighted face that it lies on.
+inline constexpr unsigned HighlightedPoint = 249;
 inline constexpr unsigned Preselection = 250;
 inline constexpr unsigned Highlight = 251;
 inline constexpr unsigned Handle = 252;

@@ -28,8 +28,11 @@ class CoordinatesCommand : public FrameSample
         _Feature = QuillonServices::GetCurrentHUXFactory()->CreatePoint(start);
         _Editor = new ZOLHUXUIEditor3DPoint(CreatePanel(), "PointEditor", ZOLDlgFrame::kNoBorder, start, _Feature);
         _Editor->Build(false);
-        On(nullptr, ZOLCkeParamFrame::GetValueChangedNotification(), [this] { MovePoint(); });
-        GetInitialPanelState("Type");
+        const auto typed = AddSecondStep("Type", "Typed");
+        On(nullptr, ZOLCkeParamFrame::GetValueChangedNotification(), [this, typed] {
+            MovePoint();
+            typed();
+        });
         Preview();
         ZOLHUXUIHighlight(_Feature);
     }
@@ -65,7 +68,7 @@ class LocalAxesCommand : public FrameSample
 
         On(_Kind, _Kind->GetComboSelectNotification(), [this] { StartOver(); });
         On(_Local, _Local->GetModifyNotification(), [this] { ShowChosenSide(); });
-        GetInitialPanelState("Type");
+        On(nullptr, ZOLCkeParamFrame::GetValueChangedNotification(), AddSecondStep("Type", "Typed"));
         StartOver();
     }
 

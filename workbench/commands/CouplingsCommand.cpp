@@ -72,16 +72,32 @@ class CouplingsCommand : public FrameSample
         ListenToFrame();
         BuildPointsPanel();
 
-        ZOLDialogState* state = GetInitialPanelState("Points");
+        // The status bar asks for what the coupling being edited still lacks, or for OK once the list has couplings.
+        // `Refresh` moves to the state that fits.
+        _States = {GetInitialPanelState("Points"), AddPanelState("NoPoint"), AddPanelState("OnePoint"),
+                   AddPanelState("MorePoints"), AddPanelState("Listed")};
         const auto agent = MakeComponent<ZOLHUXUIFeatureAgent>("PointAgent");
         agent->SetOrderedPointAcq();
         agent->SetFilter([this](ZOLDialogAgent*) { return _Edited != 0; });
-        state->AddDialogAgent(agent);
-        AddTransition(state, state, IsOutputSetCondition(agent), {[this, agent] {
-                          AddPoint(agent->GetFeature());
-                          agent->InitializeAcquisition();
-                          return true;
-                      }});
+        for (ZOLDialogState* state : _States) {
+            state->AddDialogAgent(agent);
+            AddTransition(state, state, IsOutputSetCondition(agent), {[this, agent] {
+                              AddPoint(agent->GetFeature());
+                              agent->InitializeAcquisition();
+                              return true;
+                          }});
+            state->AddDialogAgent(_Moved);
+            for (ZOLDialogState* to : _States) {
+                if (to != state)
+                    AddTransition(
+                        state, to,
+                        AndCondition(IsOutputSetCondition(_Moved), [this, to] { return WantedState() == to; }),
+                        {[this] {
+                            _Moved->InitializeAcquisition();
+                            return true;
+                        }});
+            }
+        }
         Refresh();
     }
 
@@ -167,6 +183,13 @@ private:
             ZOLHUXUIHighlight(_Couplings[_Edited][index]);
     }
 
+    ZOLDialogState* WantedState() const
+    {
+        if (_Edited == 0)
+            return _Couplings.IsEmpty() ? _States[0] : _States[4];
+        return _States[1 + std::min(_Couplings[_Edited].Size(), 2)];
+    }
+
     void Refresh()
     {
         ZOLFeature& feature = *ZOLFeature::Of(_Feature);
@@ -188,6 +211,8 @@ private:
             for (const ZOLISpecObject_var& point : _Couplings[_Edited])
                 ZOLHUXUIHighlight(point);
         }
+        if (const ZOLDialogState* state = GetCurrentState(); state && state != WantedState())
+            _Moved->SetValuation();
     }
 
     ZOLGuiCouplingFrame* _Frame = nullptr;
@@ -196,6 +221,8 @@ private:
     int _Edited = 0;
     Points _PointsBeforeEdit;
     bool _ShowsLines = true;
+    std::vector<ZOLDialogState*> _States;
+    ZOLDialogAgent_var _Moved = MakeComponent<ZOLDialogAgent>("Moved", kNotificationAgentBehavior);
 };
 
 const SampleCommand couplings{"Couplings", SampleCommand::Group::Frames, "Join points by coupling lines",

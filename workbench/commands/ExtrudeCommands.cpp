@@ -72,6 +72,7 @@ protected:
     }
 
     bool IsComplete() const override { return Swept()->AreInputsSpecified(); }
+    const char* StepOf(int field) const override { return field == kDirection ? "Direction" : nullptr; }
 
     void ShowFeature() override
     {
@@ -223,6 +224,13 @@ private:
                 return field;
         }
         return SweepCommand::NextField();
+    }
+
+    const char* StepOf(int field) const override
+    {
+        if (field == kFirstLimit || field == kSecondLimit)
+            return field == kFirstLimit ? "FirstUpTo" : "SecondUpTo";
+        return SweepCommand::StepOf(field);
     }
 
     void ShowFeature() override

@@ -41,8 +41,9 @@ protected:
         action(on);
     }
 
-    /// Calls the action for each feature of that type that the user picks. A pick for which `completes` answers true,
-    /// before the action, leads to the state "Ready", whose prompt asks for OK; that pick's agent waits there too.
+    /// Calls the action for each feature of that type that the user picks. A pick leads to the state "Picked", whose
+    /// prompt says what is still missing, or, when `completes` answers true before the action, to the state "Ready",
+    /// whose prompt asks for OK. The pick's agent waits in every state.
     void OnPick(const char* type, std::function<void(const ZOLISpecObject_var&, const ZOLPathElement&)> action,
                 std::function<bool()> completes = {})
     {
@@ -53,14 +54,15 @@ protected:
             action(path->Find<ZOLISpecObject>(), *path);
             return true;
         };
+        ZOLDialogState* picked = AddPanelState("Picked");
         ZOLDialogState* ready = completes ? AddPanelState("Ready") : nullptr;
-        for (ZOLDialogState* state : {_State, ready}) {
+        for (ZOLDialogState* state : {_State, picked, ready}) {
             if (!state)
                 continue;
             state->AddDialogAgent(agent);
             if (ready)
                 AddTransition(state, ready, AndCondition(IsOutputSetCondition(agent), completes), {take});
-            AddTransition(state, state, IsOutputSetCondition(agent), {take});
+            AddTransition(state, picked, IsOutputSetCondition(agent), {take});
         }
     }
 

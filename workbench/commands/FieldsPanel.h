@@ -68,17 +68,19 @@ private:
     int _Rows = 0;
 };
 
-/// For a command with two fields to fill: in either state a pick of the agent runs `take`, and leads to `ready` once
-/// the other field is filled too, else to `inputs`, so that the status bar asks for what comes next.
-inline void AddPickOfOneOfTwo(ZOLStateCommand& command, ZOLDialogState* inputs, ZOLDialogState* ready,
-                              const ZOLDialogAgent_var& agent, const ZOLHUXUISelector* other, const ZOLDiaAction& take)
+/// For a command with two fields to fill: in each of the `states` a pick of the agent runs `take`, and leads to `ready`
+/// once the other field is filled too, else to `withoutOther`, the state that asks for the other field alone; so the
+/// status bar asks for what is still missing.
+inline void AddPickOfOneOfTwo(ZOLStateCommand& command, std::initializer_list<ZOLDialogState*> states,
+                              ZOLDialogState* ready, ZOLDialogState* withoutOther, const ZOLDialogAgent_var& agent,
+                              const ZOLHUXUISelector* other, const ZOLDiaAction& take)
 {
-    for (ZOLDialogState* state : {inputs, ready}) {
+    for (ZOLDialogState* state : states) {
         state->AddDialogAgent(agent);
         command.AddTransition(state, ready,
                               ZOLStateCommand::AndCondition(ZOLStateCommand::IsOutputSetCondition(agent),
                                                             [other] { return bool(other->GetFeature()); }),
                               take);
-        command.AddTransition(state, inputs, ZOLStateCommand::IsOutputSetCondition(agent), take);
+        command.AddTransition(state, withoutOther, ZOLStateCommand::IsOutputSetCondition(agent), take);
     }
 }

@@ -38,6 +38,23 @@ protected:
         AddAnalyseNotificationCB(sender, notification, [action = std::move(action)](auto*, auto*) { action(); });
     }
 
+    /// Makes `first` the initial state, and leads to the state `then` whenever the action that it returns is called: so
+    /// that once the user has given something, the prompt asks for OK or for more rather than for the first values.
+    std::function<void()> AddSecondStep(const char* first, const char* then)
+    {
+        ZOLDialogState* start = GetInitialPanelState(first);
+        ZOLDialogState* next = AddPanelState(then);
+        const ZOLDialogAgent_var given = MakeComponent<ZOLDialogAgent>(then, kNotificationAgentBehavior);
+        for (ZOLDialogState* state : {start, next}) {
+            state->AddDialogAgent(given);
+            AddTransition(state, next, IsOutputSetCondition(given), {[given] {
+                              given->InitializeAcquisition();
+                              return true;
+                          }});
+        }
+        return [given] { given->SetValuation(); };
+    }
+
     /// Shows the feature as it now is.
     void Preview() { UpdateCurrentFeature(_Feature, false, true); }
 

@@ -10,6 +10,9 @@
 
 namespace {
 
+/// Fields are numbered from 1; no widget has more.
+constexpr int kMostFields = 16;
+
 class ActionHandler : public ZOLSYPEventHandler
 {
 public:
@@ -52,21 +55,32 @@ void ImmersiveCommand::BuildGraph()
     BuildPanel();
 
     // The status bar asks for the inputs until the feature has all it needs, and then for OK; an edition starts
-    // there. `Refresh` moves between the two states whenever the feature gains or loses an input.
+    // there. Once something is given, a field that has a step of its own is asked for alone. `Refresh` moves to the
+    // state that fits whenever the feature gains or loses an input.
     _Completion = MakeComponent<ZOLDialogAgent>(ZOLString("Completion"), kNotificationAgentBehavior);
-    ZOLDialogState* inputs = IsComplete() ? nullptr : GetInitialPanelState("Inputs");
-    _Ready = inputs ? AddPanelState("Ready") : GetInitialPanelState("Ready");
-    if (!inputs)
-        inputs = AddPanelState("Inputs");
+    _Inputs = IsComplete() ? nullptr : GetInitialPanelState("Inputs");
+    _Ready = _Inputs ? AddPanelState("Ready") : GetInitialPanelState("Ready");
+    if (!_Inputs)
+        _Inputs = AddPanelState("Inputs");
+    std::vector<ZOLDialogState*> states{_Inputs, _Ready};
+    for (int field = 1; field <= kMostFields; ++field) {
+        if (const char* step = StepOf(field))
+            states.push_back(_Steps[field] = AddPanelState(step));
+    }
     const ZOLDiaAction moved{[this] {
         _Completion->InitializeAcquisition();
         return true;
     }};
-    for (auto [from, to] : {std::pair(inputs, _Ready), std::pair(_Ready, inputs)}) {
+    for (ZOLDialogState* from : states) {
         from->AddDialogAgent(_Agent);
         AddTransition(from, from, IsOutputSetCondition(_Agent), Action(&ImmersiveCommand::TakePick));
         from->AddDialogAgent(_Completion);
-        AddTransition(from, to, IsOutputSetCondition(_Completion), moved);
+        for (ZOLDialogState* to : states) {
+            if (to != from)
+                AddTransition(
+                    from, to,
+                    AndCondition(IsOutputSetCondition(_Completion), [this, to] { return WantedState() == to; }), moved);
+        }
     }
 
     InsertInCurrentContext(_Feature, nullptr, IsDatumModeOn());
@@ -163,7 +177,7 @@ void ImmersiveCommand::Refresh()
     ShowHeld();
     _Dialog->SetOKSensitivity(SensitiveIf(IsComplete()));
     _Dialog->SetPREVIEWSensitivity(SensitiveIf(IsComplete()));
-    if (const ZOLDialogState* state = GetCurrentState(); state && IsComplete() != (state == _Ready))
+    if (const ZOLDialogState* state = GetCurrentState(); state && state != WantedState())
         _Completion->SetValuation();
 
     // A feature that has lost an input is updated too, or its old shape would stay in view.
@@ -172,6 +186,14 @@ void ImmersiveCommand::Refresh()
         RunUpdate(_Feature, false, true);
         _UpdateReportMode = true;
     }
+}
+
+ZOLDialogState* ImmersiveCommand::WantedState() const
+{
+    if (IsComplete())
+        return _Ready;
+    const auto step = _Steps.find(NextField());
+    return step != _Steps.end() ? step->second : _Inputs;
 }
 
 /// The feature is lit, and what its fields hold, so that the user sees the inputs as much as the result.

@@ -2,6 +2,8 @@
 
 #include "command/ZOLHUXUIStateCommand.h"
 
+#include <map>
+
 #include "platform/core/ZOLDictionary.h"
 #include "platform/shapedesign/commands/ZOLIHUXRunCommand.h"
 #include "platform/shapedesign/selection/ZOLHUXUIFeatureAgent.h"
@@ -51,6 +53,9 @@ protected:
     /// The field that the user should fill next; 0 when there is none.
     virtual int NextField() const = 0;
     virtual bool IsComplete() const = 0;
+    /// The state whose prompt asks for that field alone, once something else is given; null leaves it to the prompt
+    /// of the state "Inputs", which asks for all.
+    virtual const char* StepOf(int /*field*/) const { return nullptr; }
     /// Makes the panel show the feature.
     virtual void ShowFeature() = 0;
     virtual void ShowFocus(int field) = 0;
@@ -84,11 +89,15 @@ private:
     bool CanBuildOn(ZOLDialogAgent*, void*);
     bool TakePick(void*);
     void ShowHeld();
+    /// The state whose prompt fits what the feature still lacks.
+    ZOLDialogState* WantedState() const;
 
     ZOLHUXUIFeatureAgent_var _Agent;
     /// Valued when the feature gains or loses the last input that it needs.
     ZOLDialogAgent_var _Completion;
+    ZOLDialogState* _Inputs = nullptr;
     ZOLDialogState* _Ready = nullptr;
+    std::map<int, ZOLDialogState*> _Steps;
     int _Field = 0;
 };
 

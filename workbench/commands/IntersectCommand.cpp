@@ -30,12 +30,14 @@ class IntersectCommand : public ZOLHUXUIPreviewCommand
         _Next = AddStepButton("Next", &IntersectCommand::NextSol);
         EnableButtons();
 
-        // The status bar asks for the line and the surface until both are given, and then for the solution.
+        // The status bar asks for what is missing of the two, and then for the solution.
         _Inputs = GetInitialPanelState("Inputs");
+        _WithoutLine = AddPanelState("Line");
+        _WithoutSurface = AddPanelState("Surface");
         _Choose = AddPanelState("Choose");
-        AddInput(_Line, _Surface, &ZOLIHUXIntersect::SetLine)->SetOrderedLineAcq();
-        AddInput(_Surface, _Line, &ZOLIHUXIntersect::SetSurface)->SetOrderedSurfAcq();
-        for (ZOLDialogState* state : {_Inputs, _Choose}) {
+        AddInput(_Line, _Surface, _WithoutSurface, &ZOLIHUXIntersect::SetLine)->SetOrderedLineAcq();
+        AddInput(_Surface, _Line, _WithoutLine, &ZOLIHUXIntersect::SetSurface)->SetOrderedSurfAcq();
+        for (ZOLDialogState* state : {_Inputs, _WithoutLine, _WithoutSurface, _Choose}) {
             state->AddDialogAgent(_ActivateAgent);
             AddTransition(state, state, IsOutputSetCondition(_ActivateAgent),
                           Action(&IntersectCommand::SelPreviewBody));
@@ -62,7 +64,7 @@ class IntersectCommand : public ZOLHUXUIPreviewCommand
 
 private:
     /// In both states a pick fills the field; it leads to the choice of the solution once the other field is filled.
-    ZOLHUXUIFeatureAgent_var AddInput(ZOLHUXUISelector* field, ZOLHUXUISelector* other,
+    ZOLHUXUIFeatureAgent_var AddInput(ZOLHUXUISelector* field, ZOLHUXUISelector* other, ZOLDialogState* withoutOther,
                                       void (ZOLIHUXIntersect::*set)(const ZOLISpecObject_var&))
     {
         const auto agent = MakeComponent<ZOLHUXUIFeatureAgent>(field->GetName() + "Agent");
@@ -74,7 +76,8 @@ private:
             PreviewSolutions();
             return true;
         }};
-        AddPickOfOneOfTwo(*this, _Inputs, _Choose, agent, other, take);
+        AddPickOfOneOfTwo(*this, {_Inputs, _WithoutLine, _WithoutSurface, _Choose}, _Choose, withoutOther, agent, other,
+                          take);
         return agent;
     }
 
@@ -100,6 +103,8 @@ private:
     ZOLDialog* _Previous = nullptr;
     ZOLDialog* _Next = nullptr;
     ZOLDialogState* _Inputs = nullptr;
+    ZOLDialogState* _WithoutLine = nullptr;
+    ZOLDialogState* _WithoutSurface = nullptr;
     ZOLDialogState* _Choose = nullptr;
 };
 

@@ -89,13 +89,18 @@ private:
     {
         const std::pair<Type, const char*> names[] = {
             {Type::None, "stateValues"}, {Type::Advanced, "stateAdvanced"}, {Type::Implicit, "stateImplicit"}};
-        // Once the advanced type has its law, the status bar asks for OK.
+        // Once the advanced type has its law, the status bar asks for OK; once the implicit type has its curve, for
+        // points on it, values or OK.
         const bool lawPicked = StateType() == Type::Advanced && _Law->GetAdvancedLaw();
+        const bool curvePicked = StateType() == Type::Implicit && _Law->GetSupport();
         ZOLDialogState* const withLaw = lawPicked ? GetInitialPanelState("stateLawPicked") : nullptr;
+        ZOLDialogState* const withCurve = curvePicked ? GetInitialPanelState("stateCurvePicked") : nullptr;
         std::map<Type, ZOLDialogState*> states;
         for (const auto& [type, name] : names)
-            states[type] = type == StateType() && !lawPicked ? GetInitialPanelState(name) : AddPanelState(name);
+            states[type] =
+                type == StateType() && !lawPicked && !curvePicked ? GetInitialPanelState(name) : AddPanelState(name);
         ZOLDialogState* const advanced = withLaw ? withLaw : AddPanelState("stateLawPicked");
+        ZOLDialogState* const alongCurve = withCurve ? withCurve : AddPanelState("stateCurvePicked");
 
         const auto typeAgent = MakeComponent<ZOLDialogAgent>("Type", kNotificationAgentBehavior);
         typeAgent->AcceptOnNotify(_Panel, _Panel->GetBasicLawPanelChangeLawTypeNotif());
@@ -106,7 +111,8 @@ private:
             ShowLaw();
             return true;
         };
-        for (ZOLDialogState* from : {states[Type::None], states[Type::Advanced], states[Type::Implicit], advanced}) {
+        for (ZOLDialogState* from :
+             {states[Type::None], states[Type::Advanced], states[Type::Implicit], advanced, alongCurve}) {
             from->AddDialogAgent(typeAgent);
             for (const auto& [type, to] : states) {
                 const auto chosen = [this, type = type] { return StateType() == type; };
@@ -121,8 +127,9 @@ private:
         lawAgent.SetFilter([this, &lawAgent](ZOLDialogAgent*) {
             return Succeeded(ZOLMmrOrderingServices::CheckLink(_Law, lawAgent.GetValue()->Find<ZOLISpecObject>()));
         });
-        AddPick({states[Type::Implicit]}, "Point", &LawCommand::TakePoint).SetOrderedPointAcq();
-        AddPick({states[Type::Implicit]}, "Support", &LawCommand::TakeSupport).SetOrderedCurveAcq();
+        AddPick({states[Type::Implicit], alongCurve}, "Point", &LawCommand::TakePoint).SetOrderedPointAcq();
+        AddPick({states[Type::Implicit], alongCurve}, "Support", &LawCommand::TakeSupport, alongCurve)
+            .SetOrderedCurveAcq();
     }
 
     Type StateType() const

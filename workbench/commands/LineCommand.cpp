@@ -207,6 +207,10 @@ private:
     }
 
     bool IsComplete() const override { return GetType() == Type::Explicit || _Line->AreInputsSpecified(); }
+    const char* StepOf(int field) const override
+    {
+        return field == Widget::kSecond || field == Widget::kThird ? "Other" : nullptr;
+    }
 
     void ShowFeature() override
     {

@@ -175,11 +175,12 @@ class MirrorCommand : public ZOLHUXUITransform
         _PlaneState = AddPanelState("Plane");
         if (!_ReadyState)
             _ReadyState = AddPanelState("Ready");
-        _ElementsState->AddDialogAgent(_ToTransformAgent);
-        _ReadyState->AddDialogAgent(_ToTransformAgent);
+        _ListState = AddPanelState("List");
+        for (ZOLDialogState* state : {_ElementsState, _ListState, _ReadyState})
+            state->AddDialogAgent(_ToTransformAgent);
         _PlaneState->AddDialogAgent(_PlaneAgent);
         AddPickTransitions();
-        for (ZOLDialogState* state : {_ElementsState, _PlaneState, _ReadyState})
+        for (ZOLDialogState* state : {_ElementsState, _ListState, _PlaneState, _ReadyState})
             PlugCommonTransitions(state);
     }
 
@@ -255,7 +256,7 @@ private:
         const auto markField = [this](std::intptr_t field) {
             return Action(&Self::SetHighlight, nullptr, nullptr, reinterpret_cast<void*>(field));
         };
-        for (ZOLDialogState* state : {_ElementsState, _ReadyState})
+        for (ZOLDialogState* state : {_ElementsState, _ListState, _ReadyState})
             state->SetEnterAction(AndAction(state->GetEnterAction(), markField(MirrorPanel::kElementsField)));
         _PlaneState->SetEnterAction(markField(MirrorPanel::kPlaneField));
 
@@ -267,6 +268,7 @@ private:
                       Action(&Self::TakeElements));
         AddTransition(_ElementsState, _ReadyState, AndCondition(pickedElements, hasPlane), Action(&Self::TakeElements));
         AddTransition(_ElementsState, _ElementsState, pickedElements, Action(&Self::TakeElements));
+        AddTransition(_ListState, _ListState, pickedElements, Action(&Self::TakeElements));
         AddTransition(_ReadyState, _ReadyState, pickedElements, Action(&Self::TakeElements));
         const auto pickedPlane = IsOutputSetCondition(_PlaneAgent);
         AddTransition(_PlaneState, _ReadyState, AndCondition(pickedPlane, [this] { return HasElements(); }),
@@ -292,11 +294,19 @@ private:
         using Self = MirrorCommand;
         AddTransition(state, _ElementsState, IsOutputSetCondition(_ListToTransformAgent),
                       Action(&Self::ManageIndToTransform));
-        AddTransition(state, _ElementsState, IsOutputSetCondition(_PushBagAgent), Action(&Self::StartMultiSelAgent));
+        AddTransition(state, _ListState, IsOutputSetCondition(_PushBagAgent), Action(&Self::StartMultiSelAgent));
         // Closing the list leads to OK once nothing else is missing.
         AddTransition(state, _ReadyState,
                       AndCondition(IsOutputSetCondition(_PushCloseAgent), [this] { return InputsAreSpecified(); }),
                       Action(&Self::ExitMultiSelAgent));
+        // Closed, the list no longer speaks for the prompt: what is still missing does.
+        if (state == _ListState) {
+            AddTransition(state, _PlaneState,
+                          AndCondition(IsOutputSetCondition(_PushCloseAgent), [this] { return HasElements(); }),
+                          Action(&Self::ExitMultiSelAgent));
+            AddTransition(state, _ElementsState, IsOutputSetCondition(_PushCloseAgent),
+                          Action(&Self::ExitMultiSelAgent));
+        }
         AddTransition(state, state, IsOutputSetCondition(_PushCloseAgent), Action(&Self::ExitMultiSelAgent));
         AddTransition(state, _PlaneState, IsOutputSetCondition(_PlaneFieldAgent), {[this] {
                           _PlaneFieldAgent->InitializeAcquisition();
@@ -436,6 +446,7 @@ private:
 
     MirrorPanel* _Panel = nullptr;
     ZOLDialogState* _ElementsState = nullptr;
+    ZOLDialogState* _ListState = nullptr;
     ZOLDialogState* _PlaneState = nullptr;
     ZOLDialogState* _ReadyState = nullptr;
     ZOLHUXUIFeatureAgent_var _PlaneAgent;

@@ -36,7 +36,6 @@ class SolutionsCommand : public FrameSample
         ZOLDialog* panel = CreatePanel();
         BuildSolutions(panel);
         BuildSmoothing(panel);
-        GetInitialPanelState("Choose");
         MoveToSolution();
         ZOLHUXUIHighlight(_Feature);
     }
@@ -48,7 +47,11 @@ private:
         for (const auto& choice : kPolygons)
             polygon->Set(choice.key);
         _Solutions = new ZOLGuiSolutionSelectorFrame(panel, 1, kPolygons[0].corners, true, this);
-        On(_Solutions, ZOLNotification::ClassName(), [this] { MoveToSolution(); });
+        const auto stepped = AddSecondStep("Choose", "Stepped");
+        On(_Solutions, ZOLNotification::ClassName(), [this, stepped] {
+            MoveToSolution();
+            stepped();
+        });
         On(polygon, polygon->GetComboSelectNotification(), [this, polygon] {
             _Solutions->SetTotal(kPolygons[polygon->GetSelect()].corners);
             _Solutions->SetCurrent(_Solutions->GetCurrent());

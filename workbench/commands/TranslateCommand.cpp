@@ -47,11 +47,12 @@ class TranslateCommand : public ZOLHUXUITransform
         _DirectionState = AddPanelState("Direction");
         if (!_ReadyState)
             _ReadyState = AddPanelState("Ready");
-        _ElementsState->AddDialogAgent(_ToTransformAgent);
-        _ReadyState->AddDialogAgent(_ToTransformAgent);
+        _ListState = AddPanelState("List");
+        for (ZOLDialogState* state : {_ElementsState, _ListState, _ReadyState})
+            state->AddDialogAgent(_ToTransformAgent);
         _DirectionState->AddDialogAgent(_DirectionAgent);
         AddPickTransitions();
-        for (ZOLDialogState* state : {_ElementsState, _DirectionState, _ReadyState})
+        for (ZOLDialogState* state : {_ElementsState, _ListState, _DirectionState, _ReadyState})
             PlugCommonTransitions(state);
         UpdateResultFrame();
     }
@@ -139,7 +140,7 @@ private:
         const auto markField = [this](std::intptr_t field) {
             return Action(&Self::SetHighlight, nullptr, nullptr, reinterpret_cast<void*>(field));
         };
-        for (ZOLDialogState* state : {_ElementsState, _ReadyState})
+        for (ZOLDialogState* state : {_ElementsState, _ListState, _ReadyState})
             state->SetEnterAction(AndAction(state->GetEnterAction(), markField(TranslatePanel::kElementsField)));
         _DirectionState->SetEnterAction(markField(TranslatePanel::kDirectionField));
 
@@ -152,6 +153,7 @@ private:
         AddTransition(_ElementsState, _ReadyState, AndCondition(pickedElements, hasDirection),
                       Action(&Self::TakeElements));
         AddTransition(_ElementsState, _ElementsState, pickedElements, Action(&Self::TakeElements));
+        AddTransition(_ListState, _ListState, pickedElements, Action(&Self::TakeElements));
         AddTransition(_ReadyState, _ReadyState, pickedElements, Action(&Self::TakeElements));
         AddTransition(_DirectionState, _ReadyState,
                       AndCondition(IsOutputSetCondition(_DirectionAgent), [this] { return HasElements(); }),
@@ -178,11 +180,19 @@ private:
         using Self = TranslateCommand;
         AddTransition(state, _ElementsState, IsOutputSetCondition(_ListToTransformAgent),
                       Action(&Self::ManageIndToTransform));
-        AddTransition(state, _ElementsState, IsOutputSetCondition(_PushBagAgent), Action(&Self::StartMultiSelAgent));
+        AddTransition(state, _ListState, IsOutputSetCondition(_PushBagAgent), Action(&Self::StartMultiSelAgent));
         // Closing the list leads to the distance once nothing else is missing.
         AddTransition(state, _ReadyState,
                       AndCondition(IsOutputSetCondition(_PushCloseAgent), [this] { return InputsAreSpecified(); }),
                       Action(&Self::ExitMultiSelAgent));
+        // Closed, the list no longer speaks for the prompt: what is still missing does.
+        if (state == _ListState) {
+            AddTransition(state, _DirectionState,
+                          AndCondition(IsOutputSetCondition(_PushCloseAgent), [this] { return HasElements(); }),
+                          Action(&Self::ExitMultiSelAgent));
+            AddTransition(state, _ElementsState, IsOutputSetCondition(_PushCloseAgent),
+                          Action(&Self::ExitMultiSelAgent));
+        }
         AddTransition(state, state, IsOutputSetCondition(_PushCloseAgent), Action(&Self::ExitMultiSelAgent));
         AddTransition(state, _DirectionState, IsOutputSetCondition(_DirectionFieldAgent), {[this] {
                           _DirectionFieldAgent->InitializeAcquisition();
@@ -323,6 +333,7 @@ private:
 
     TranslatePanel* _Panel = nullptr;
     ZOLDialogState* _ElementsState = nullptr;
+    ZOLDialogState* _ListState = nullptr;
     ZOLDialogState* _DirectionState = nullptr;
     ZOLDialogState* _ReadyState = nullptr;
     ZOLHUXUIFeatureAgent_var _DirectionAgent;

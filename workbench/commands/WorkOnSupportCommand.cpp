@@ -32,9 +32,11 @@ class WorkOnSupportCommand : public ZOLMMUIPanelStateCmd
         // The two inputs are of different kinds, so both agents can listen at once. The status bar asks for them
         // until both are given, and then for OK.
         _Inputs = GetInitialPanelState("Inputs");
+        _WithoutSupport = AddPanelState("Support");
+        _WithoutOrigin = AddPanelState("Origin");
         _Ready = AddPanelState("Ready");
-        AddInput(_Origin, _Support)->SetOrderedPointAcq();
-        AddInput(_Support, _Origin)->SetOrderedSurfAcq();
+        AddInput(_Origin, _Support, _WithoutSupport)->SetOrderedPointAcq();
+        AddInput(_Support, _Origin, _WithoutOrigin)->SetOrderedSurfAcq();
     }
 
     bool OkAction(void*) override
@@ -56,7 +58,7 @@ class WorkOnSupportCommand : public ZOLMMUIPanelStateCmd
 
 private:
     /// In both states a pick fills the field; once the other field is filled, only OK is left.
-    ZOLHUXUIFeatureAgent_var AddInput(ZOLHUXUISelector* field, ZOLHUXUISelector* other)
+    ZOLHUXUIFeatureAgent_var AddInput(ZOLHUXUISelector* field, ZOLHUXUISelector* other, ZOLDialogState* withoutOther)
     {
         const auto agent = MakeComponent<ZOLHUXUIFeatureAgent>(field->GetName() + "Agent");
         const ZOLDiaAction take{[=, this] {
@@ -66,7 +68,8 @@ private:
             _Grid->SetSensitivity(SensitiveIf(!_Support->GetFeature() || IsPlanar()));
             return true;
         }};
-        AddPickOfOneOfTwo(*this, _Inputs, _Ready, agent, other, take);
+        AddPickOfOneOfTwo(*this, {_Inputs, _WithoutSupport, _WithoutOrigin, _Ready}, _Ready, withoutOther, agent, other,
+                          take);
         return agent;
     }
 
@@ -91,6 +94,8 @@ private:
     ZOLHUXUISelector* _Origin = nullptr;
     ZOLDlgCheckButton* _Grid = nullptr;
     ZOLDialogState* _Inputs = nullptr;
+    ZOLDialogState* _WithoutSupport = nullptr;
+    ZOLDialogState* _WithoutOrigin = nullptr;
     ZOLDialogState* _Ready = nullptr;
 };
 

@@ -142,7 +142,8 @@ ZOLViewer* ViewerView::Viewer() const
 
 void ViewerView::Show(const ZOLControlDescription&)
 {
-    update();
+    // Only where the picture has changed: most actions change a few shapes of a large scene, or none.
+    update(Viewer() ? _Frame.Changes(*Viewer(), size()) : QRegion(rect()));
 }
 
 void ViewerView::PostPointer(ZOLPointerAction action, QPointF position)
@@ -154,12 +155,12 @@ void ViewerView::PostPointer(ZOLPointerAction action, QPointF position)
     });
 }
 
-void ViewerView::paintEvent(QPaintEvent*)
+void ViewerView::paintEvent(QPaintEvent* event)
 {
     PainterCanvas canvas(*this);
     if (!Viewer())
         return;
-    ZOLViewerInput::Draw(*Viewer()).Paint(canvas);
+    _Frame.Paint(*Viewer(), event->region(), size(), canvas);
     if (ZOLSysDynamicCast<ZOLNavigation3DViewer>(Viewer()))
         DrawTriad(canvas, Viewer()->GetSceneViewpoint());
 }

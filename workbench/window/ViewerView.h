@@ -2,6 +2,7 @@
 
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
 #include "workbench/window/ControlView.h"
+#include "workbench/window/ViewerFrame.h"
 
 /// Paints a viewer of the platform and feeds it the pointer. The first button picks and drags; the menu button orbits
 /// when dragged; the middle one, or the menu button with Shift, pans; the wheel zooms.
@@ -20,7 +21,7 @@ private:
     void PostPointer(ZOLPointerAction action, QPointF position);
     void Navigate(const QMouseEvent& event);
 
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -33,4 +34,5 @@ private:
     QSize _AskedSize;
     QPointF _Anchor;
     bool _Navigating = false;
+    ViewerFrame _Frame;
 };

@@ -121,7 +121,10 @@ public:
     /// The code is the one given to `SubscribeToManipulator`.
     void UpdateManipulators(int code);
     /// Adds two arrows to the feedback, in that entry of the colour map. They go with the next `CreateManipulators`.
-    void DrawPlaneAxis(const ZOLMathAxis& axis, unsigned colour);
+    /// Unnamed where the system's rotators name its axes.
+    void DrawPlaneAxis(const ZOLMathAxis& axis, unsigned colour, bool named = true);
+    /// Whether the system is given a translator and rotators.
+    bool HasHandles(int system) const;
 
 private:
     class Layout;

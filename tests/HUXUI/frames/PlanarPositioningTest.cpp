@@ -251,6 +251,13 @@ TEST_F(PlanarPositioning, EachLayoutHasItsOwnHandles)
         EXPECT_EQ(command->codes.empty(), showsButtonsInstead);
         user.Do("Draw again", [&] { command->frame->CreateManipulators(); });
         EXPECT_EQ(command->codes, codes);
+        // Each axis system names its axes once, by its rotators or else by its arrows.
+        for (const char* axis : {"X", "Y"}) {
+            const auto named = [axis](const std::string& text) {
+                return text.substr(std::min(text.find_first_not_of(' '), text.size())) == axis;
+            };
+            EXPECT_EQ(std::ranges::count_if(user.ViewerTexts(), named), 2) << axis;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "workbench/user/Scene.h"
 
 #include "platform/editor/ZOLFrmEditor.h"
+#include "platform/editor/viewer/host/ZOLViewerInput.h"
 #include "platform/geometry/ZOLBody.h"
 #include "platform/model/ZOLIContainer.h"
 #include "platform/model/ZOLIDimensions.h"
@@ -143,6 +144,31 @@ TEST_F(PartView, DimensionsStandAtTheirFeatureAndFollowTheirValuesWhileTheyAreSh
 
     events->Dispatch(ZOLMuiRemoveConstraint(offset));
     EXPECT_EQ(user.ViewerTexts(), Texts{});
+}
+
+TEST_F(PartView, EachDimensionHangsOnItsOwnLeaderFromTheEndThatItMeasures)
+{
+    const ZOLIHUXFactory_var factory = ZOLIContainer::GetCurrent();
+    const ZOLISpecObject_var line = Feature("Line.1");
+    const ZOLMathPoint centre = PositionOf(Feature("Point.1"));
+    const ZOLISpecObject_var cylinder = workbench.Add(
+        factory->CreateCylinder(Feature("Point.1"), factory->CreateDirection(Feature("Plane.1")), 5, 10, 0));
+    const auto [start, end] = EndsOf(line);
+    const std::pair<const char*, ZOLMathPoint> cases[] = {
+        {"Start=0mm", start}, {"End=0mm", end}, {"Length1=10mm", centre + 10 * ZOLMathK}, {"Length2=0mm", centre}};
+    for (const ZOLIModelEvents_var events : {line, cylinder})
+        events->Dispatch(ZOLMuiAppendConstraint(events));
+
+    const ZOLDrawing drawing = ZOLViewerInput::Draw(user.Viewer());
+    for (const auto& [text, measured] : cases) {
+        const ZOLShape* shown = drawing.FindText(text);
+        ASSERT_TRUE(shown) << text << " among " << ::testing::PrintToString(drawing.GetTexts());
+        ASSERT_GE(shown->leader.line, 0) << text;
+        const ZOLPixel from = drawing.shapes.at(shown->leader.line).points.front();
+        const Pixel expected = user.PixelOf(measured);
+        EXPECT_NEAR(from.x, expected.x, 1) << text;
+        EXPECT_NEAR(from.y, expected.y, 1) << text;
+    }
 }
 
 TEST_F(PartView, ALengthThatTheOptionsLeaveOutIsNoDimension)

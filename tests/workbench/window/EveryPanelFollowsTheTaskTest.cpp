@@ -1,5 +1,6 @@
 // Every sample command, walked step by step at the window, and an edition of what it makes: after each step the
-// keyboard is where the next value is typed, and what the fields hold is lit and can be seen.
+// keyboard is where the next value is typed, what the fields hold is lit and can be seen, and the prompt has moved on
+// to what is still missing.
 
 #include "tests/workbench/window/PersonAtTheWindow.h"
 
@@ -23,7 +24,15 @@ struct Step
     std::string words;
     std::function<void(User&)> act;
     std::optional<std::string> keyboard;
+    /// A step that gives more of the same, such as another point of a coupling, may leave the prompt as it was.
+    bool givesMoreOfTheSame = false;
 };
+
+Step Again(Step step)
+{
+    step.givesMoreOfTheSame = true;
+    return step;
+}
 
 Step Pick(const std::string& feature, std::string keyboard = {})
 {
@@ -99,7 +108,7 @@ void WorkOnThePlane(User& user)
 const std::map<std::string, Walk>& Walks()
 {
     static const std::map<std::string, Walk> walks{
-        {"Axis on Support", {AddPointOnThePlane, {}, {Pick("Plane.1"), Pick("Point.5")}}},
+        {"Axis on Support", {{}, {}, {Pick("Plane.1"), Pick("Line.2")}}},
         {"Coordinates", {{}, "X", {Type("Z", "10mm")}}},
         {"Couplings",
          {{},
@@ -113,7 +122,13 @@ const std::map<std::string, Walk>& Walks()
          {{}, "FraParam1", {Click("ImplicitBut"), Pick("Line.1", "FrameTempoParam")}, "Law.1", "FrameTempoParam"}},
         {"Line", {{}, {}, {Pick("Point.1"), Pick("Point.2", "StartDimParmCtrl")}, "Line.4", "StartDimParmCtrl"}},
         {"Local Axes", {{}, "A", {Type("A", "10mm")}}},
-        {"Mirror", {{}, {}, {Pick("Point.3"), Pick("Plane.1")}, "Mirror.1"}},
+        // The plane first: OK is possible as soon as an element is picked.
+        {"Mirror",
+         {{},
+          {},
+          {Click("PlaneSelector"), Pick("Plane.1"), Pick("Point.3"), Click("Bag"), Again(Pick("Point.2")),
+           Click("ElementsPanel/Close")},
+          "Multi Output.1"}},
         // The point is made from the field's menu, over the offset, which then resumes.
         {"Offset", {{}, {}, {FromMenu("Element", "ItemPtCreate", "XParmCtrl"), Ok("Length")}, "Offset.1", "Length"}},
         {"Point", {{}, "XParmCtrl", {Click("OnCurveType"), Pick("Line.1", "LenParmCtrl")}, "Point.5", "LenParmCtrl"}},
@@ -123,8 +138,15 @@ const std::map<std::string, Walk>& Walks()
         {"Position at Point", {{}, {}, {Pick("Line.1"), Pick("Plane.1")}, "Profile.1"}},
         {"Solutions", {{}, "CurrentEditor", {Click("NextButton")}}},
         {"Split", {{}, {}, {ClickAt({-28, 60, 20}), Pick("Plane.1"), Pick("Cylinder.1")}}},
-        {"Symbols", {{}, {}, {Pick("Point.3"), Pick("Point.4")}}},
-        {"Translate", {{}, {}, {Pick("Point.3"), Pick("Line.1", "Distance")}, "Translate.1", "Distance"}},
+        {"Symbols", {{}, {}, {Pick("Point.3"), Again(Pick("Point.4"))}}},
+        // The list is opened for more elements once OK can be pressed.
+        {"Translate",
+         {{},
+          {},
+          {Pick("Point.3"), Pick("Line.1", "Distance"), Click("Bag"), Again(Pick("Point.2", "Distance")),
+           Click("ElementsPanel/Close")},
+          "Multi Output.1",
+          "Distance"}},
         {"Value Cloud", {{}, {}, {}}},
         {"Volume",
          {AddRim,
@@ -191,18 +213,46 @@ protected:
         const std::vector<ZOLShape> shapes = drawing.Select(isOf);
         if (shapes.empty())
             return; // a direction or an axis system that is not drawn
-        EXPECT_TRUE(std::ranges::any_of(
-            shapes, [](const ZOLShape& shape) { return shape.attributes.GetColour() == ZOLColour::Highlight; }))
+        EXPECT_TRUE(std::ranges::any_of(shapes,
+                                        [](const ZOLShape& shape) {
+                                            const unsigned colour = shape.attributes.GetColour();
+                                            return colour == ZOLColour::Highlight ||
+                                                   colour == ZOLColour::HighlightedPoint;
+                                        }))
             << when << ": " << name << " is held but not highlighted";
         for (const ZOLShape& marker : shapes) {
             if (marker.kind != ZOLShape::Kind::Marker)
                 continue;
             for (const ZOLShape& face : drawing.Select(ZOLShape::Kind::Facet)) {
                 if (!isOf(face) && face.Hit(marker.points.front(), 0)) {
-                    EXPECT_NE(face.colour, marker.colour)
+                    EXPECT_NE(face.attributes.GetColour(), marker.attributes.GetColour())
                         << when << ": " << name << " is drawn in the colour of the face it lies on";
                 }
             }
+        }
+    }
+
+    static bool OffersOk(const std::string& prompt)
+    {
+        return prompt.find("press OK") != std::string::npos || prompt.find("Press OK") != std::string::npos;
+    }
+
+    static bool OkCanBePressed()
+    {
+        const ZOLDialog* ok = FindWindowButton("OK");
+        return ok && ok->IsEnabled();
+    }
+
+    /// Each step gives something, so the prompt moves on to what is still missing; a prompt that offered OK may stay
+    /// while OK can still be pressed.
+    void ExpectPromptMovedOn(const Step& step, const std::string& when)
+    {
+        const std::string before = std::exchange(_Prompt, user.Prompt());
+        if (!step.givesMoreOfTheSame && (!OffersOk(before) || !OkCanBePressed())) {
+            EXPECT_NE(_Prompt, before) << when << ": the prompt still says what it said before";
+        }
+        if (OkCanBePressed() && !OffersOk(_FirstPrompt)) {
+            EXPECT_NE(_Prompt, _FirstPrompt) << when << ": OK can be pressed, but the prompt asks for every input";
         }
     }
 
@@ -212,7 +262,14 @@ protected:
         if (step.keyboard)
             ExpectKeyboard(*step.keyboard, when);
         ExpectHeldElementsLit(when);
+        ExpectPromptMovedOn(step, when);
     }
+
+    void NotePrompt() { _FirstPrompt = _Prompt = user.Prompt(); }
+
+private:
+    std::string _FirstPrompt;
+    std::string _Prompt;
 };
 
 TEST_F(PersonAtTheWindow, TheKeyboardSkipsAGreyedValueForTheNextTypableOne)
@@ -239,6 +296,8 @@ TEST_P(EveryPanel, FollowsTheTaskAtEveryStep)
     Start(GetParam().c_str());
     Settle();
     ASSERT_GE(user.CommandCount(), 1);
+    NotePrompt();
+    const std::string firstPrompt = user.Prompt();
     ExpectKeyboard(walk->second.keyboardAtStart, GetParam() + " at its start");
     for (const Step& step : walk->second.steps) {
         Act(step.act);
@@ -256,6 +315,9 @@ TEST_P(EveryPanel, FollowsTheTaskAtEveryStep)
     const std::string when = "the edition of " + walk->second.made;
     ExpectKeyboard(walk->second.keyboardInEdition, when);
     ExpectHeldElementsLit(when);
+    if (!OffersOk(firstPrompt)) {
+        EXPECT_NE(user.Prompt(), firstPrompt) << when << ": the prompt asks for what the edition already has";
+    }
     Act(&User::Cancel);
 }
 

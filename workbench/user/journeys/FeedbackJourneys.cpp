@@ -128,7 +128,7 @@ void SplitDiagnosis(User& user)
 {
     user.Start("Split");
     user.ClickAt(ZOLMathPoint(-28, 60, 20));
-    CheckEqual(user.Prompt(), "Select a line on the side to keep, then the element that cuts it");
+    CheckEqual(user.Prompt(), "Select the element that cuts the line");
     user.Pick("Plane.1");
     CHECK(!user.IsEnabled("OK"));
     // Both fields are filled, so what is left is OK, or another cutting element as here.

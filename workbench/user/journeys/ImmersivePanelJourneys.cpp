@@ -34,7 +34,7 @@ void LinePointPoint(User& user)
     CHECK(!user.IsEnabled("OK"));
     user.Pick("Point.4");
     CheckEqual(user.Text("Point1Selector"), "Point.4");
-    CheckEqual(user.Prompt(), "Select an element for the highlighted field, or right-click the field to create one");
+    CheckEqual(user.Prompt(), "Select the other element of the line, or right-click its field to create one");
 
     user.ChooseFromMenu("Point2Selector", "ItemPtCreate");
     user.Type("XParmCtrl", "40mm");
@@ -149,9 +149,8 @@ void ExtrudeSurface(User& user)
     user.Click("ReverseDirection");
     user.Choose("TopLimitCombo", "Up to element");
     CHECK(!user.IsEnabled("CheckSym") && !user.IsShown("DepthLimit1ParmCtrlVol"));
-    // The limit now waits for an element, and the prompt goes back to the inputs until it has one.
-    CheckEqual(user.Prompt(),
-               "Select the profile, then a line or a plane for the direction, and the element that a limit goes up to");
+    // The limit now waits for an element, and the prompt asks for it until it has one.
+    CheckEqual(user.Prompt(), "Select the element that the first limit goes up to");
     user.Pick("Point.4");
     CheckEqual(user.Prompt(), typeLimits);
     user.Ok();
@@ -181,7 +180,7 @@ void ExtrudeAndCylinder(User& user)
 
     user.Start("Cylinder");
     user.Pick("Point.3");
-    CheckEqual(user.Prompt(), "Select the centre, then a line or a plane for the direction");
+    CheckEqual(user.Prompt(), "Select a line or a plane for the direction");
     user.Pick("Plane.1");
     CheckEqual(user.Prompt(), "Type the radius and the lengths and press OK, or select another centre or direction");
     user.Type("RadiusParmCtrl", "8mm");

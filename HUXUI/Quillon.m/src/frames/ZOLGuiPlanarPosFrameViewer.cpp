@@ -89,16 +89,24 @@ ZOLStatus ZOLGuiPlanarPosFrame::CreateManipulators()
     if (!_Transfo || Failed(GetDefaultAxis(0, initial)) || Failed(GetDefaultAxis(1, target)))
         return kFail;
     CleanRep();
-    DrawPlaneAxis(initial, ZOLColour::Handle);
-    DrawPlaneAxis(target, ZOLColour::Handle);
-    if (!_Selected || !IsKnownMode())
+    // Where the rotators name the axes, the arrows do not name them again.
+    const bool handled[] = {HasHandles(0), HasHandles(1)};
+    DrawPlaneAxis(initial, ZOLColour::Handle, !handled[0]);
+    DrawPlaneAxis(target, ZOLColour::Handle, !handled[1]);
+    if (!handled[_Main])
         return kOk;
-
     CreateSingleAxisSystemManipulator(_Main);
-    if (_Mode == ZOLHUXPPFMode::Target && _Visu != ZOLHUXPPFVisu::SwapButtonsOnly)
+    if (_Second != _Main && handled[_Second])
         CreateSingleAxisSystemManipulator(_Second);
     ManageManipFreezeMode();
     return kOk;
+}
+
+bool ZOLGuiPlanarPosFrame::HasHandles(int system) const
+{
+    if (!_Selected || !IsKnownMode())
+        return false;
+    return system == _Main || (_Mode == ZOLHUXPPFMode::Target && _Visu != ZOLHUXPPFVisu::SwapButtonsOnly);
 }
 
 void ZOLGuiPlanarPosFrame::Subscribe(ZOLAuiBasicHandle* handle, ZOLNotification* notification, HandleEvent event,
@@ -250,7 +258,7 @@ void ZOLGuiPlanarPosFrame::ManageRotatorInversion(ZOLHUXAxisInversionMode axis, 
     ReportModification();
 }
 
-void ZOLGuiPlanarPosFrame::DrawPlaneAxis(const ZOLMathAxis& axis, unsigned colour)
+void ZOLGuiPlanarPosFrame::DrawPlaneAxis(const ZOLMathAxis& axis, unsigned colour, bool named)
 {
     if (!_AxesRep) {
         _AxesRep = ZOL3DBagRep::CreateRep();
@@ -261,7 +269,8 @@ void ZOLGuiPlanarPosFrame::DrawPlaneAxis(const ZOLMathAxis& axis, unsigned colou
     for (const auto& [name, direction] : {std::pair("X", axis.GetFirstDirection()), {"Y", axis.GetSecondDirection()}}) {
         const auto arrow = MakeComponent<ZOL3DFixedArrowGP>(ZOLMathPointf(axis.GetOrigin()), ZOLMathVectorf(direction),
                                                             kArrowLength, kArrowHead);
-        arrow->AssociateText(GetFatherText(name, name));
+        if (named)
+            arrow->AssociateText(GetFatherText(name, name));
         arrows->AddGP(arrow, attributes);
     }
     _AxesRep->AddChild(arrows);

@@ -32,6 +32,9 @@ public:
     /// Everything the viewer shows now. `ZOLDrawing::Paint` puts it on a canvas. The viewer keeps it, and changes it,
     /// until the next input or change of what it shows.
     static const ZOLDrawing& Draw(const ZOLViewer& viewer) { return viewer.CurrentDrawing(); }
+    /// Grows each time `Draw` gives a new drawing. While it stays, the drawing is the same, and only the colours of its
+    /// shapes may have changed.
+    static unsigned long CountDrawings(const ZOLViewer& viewer) { return viewer._Drawings; }
 
     static void UseNewRenderEngine(ZOLViewer& viewer, bool on) { viewer._NewRenderEngine = on; }
 };

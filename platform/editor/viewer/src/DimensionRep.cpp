@@ -6,8 +6,10 @@
 #include "platform/scene/ZOL3DReps.h"
 #include "platform/scene/ZOLRender.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,31 +18,34 @@ constexpr double kLeaderReach = 8;
 constexpr double kTextGap = 1;
 constexpr double kLinePitch = 4.2;
 
-/// The leader points down to the right, which leaves the room above the feature to flags and arrows.
+/// The leader points down to the right, which leaves the room above the feature to flags and arrows. Each text has
+/// its own leader from the point where what it measures ends, so that it stays tied to it when texts are spread;
+/// texts that share a point hang one under the other on longer leaders.
 class DimensionLabel : public ZOLDynamicGP
 {
 public:
-    DimensionLabel(const ZOLMathPoint& anchor, ZOLListValZOLUnicodeString texts)
-        : _Anchor(anchor), _Texts(std::move(texts))
+    DimensionLabel(std::vector<ZOLMathPoint> anchors, ZOLListValZOLUnicodeString texts)
+        : _Anchors(std::move(anchors)), _Texts(std::move(texts))
     {}
 
     void ImmediateDraw(ZOLRender& render, const ZOLViewpoint* viewpoint, const ZOLViewport*) override
     {
-        const double millimetre = render.GetMMFromModelRatio(_Anchor);
-        const ZOLMathVector right = millimetre * viewpoint->GetRightDirection();
-        const ZOLMathVector down = -millimetre * viewpoint->GetUpDirection();
-        const ZOLMathPoint end = _Anchor + kLeaderReach * (right + down);
-        render.Draw3DPolyline(std::array{_Anchor, end});
-
-        ZOLMathPoint start = end + kTextGap * right;
-        for (const ZOLUnicodeString& text : _Texts) {
-            render.Draw3DText(start, text, ZOLAnchorPoint::HalfLeft);
-            start = start + kLinePitch * down;
+        for (std::size_t index = 0; index < _Anchors.size() && index < static_cast<std::size_t>(_Texts.Size());
+             ++index) {
+            const ZOLMathPoint& anchor = _Anchors[index];
+            const auto below =
+                std::count(_Anchors.begin(), _Anchors.begin() + static_cast<std::ptrdiff_t>(index), anchor);
+            const double millimetre = render.GetMMFromModelRatio(anchor);
+            const ZOLMathVector right = millimetre * viewpoint->GetRightDirection();
+            const ZOLMathVector down = -millimetre * viewpoint->GetUpDirection();
+            const ZOLMathPoint end = anchor + kLeaderReach * right + (kLeaderReach + below * kLinePitch) * down;
+            render.Draw3DPolyline(std::array{anchor, end});
+            render.Draw3DText(end + kTextGap * right, _Texts[static_cast<int>(index) + 1], ZOLAnchorPoint::HalfLeft);
         }
     }
 
 private:
-    ZOLMathPoint _Anchor;
+    std::vector<ZOLMathPoint> _Anchors;
     ZOLListValZOLUnicodeString _Texts;
 };
 
@@ -55,7 +60,11 @@ ZOL3DRep_var BuildDimensionRep(const ZOLISpecObject_var& feature)
     const ZOLCell* cell = feature->GetBody() ? feature->GetBody()->GetFirstCell() : nullptr;
     if (!dimensions || !cell || dimensions->GetDimensionTexts().IsEmpty())
         return nullptr;
-    return ZOL3DCustomRep::CreateRep(
-        MakeComponent<DimensionLabel>(cell->EstimateCenter(), dimensions->GetDimensionTexts()),
-        ZOLGraphicAttributeSet().SetColour(ZOLColour::Handle).SetNoPick(true));
+    const ZOLListValZOLUnicodeString texts = dimensions->GetDimensionTexts();
+    const ZOLListValZOLMathPoint given = dimensions->GetDimensionAnchors();
+    std::vector<ZOLMathPoint> anchors;
+    for (int index = 1; index <= texts.Size(); ++index)
+        anchors.push_back(given.Size() == texts.Size() ? given[index] : cell->EstimateCenter());
+    return ZOL3DCustomRep::CreateRep(MakeComponent<DimensionLabel>(std::move(anchors), texts),
+                                     ZOLGraphicAttributeSet().SetColour(ZOLColour::Handle).SetNoPick(true));
 }

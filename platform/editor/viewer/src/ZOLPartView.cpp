@@ -62,6 +62,13 @@ class VisuOfFeature : public ZOLExtension<ZOLI3DGeoVisu, ZOLFeature>
 };
 const ZOLExtensionRow<VisuOfFeature> featureRow{ZOLBaseTypes::kGeometricFeature};
 
+/// A point lies on the faces that it is made on, and those are often lit with it.
+unsigned EmphasisOf(const ZOLFeature& feature, unsigned colour)
+{
+    const ZOLBody* body = feature.GetBody();
+    return colour == ZOLColour::Highlight && body && body->GetDimension() == 0 ? ZOLColour::HighlightedPoint : colour;
+}
+
 void Emphasise(ZOL3DRep& rep, unsigned colour)
 {
     rep.SetGraphicAttributeSet(ZOLGraphicAttributeSet().SetColour(colour).SetThickness(2));
@@ -119,7 +126,7 @@ void DrawFeature(ZOLRender& render, ZOLFeature& feature, const ZOL4x4Matrix& mat
         return;
     rep->SetPickMode(properties->IsPickableInViewer() ? ZOLPickMode::Pickable : ZOLPickMode::NoPick);
     if (colour)
-        Emphasise(*rep, *colour);
+        Emphasise(*rep, EmphasisOf(feature, *colour));
     DrawPlaced(render, rep, matrix, feature);
     if (const ZOL3DRep_var dimensions = BuildDimensionRep(&feature))
         DrawPlaced(render, dimensions, matrix, feature);

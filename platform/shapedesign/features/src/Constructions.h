@@ -102,6 +102,11 @@ public:
     }
 };
 
+/// Where a dimension that the attribute holds is shown: at the end of the sweep or the line that it reaches. Nothing
+/// for another attribute or feature, or while the end cannot be computed.
+std::optional<ZOLMathPoint> SweptDimensionAnchor(const ZOLFeature& swept, std::string_view attribute);
+std::optional<ZOLMathPoint> LineDimensionAnchor(const ZOLFeature& line, std::string_view attribute);
+
 /// 1, or -1 for a feature whose orientation is inverted.
 double SignOf(const ZOLFeature& feature);
 bool HasDirection(const ZOLFeature& feature);

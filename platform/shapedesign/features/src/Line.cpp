@@ -272,4 +272,16 @@ const ZOLExtensionRow<Line<ZOLIHUXLine>> lineRow{strHUXLineOpe};
 
 } // namespace
 
+std::optional<ZOLMathPoint> LineDimensionAnchor(const ZOLFeature& line, std::string_view attribute)
+{
+    const ZOLBody* body = line.GetBody();
+    if (&line.GetFeatureType() != &lineType || !body || (attribute != "Start" && attribute != "End"))
+        return std::nullopt;
+    // The segment runs from the end that the start length reaches to the one that the end length reaches.
+    const ZOLListPtrZOLCell ends = body->GetAllCells(0);
+    if (ends.Size() != 2)
+        return std::nullopt;
+    return ends[attribute == "Start" ? 1 : 2]->EstimateCenter();
+}
+
 const ZOLFeatureType lineType({.name = strHUXLineOpe, .stem = "Line", .build = BuildLine, .ignores = LineIgnores});

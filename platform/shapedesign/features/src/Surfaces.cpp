@@ -183,6 +183,23 @@ const ZOLExtensionRow<Offset> offsetRow{strHUXOffsetOpe};
 
 } // namespace
 
+std::optional<ZOLMathPoint> SweptDimensionAnchor(const ZOLFeature& swept, std::string_view attribute)
+{
+    const bool isSwept = &swept.GetFeatureType() == &extrudeType || &swept.GetFeatureType() == &cylinderType;
+    const Limit* limit = attribute == kFirst.length ? &kFirst : attribute == kSecond.length ? &kSecond : nullptr;
+    if (!isSwept || !limit)
+        return std::nullopt;
+    try {
+        const ZOLMathDirection direction = RequireDirection(swept) * SignOf(swept);
+        const ZOLCell* profile = swept.RequireBody(kProfile).GetFirstCell();
+        if (!profile)
+            return std::nullopt;
+        return profile->EstimateCenter() + ReachOf(swept, *limit, direction) * direction;
+    } catch (const ZOLError&) {
+        return std::nullopt;
+    }
+}
+
 const ZOLFeatureType
     extrudeType({.name = strHUXExtrude, .stem = "Extrude", .build = BuildExtrude, .ignores = SweepIgnores});
 const ZOLFeatureType

@@ -172,6 +172,33 @@ class DimensionTexts : public OfFeature<ZOLIDimVisualization>
         return texts;
     }
 
+    ZOLListValZOLMathPoint GetDimensionAnchors() const override
+    {
+        const ZOLCell* cell = Self().GetBody() ? Self().GetBody()->GetFirstCell() : nullptr;
+        if (!cell)
+            return {};
+        ZOLListValZOLMathPoint anchors;
+        for (const ZOLSysWeakRef<>& parameter : _Dimensions) {
+            if (!parameter.Get())
+                continue;
+            const ZOLString attribute = AttributeHolding(parameter.Get());
+            std::optional<ZOLMathPoint> anchor = SweptDimensionAnchor(Self(), attribute);
+            if (!anchor)
+                anchor = LineDimensionAnchor(Self(), attribute);
+            anchors.Append(anchor.value_or(cell->EstimateCenter()));
+        }
+        return anchors;
+    }
+
+private:
+    ZOLString AttributeHolding(const ZOLBaseUnknown* parameter) const
+    {
+        for (const ZOLString& attribute : Self().ListAttributes())
+            if (const ZOLISpecObject_var input = Self().GetInput(attribute); input && input.GetImpl() == parameter)
+                return attribute;
+        return {};
+    }
+
     std::vector<ZOLSysWeakRef<>> _Dimensions;
 };
 

@@ -1,0 +1,203 @@
+#include "workbench/window/ViewerFrame.h"
+
+#include "platform/editor/viewer/ZOLViewer.h"
+#include "platform/editor/viewer/host/ZOLViewerInput.h"
+
+#include <bit>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+/// Beyond that many separate places, one box around them all is cheaper to ask for and to paint.
+constexpr int kMostPlaces = 64;
+
+class Signature
+{
+public:
+    template <class... Values>
+    void Add(Values... values)
+    {
+        (Mix(static_cast<std::uint64_t>(values)), ...);
+    }
+    void Add(double value) { Mix(std::bit_cast<std::uint64_t>(value)); }
+    std::uint64_t Get() const { return _Value; }
+
+private:
+    void Mix(std::uint64_t value)
+    {
+        // Each value is spread over all the bits before it joins, so that neighbouring values do not cancel out.
+        value += 0x9e3779b97f4a7c15;
+        value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
+        value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
+        _Value = std::rotl(_Value, 5) ^ (value ^ (value >> 31));
+    }
+
+    std::uint64_t _Value = 0;
+};
+
+/// What a new colour may change in the painting of a shape, its place in the order of painting included.
+std::uint64_t LookOf(const ZOLShape& shape)
+{
+    Signature signature;
+    const ZOLGraphicAttributeSet& attributes = shape.attributes;
+    signature.Add(shape.kind, shape.colour.red, shape.colour.green, shape.colour.blue, shape.colour.alpha, shape.symbol,
+                  shape.flat, attributes.GetThickness(), attributes.GetLineType(), attributes.GetPriority(),
+                  shape.points.size());
+    return signature.Get();
+}
+
+/// All the rest that its painting depends on: where it is, and what a text says.
+std::uint64_t PlaceOf(const ZOLShape& shape)
+{
+    Signature signature;
+    for (const ZOLPixel& point : shape.points) {
+        signature.Add(point.x);
+        signature.Add(point.y);
+        signature.Add(point.depth);
+    }
+    if (shape.kind == ZOLShape::Kind::Text) {
+        signature.Add(std::hash<std::string>()(shape.text));
+        signature.Add(shape.blankBefore);
+        signature.Add(shape.blankAfter);
+    }
+    return signature.Get();
+}
+
+/// The pixels that the painting of the shape may touch, with room for pens, symbols, a text's letters and
+/// antialiasing.
+QRect BoxOf(const ZOLShape& shape)
+{
+    if (shape.points.empty())
+        return {};
+    double left = shape.points.front().x, right = left, top = shape.points.front().y, bottom = top;
+    for (const ZOLPixel& point : shape.points) {
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        top = std::min(top, point.y);
+        bottom = std::max(bottom, point.y);
+    }
+    constexpr double kSymbol = 8, kEdge = 2, kRim = 4;
+    double margin = kEdge;
+    switch (shape.kind) {
+    case ZOLShape::Kind::Marker:
+        margin = kSymbol;
+        break;
+    case ZOLShape::Kind::Line:
+        margin = kEdge + shape.attributes.GetThickness();
+        break;
+    case ZOLShape::Kind::Text:
+        margin = kRim + (bottom - top) / 2;
+        break;
+    default:
+        break;
+    }
+    return QRectF(QPointF(left - margin, top - margin), QPointF(right + margin, bottom + margin)).toAlignedRect();
+}
+
+/// What the scene's overlay and its placing on the widget depend on besides the shapes.
+std::uint64_t SignatureOf(const ZOLViewpoint& viewpoint)
+{
+    Signature signature;
+    const ZOLViewport& viewport = viewpoint.GetViewport();
+    signature.Add(viewport.width, viewport.height);
+    for (const ZOLMathVector& direction :
+         {ZOLMathVector(viewpoint.GetRightDirection()), ZOLMathVector(viewpoint.GetUpDirection())}) {
+        signature.Add(direction.GetX());
+        signature.Add(direction.GetY());
+        signature.Add(direction.GetZ());
+    }
+    return signature.Get();
+}
+
+} // namespace
+
+QRegion ViewerFrame::Changes(const ZOLViewer& viewer, QSize size)
+{
+    const ZOLDrawing& drawing = ZOLViewerInput::Draw(viewer);
+    const unsigned long drawings = ZOLViewerInput::CountDrawings(viewer);
+    const std::uint64_t view = SignatureOf(viewer.GetSceneViewpoint());
+    const QRect whole(QPoint(), size);
+    const bool sameView = std::exchange(_View, view) == view && std::exchange(_Size, size) == size;
+    const bool sameDrawing =
+        std::exchange(_Drawings, drawings) == drawings && sameView && _Shapes.size() == drawing.shapes.size();
+
+    QRegion changes;
+    QRect around;
+    int places = 0;
+    const auto add = [&](const QRect& box) {
+        if (box.isEmpty())
+            return;
+        around |= box;
+        if (++places <= kMostPlaces)
+            changes += box;
+    };
+    const auto result = [&] { return (places > kMostPlaces ? QRegion(around) : changes).intersected(whole); };
+
+    // The shapes of a drawing that is kept only change colour: their places need not be read again, which for a large
+    // scene means most of the memory that the shapes take.
+    if (sameDrawing) {
+        for (std::size_t index = 0; index < _Shapes.size(); ++index) {
+            Seen& seen = _Shapes[index];
+            const ZOLShape& shape = drawing.shapes[index];
+            const std::uint64_t look = LookOf(shape);
+            if (look == seen.look)
+                continue;
+            add(seen.box);
+            seen = {look, seen.place, BoxOf(shape)};
+            add(seen.box);
+        }
+        return result();
+    }
+
+    std::vector<Seen> now;
+    now.reserve(drawing.shapes.size());
+    constexpr std::size_t kAhead = 16; // shapes: their points lie apart in memory
+    for (std::size_t index = 0; index < drawing.shapes.size(); ++index) {
+        if (index + kAhead < drawing.shapes.size())
+            __builtin_prefetch(drawing.shapes[index + kAhead].points.data());
+        const ZOLShape& shape = drawing.shapes[index];
+        now.push_back({LookOf(shape), PlaceOf(shape), BoxOf(shape)});
+    }
+    const std::vector<Seen> before = std::exchange(_Shapes, std::move(now));
+    const std::vector<Seen>& after = _Shapes;
+    if (!sameView)
+        return whole;
+
+    // Shapes that a change adds, removes or alters lie between those that it leaves at both ends.
+    const auto same = [&](std::size_t a, std::size_t b) {
+        return before[a].look == after[b].look && before[a].place == after[b].place;
+    };
+    const std::size_t common = std::min(before.size(), after.size());
+    std::size_t first = 0;
+    while (first < common && same(first, first))
+        ++first;
+    std::size_t last = 0;
+    while (last < common - first && same(before.size() - 1 - last, after.size() - 1 - last))
+        ++last;
+    // Of two middles of one length, the shapes that are the same at the same place need nothing.
+    const bool aligned = before.size() == after.size();
+    for (const std::vector<Seen>* shapes : {&before, &after}) {
+        for (std::size_t index = first; index + last < shapes->size(); ++index) {
+            if (!aligned || !same(index, index))
+                add((*shapes)[index].box);
+        }
+    }
+    return result();
+}
+
+void ViewerFrame::Paint(const ZOLViewer& viewer, const QRegion& region, QSize size, ZOLCanvas& canvas) const
+{
+    const ZOLDrawing& drawing = ZOLViewerInput::Draw(viewer);
+    if (region.isEmpty() || QRegion(QRect(QPoint(), size)).subtracted(region).isEmpty())
+        return drawing.Paint(canvas);
+    // The boxes found when the changes were last asked for serve while the drawing is the same one.
+    const bool seen = ZOLViewerInput::CountDrawings(viewer) == _Drawings && _Shapes.size() == drawing.shapes.size();
+    ZOLDrawing inside;
+    for (std::size_t index = 0; index < drawing.shapes.size(); ++index) {
+        const ZOLShape& shape = drawing.shapes[index];
+        if (region.intersects(seen ? _Shapes[index].box : BoxOf(shape)))
+            inside.shapes.push_back(shape);
+    }
+    inside.Paint(canvas);
+}
