@@ -319,6 +319,19 @@ TEST_F(Creation, CurveThatTheWaitingCommandRefusesKeepsItsCommandOpen)
     EXPECT_EQ(user.CommandCount(), 1);
 }
 
+TEST_F(Creation, ACurveBuiltOnTheWaitingFeatureIsRefusedWithTheReason)
+{
+    // Its field takes no curve, but the line could not do even for another field.
+    Build(Create(), Feature("Point.1"));
+    Build(CreateFromMenu(), NewLine());
+    user.Ok();
+    EXPECT_TRUE(Contains(user.Message(), "does not take Line.4 in this field: Line.4 is built on Point.1, which would "
+                                         "then depend on itself."))
+        << user.Message();
+    user.Answer("OK");
+    EXPECT_EQ(user.CommandCount(), 2);
+}
+
 TEST_F(Creation, FromAnotherWorkbenchItGivesBackTheCurrentFeature)
 {
     const ZOLIPrtPart_var part = workbench.Part();

@@ -97,7 +97,9 @@ void StackedRefused(User& user)
     user.Click("OnCurveType");
     user.Pick("Line.4");
     user.Ok();
-    CHECK(AnyContains({user.Message()}, "The waiting command does not take Point.5 in this field"));
+    // The refusal says why.
+    CHECK(AnyContains({user.Message()}, "The waiting command does not take Point.5 in this field: Point.5 is built on "
+                                        "Offset.1, which would then depend on itself."));
     user.Answer("OK");
 
     CheckEqual(user.CommandCount(), 1);

@@ -12,6 +12,7 @@
 #include "platform/core/ZOLTrace.h"
 #include "platform/dialog/ZOLDlgNotify.h"
 #include "platform/editor/ZOLFrmEditor.h"
+#include "platform/model/ZOLIPrtPart.h"
 #include "platform/model/ZOLIUpdateError.h"
 #include "platform/shapedesign/commands/ZOLHUXUIMultiple.h"
 #include "platform/shapedesign/commands/ZOLHuxJournaling.h"
@@ -47,6 +48,18 @@ ZOLISpecObject_var GetElementToOffer(const ZOLISpecObject_var& feature)
     }
     const ZOLBody* body = ZOLGmoUtilitiesBody::GetFirstBody(element);
     return body && (body->GetDimension() == 1 || IsMultiSelection(feature)) ? element : nullptr;
+}
+
+/// Why the innermost waiting command cannot take the element whatever its field: it would depend on itself, or on
+/// what comes after it. Empty when that is not the reason.
+ZOLUnicodeString WhyTheWaitingFeatureRefuses(const ZOLGuiCommandStack& stack, const ZOLISpecObject_var& element)
+{
+    const ZOLListValZOLISpecObject_var waiting = stack.GiveFullStack();
+    const ZOLISpecObject_var feature = waiting.IsEmpty() ? nullptr : waiting[waiting.Size()];
+    ZOLUnicodeString why;
+    if (feature && Failed(ZOLMmrOrderingServices::CheckLink(feature, element, &why)))
+        return why;
+    return {};
 }
 
 bool WouldAccept(ZOLDialogAgent& agent, ZOLPathElement* path)
@@ -123,7 +136,10 @@ void ZOLHUXUIStateCommand::OfferToCallingCommand(const ZOLISpecObject_var& featu
                     [&](ZOLDialogAgent* agent) { return WouldAccept(*agent, path.Get()); }))
         return;
 
-    ShowInputError("HUXUIINPUT_ERR_1300", feature);
+    if (const ZOLUnicodeString why = WhyTheWaitingFeatureRefuses(*stack, element); !why.IsEmpty())
+        ShowInputError("HUXUIINPUT_ERR_1310", feature, nullptr, 0, why);
+    else
+        ShowInputError("HUXUIINPUT_ERR_1300", feature);
     // The error keeps the command open, so that the user can make something that will do.
     if (const ZOLIUpdateError_var refused = feature; refused && GiveMyPanel())
         refused->SetUpdateError(MakeComponent<ZOLMfErrUpdate>());

@@ -8,6 +8,7 @@
 #include "platform/editor/ZOLPathElementAgent.h"
 #include "platform/model/ZOLIContainer.h"
 #include "platform/model/ZOLIMfResults.h"
+#include "platform/model/ZOLIPrtPart.h"
 #include "platform/shapedesign/commands/ZOLHUXUIStackStateCommand.h"
 #include "platform/shapedesign/commands/ZOLIHUXUIFactory.h"
 #include "platform/shapedesign/features/ZOLHUXFeatureTypes.h"
@@ -127,7 +128,12 @@ void FillWaitingField(Command& command, const ZOLISpecObject_var& result)
     for (ZOLPathElementAgent* agent : agents)
         if (agent->Acquire(offer))
             return RemoveAtEndIfUnused(command, element);
-    Tell("HUXUIINPUT_ERR_1300", "ZOLGuiInputError", {element->GetDisplayName()});
+    // The command's feature cannot take what is built on it, whatever the field: that is the reason to give.
+    if (ZOLUnicodeString why;
+        Failed(ZOLMmrOrderingServices::CheckLink(command.GiveMyFeature(), element, &why)) && !why.IsEmpty())
+        Tell("HUXUIINPUT_ERR_1310", "ZOLGuiInputError", {element->GetDisplayName(), why});
+    else
+        Tell("HUXUIINPUT_ERR_1300", "ZOLGuiInputError", {element->GetDisplayName()});
     QuillonServices::Remove(result);
 }
 
