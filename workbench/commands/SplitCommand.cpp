@@ -72,6 +72,8 @@ private:
             _Split->SetElementToCut(feature);
             _Services.StorePickingInformation(feature, &path);
             Select(_Cutter);
+            if (!_Cutter->GetFeature())
+                _Status->SetTitle(FindResource("PickCutter"));
         } else {
             _Split->SetCuttingElement(feature);
         }
