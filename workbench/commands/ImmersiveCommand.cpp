@@ -59,7 +59,7 @@ void ImmersiveCommand::BuildGraph()
     // state that fits whenever the feature gains or loses an input.
     _Completion = MakeComponent<ZOLDialogAgent>(ZOLString("Completion"), kNotificationAgentBehavior);
     _Inputs = IsComplete() ? nullptr : GetInitialPanelState("Inputs");
-    _Ready = _Inputs ? AddPanelState("Ready") : GetInitialPanelState("Ready");
+    _Ready = _Inputs ? AddPanelState(ReadyStep()) : GetInitialPanelState(ReadyStep());
     if (!_Inputs)
         _Inputs = AddPanelState("Inputs");
     std::vector<ZOLDialogState*> states{_Inputs, _Ready};

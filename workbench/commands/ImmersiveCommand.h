@@ -56,6 +56,8 @@ protected:
     /// The state whose prompt asks for that field alone, once something else is given; null leaves it to the prompt
     /// of the state "Inputs", which asks for all.
     virtual const char* StepOf(int /*field*/) const { return nullptr; }
+    /// The state whose prompt asks for OK once the feature has all it needs.
+    virtual const char* ReadyStep() const { return "Ready"; }
     /// Makes the panel show the feature.
     virtual void ShowFeature() = 0;
     virtual void ShowFocus(int field) = 0;

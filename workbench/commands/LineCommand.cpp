@@ -207,6 +207,8 @@ private:
     }
 
     bool IsComplete() const override { return GetType() == Type::Explicit || _Line->AreInputsSpecified(); }
+    /// A line given by its coordinates has no field to pick for.
+    const char* ReadyStep() const override { return GetType() == Type::Explicit ? "Explicit" : "Ready"; }
     const char* StepOf(int field) const override
     {
         return field == Widget::kSecond || field == Widget::kThird ? "Other" : nullptr;

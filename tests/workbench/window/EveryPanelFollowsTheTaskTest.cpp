@@ -122,7 +122,7 @@ const std::map<std::string, Walk>& Walks()
          {{}, "FraParam1", {Click("ImplicitBut"), Pick("Line.1", "FrameTempoParam")}, "Law.1", "FrameTempoParam"}},
         {"Line", {{}, {}, {Pick("Point.1"), Pick("Point.2", "StartDimParmCtrl")}, "Line.4", "StartDimParmCtrl"}},
         {"Local Axes", {{}, "A", {Type("A", "10mm")}}},
-        // The plane first: OK is possible as soon as an element is picked.
+        // The plane first, so that OK can be pressed once an element is picked; then the list is opened for more.
         {"Mirror",
          {{},
           {},
@@ -284,6 +284,12 @@ TEST_F(PersonAtTheWindow, TheKeyboardSkipsAGreyedValueForTheNextTypableOne)
 
     ASSERT_NE(KeyboardControl(), nullptr);
     EXPECT_EQ(KeyboardControl()->GetName().Std(), "Typable");
+}
+
+TEST(EveryPanelWalk, NamesOnlySamplesThatThereAre)
+{
+    for (const auto& [name, walk] : Walks())
+        EXPECT_TRUE(SampleCommand::All().contains(name)) << "The walk of " << name << " names no sample";
 }
 
 TEST_P(EveryPanel, FollowsTheTaskAtEveryStep)

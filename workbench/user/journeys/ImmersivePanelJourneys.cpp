@@ -199,6 +199,7 @@ void ExplicitCoordinates(User& user)
     const ZOLISpecObject_var datum = AddDatum(user, ZOLShapes::Segment({0, 30, 30}, {40, 30, 30}));
     user.Edit(datum->GetDisplayName());
     CHECK(user.IsChecked("ExplicitType"));
+    CheckEqual(user.Prompt(), "Press OK, or choose another type to build the line from other elements");
     CheckEqual(user.Text("YParmCtrl"), "30mm");
     CheckEqual(user.Text("XEditor"), "1");
 
