@@ -134,33 +134,31 @@ void PartTree::FollowChanges()
 {
     std::unordered_set<const ZOLISpecObject*> seen;
     std::vector<ZOLISpecObject_var> changed;
+    std::vector<ZOLISpecObject_var> placed;
     std::vector<ZOLISpecObject_var> lists;
-    const auto listOf = [&](QTreeWidgetItem* row) {
-        if (const ZOLISpecObject_var father = row ? FeatureOf(row) : nullptr)
-            lists.push_back(father);
-    };
     for (const auto& [key, weak] : std::exchange(_Noted, {})) {
         if (!seen.insert(key).second)
             continue;
         QTreeWidgetItem* row = RowOf(key);
         const ZOLISpecObject_var feature = weak.Get();
-        if (row && feature && FeatureOf(row) == feature) {
+        const bool listed = row && feature && FeatureOf(row) == feature;
+        if (listed && (row == topLevelItem(0) || IsInPlace(*row, *ZOLFeature::Of(feature)))) {
             changed.push_back(feature);
-            lists.push_back(feature);
-            if (!IsInPlace(*row, *ZOLFeature::Of(feature)))
-                listOf(row->parent());
-        } else if (row) {
-            listOf(row->parent()); // a row left by a feature that has died
+            continue;
         }
-        // Its list now, or the nearest that is shown of those that hold it, which lists it with new rows.
-        if (feature) {
-            ZOLISpecObject_var father = feature->GetFather();
-            while (father && !RowOf(father.Get()))
-                father = father->GetFather();
-            if (father)
-                lists.push_back(father);
+        // It has left its place, or has died: its row goes, and it is listed again where it now is.
+        if (row && row != topLevelItem(0)) {
+            if (QTreeWidgetItem* holder = row->parent())
+                holder->takeChild(holder->indexOfChild(row));
+            Forget(*row);
+            delete row;
         }
+        if (feature)
+            placed.push_back(feature);
     }
+    // Of features added one after the other, the last is placed first, so that each finds the next one listed.
+    for (auto feature = placed.rbegin(); feature != placed.rend(); ++feature)
+        Place(*feature, lists);
     for (const ZOLISpecObject_var& feature : lists) {
         if (QTreeWidgetItem* row = RowOf(feature.Get()); row && FeatureOf(row) == feature)
             MatchChildren(*row, feature);
@@ -169,6 +167,34 @@ void PartTree::FollowChanges()
         if (QTreeWidgetItem* row = RowOf(feature.Get()); row && FeatureOf(row) == feature)
             ShowRow(*row, feature);
     }
+}
+
+/// Lists a feature that has no row under its father's row, before its next sibling's; else names the list to be looked
+/// at whole: that of the nearest of those that hold it that is shown.
+void PartTree::Place(const ZOLISpecObject_var& spec, std::vector<ZOLISpecObject_var>& lists)
+{
+    const ZOLFeature& feature = *ZOLFeature::Of(spec);
+    if (RowOf(spec.Get()))
+        return;
+    ZOLISpecObject_var father = feature.GetFather();
+    QTreeWidgetItem* holder = father ? RowOf(father.Get()) : nullptr;
+    if (!holder || FeatureOf(holder) != father) {
+        while (father && !RowOf(father.Get()))
+            father = father->GetFather();
+        if (father)
+            lists.push_back(father);
+        return;
+    }
+    const ZOLFeature* next = feature.GetNextSibling();
+    QTreeWidgetItem* after = next ? RowOf(next) : nullptr;
+    if (feature.GetRole() != kFeatureList || (next && (!after || after->parent() != holder))) {
+        lists.push_back(father);
+        return;
+    }
+    QTreeWidgetItem* row = MakeRow(spec);
+    holder->insertChild(after ? holder->indexOfChild(after) : holder->childCount(), row);
+    holder->setExpanded(true);
+    Expand(*row);
 }
 
 void PartTree::FollowLights()

@@ -44,6 +44,7 @@ private:
     void FollowCurrent();
 
     void Note(ZOLNotification* notification);
+    void Place(const ZOLISpecObject_var& feature, std::vector<ZOLISpecObject_var>& lists);
     bool IsInPlace(const QTreeWidgetItem& row, const ZOLFeature& feature) const;
     /// A new row for the feature, with rows for what it lists, not yet in the tree.
     QTreeWidgetItem* MakeRow(const ZOLISpecObject_var& feature);
