@@ -178,4 +178,17 @@ TEST_F(Drawing, TextsThatWouldOverlapMoveApartAlongTheirLeaders)
     EXPECT_GT(box("plain")[0].x, before[4].points[0].x);
 }
 
+TEST_F(Drawing, TheOutlineOfASymbolLeadsNoText)
+{
+    // A handle names itself beside its square: spreading the texts must move the name alone, not bend the square.
+    const ZOL3DCustomRep_var handle = ZOL3DCustomRep::CreateRep(
+        MakeComponent<ZOL3DFixedPlanGP>(ZOLMathPointf(), ZOLMathVectorf(1, 0, 0), ZOLMathVectorf(0, 1, 0), 4), {});
+    const auto corner = static_cast<float>(2 * ZOLViewport::kPixelsPerMillimetre);
+    handle->AddGP(MakeComponent<ZOL3DAnnotationTextGP>(ZOLMathPointf(corner, corner, 0), "handle"), {});
+
+    const ZOLDrawing drawing = Draw(handle);
+
+    EXPECT_EQ(drawing.FindText("handle")->leader.line, -1);
+}
+
 } // namespace
