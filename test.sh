@@ -5,8 +5,11 @@ cd "$(dirname "$0")"
 source cmake/packages.sh
 install_missing "${BUILD_PACKAGES[@]}" clang-format clang abigail-tools
 
+# Builds use CMAKE_BUILD_PARALLEL_LEVEL jobs and tests CTEST_PARALLEL_LEVEL, when they are set; else every core.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+
 find HUXUI platform workbench tests benchmarks \( -name '*.h' -o -name '*.cpp' \) -print0 |
-    xargs -0 -n 40 -P "$(nproc)" clang-format --dry-run --Werror
+    xargs -0 -n 40 -P "$jobs" clang-format --dry-run --Werror
 
 # The library and the platform as a host may build them: with clang, and without precompiled headers, so that each
 # source must include what it uses.
@@ -16,5 +19,5 @@ cmake --build --preset clang
 for preset in release asan; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"
-    ctest --preset "$preset" --parallel "$(nproc)"
+    ctest --preset "$preset" --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 done

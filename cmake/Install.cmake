@@ -27,5 +27,5 @@ install(EXPORT QuillonUser NAMESPACE Quillon:: FILE QuillonUserTargets.cmake DES
     COMPONENT User)
 
 install(FILES cmake/QuillonConfig.cmake DESTINATION lib/cmake/Quillon)
-write_basic_package_version_file(${PROJECT_BINARY_DIR}/QuillonConfigVersion.cmake COMPATIBILITY SameMinorVersion)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/QuillonConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/QuillonConfigVersion.cmake DESTINATION lib/cmake/Quillon)

@@ -59,7 +59,7 @@ class ZOL_API ZOLDialog : public ZOLCommand
 {
     ZOL_DECLARE_CLASS(ZOLDialog);
 
-    enum class ZOLDlgCursor { Arrow = 0, Busy };
+    enum class ZOLDlgCursor { Arrow = 0, Busy, Cross };
 
     ZOLDialog(const ZOLDialog&) = delete;
     ZOLDialog& operator=(const ZOLDialog&) = delete;

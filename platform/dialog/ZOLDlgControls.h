@@ -53,6 +53,7 @@ class ZOL_API ZOLDlgToggle : public ZOLDialog
 
     /// A radio button that goes on silently turns off the other radio buttons of its parent.
     void SetState(CheckState state, bool notify = false);
+    CheckState GetState() const { return _State; }
     bool IsChecked() const { return _State == CheckState::On; }
 
 protected:
@@ -94,8 +95,9 @@ class ZOL_API ZOLDlgEditor : public ZOLDialog
 {
     ZOL_DECLARE_CLASS(ZOLDlgEditor);
 
-    /// An integer editor keeps its text when the user types anything but a whole number.
-    static constexpr ZOLDlgStyle kInteger = 0x28200000;
+    /// A read-only editor takes no typing. An integer editor keeps its text when the user types anything but a whole
+    /// number.
+    static constexpr ZOLDlgStyle kReadOnly = 0x40000, kInteger = 0x28200000;
 
     ZOLDlgEditor(ZOLDialog* parent, const ZOLString& name, ZOLDlgStyle style = 0) : ZOLDialog(parent, name, style) {}
 

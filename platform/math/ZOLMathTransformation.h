@@ -49,6 +49,8 @@ public:
 
     static ZOLMathTransformation Translation(const ZOLMathVector& vector) { return {{}, vector}; }
     static ZOLMathTransformation Rotation(const ZOLMathLine& axis, double angle);
+    static ZOLMathTransformation Scaling(const ZOLMathPoint& centre, double ratio);
+    static ZOLMathTransformation Reflection(const ZOLMathPlane& mirror);
     /// Takes the absolute axis system onto `axis`.
     static ZOLMathTransformation Placement(const ZOLMathAxis& axis);
 
@@ -75,6 +77,7 @@ public:
     }
     ZOLMathLine operator*(const ZOLMathLine& line) const;
     ZOLMathPlane operator*(const ZOLMathPlane& plane) const;
+    ZOLMathAxis operator*(const ZOLMathAxis& axis) const;
     /// `first` is applied first.
     ZOLMathTransformation operator*(const ZOLMathTransformation& first) const;
     bool operator==(const ZOLMathTransformation&) const = default;

@@ -117,6 +117,7 @@ class ZOL_API ZOLFeature final : public ZOLISpecObject
 
     int GetInteger(std::string_view name, int fallback = 0) const;
     double GetReal(std::string_view name, double fallback = 0.0) const;
+    ZOLUnicodeString GetText(std::string_view name) const;
     const ZOLRawColldouble& GetReals(std::string_view name) const;
     ZOLISpecObject_var GetInput(std::string_view name) const;
     const ZOLListValZOLISpecObject_var& GetInputs(std::string_view name) const;

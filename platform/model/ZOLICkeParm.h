@@ -75,6 +75,8 @@ class ZOL_API ZOLIParmManipulator : public ZOLBaseUnknown
 
     virtual void SetRange(double lower, Bound lowerBound, double upper, Bound upperBound) = 0;
     virtual bool Allows(double value) const = 0;
+    /// The step of the editors' arrows, in place of the one of the parameter's kind.
+    virtual void SetStep(double step) = 0;
 };
 
 class ZOL_API ZOLIParmEvents : public ZOLBaseUnknown

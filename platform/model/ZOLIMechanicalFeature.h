@@ -14,6 +14,8 @@ class ZOL_API ZOLIMechanicalFeature : public ZOLBaseUnknown
 
     /// The part of its container, whether or not the feature has been inserted.
     virtual ZOLISpecObject_var GetPart() const = 0;
+    /// The nearest set or body that holds it.
+    virtual ZOLISpecObject_var GetTool() const = 0;
     /// Makes it the last child of another father.
     virtual ZOLStatus ChangeFather(const ZOLIMechanicalFeature_var& father) = 0;
 };
@@ -23,6 +25,7 @@ class ZOL_API ZOLIMmiMechanicalFeature : public ZOLBaseUnknown
 {
     ZOL_INTERFACE(ZOLIMmiMechanicalFeature, ZOLBaseUnknown);
 
+    virtual ZOLIMmiMechanicalFeature_var GetFatherFeature() const = 0;
     /// The new father holds it under the same attribute name as the old one.
     virtual ZOLStatus ChangeFather(const ZOLIMmiMechanicalFeature_var& father) = 0;
 };

@@ -43,6 +43,7 @@ public:
     bool Undo();
     bool Redo();
     ZOLUnicodeString GetUndoTitle() const { return CanUndo() ? _Done.back().title : ZOLUnicodeString(); }
+    ZOLUnicodeString GetRedoTitle() const { return CanRedo() ? _Undone.back().title : ZOLUnicodeString(); }
 
     /// Forgets the history, and lets go of what only it kept alive.
     void Clear();

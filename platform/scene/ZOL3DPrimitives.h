@@ -19,6 +19,7 @@ class ZOL_API ZOL3DMarkerGP : public ZOLGraphicPrimitive
     ZOL3DMarkerGP(const ZOLMathPointf& point, ZOLSymbolType symbol) : _Point(point), _Symbol(symbol) {}
     void Draw(ZOLRender& render) override;
 
+    ZOLSymbolType GetSymbol() const { return _Symbol; }
     void SetSymbol(ZOLSymbolType symbol)
     {
         _Symbol = symbol;

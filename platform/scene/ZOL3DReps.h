@@ -88,6 +88,7 @@ class ZOL_API ZOL3DGeomRep : public ZOL3DRep
     void AddElement(ZOLGeomType type, ZOLGraphicPrimitive_var primitive, const ZOLGraphicAttributeSet& attributes,
                     int pickId = 0);
     int GetElementCount(ZOLGeomType type) const { return static_cast<int>(ElementsOf(type).size()); }
+    const ZOLGraphicAttributeSet& GetAttributeSet(ZOLGeomType type, int index) const;
     void SetAttributeSet(ZOLGeomType type, int index, const ZOLGraphicAttributeSet& set);
 
 protected:

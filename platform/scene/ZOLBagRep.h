@@ -67,6 +67,7 @@ class ZOL_API ZOL3DBagRep : public ZOLBagOf<ZOL3DRep>
         _Lent.push_back(&child);
         NoteChange();
     }
+    const std::vector<ZOL3DRep*>& GetLentChildren() const { return _Lent; }
     void Empty() override;
 
 private:

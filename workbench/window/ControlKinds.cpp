@@ -328,8 +328,10 @@ private:
     void Show(const ZOLControlDescription& description) override
     {
         TextView::Show(description);
-        setButtonSymbols(description.readOnly ? NoButtons : UpDownArrows);
-        Theme::SetRole(*this, !description.refusal.IsEmpty() ? "refused" : description.readOnly ? "readOnly" : "");
+        // A style sheet would draw the arrows of a marked field anew, and badly: it has none while it is marked.
+        const bool refused = !description.refusal.IsEmpty();
+        setButtonSymbols(description.readOnly || refused ? NoButtons : UpDownArrows);
+        Theme::SetRole(*this, refused ? "refused" : description.readOnly ? "readOnly" : "");
     }
 
     StepEnabled stepEnabled() const override { return isReadOnly() ? StepNone : StepUpEnabled | StepDownEnabled; }

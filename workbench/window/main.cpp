@@ -97,9 +97,13 @@ int RunWindow(char* program)
     QApplication application(count, &program);
     Theme::Apply(application);
     if (QApplication::platformName() == kOffscreen) {
-        std::cout << "No display can be opened, so the tour is played instead. Its pictures go to "
-                  << QUILLON_TOUR_FOLDER << '.' << std::endl;
-        return Play(ReadTourRequest({}));
+        std::cout << "No display can be opened, so the window cannot show: the workbench plays every journey instead, "
+                     "and saves a picture of each step in "
+                  << QUILLON_TOUR_FOLDER << ". Set DISPLAY or WAYLAND_DISPLAY to a display to have the window."
+                  << std::endl;
+        const int status = Play(ReadTourRequest({}));
+        std::cout << "The pictures are in " << QUILLON_TOUR_FOLDER << '.' << std::endl;
+        return status;
     }
 
     Workbench workbench;

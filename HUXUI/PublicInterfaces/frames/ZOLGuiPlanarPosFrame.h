@@ -122,7 +122,9 @@ public:
     void UpdateManipulators(int code);
     /// Adds two arrows to the feedback, in that entry of the colour map. They go with the next `CreateManipulators`.
     /// Unnamed where the system's rotators name its axes.
-    void DrawPlaneAxis(const ZOLMathAxis& axis, unsigned colour, bool named = true);
+    void DrawPlaneAxis(const ZOLMathAxis& axis, unsigned colour, bool named);
+    /// Named.
+    void DrawPlaneAxis(const ZOLMathAxis& axis, unsigned colour);
     /// Whether the system is given a translator and rotators.
     bool HasHandles(int system) const;
 

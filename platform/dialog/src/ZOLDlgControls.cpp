@@ -128,6 +128,7 @@ void ZOLDlgEditor::CompleteDescription(ZOLControlDescription& description) const
 {
     description.text = _Text;
     description.columnWidths = {_Width};
+    description.readOnly = HasStyle(kReadOnly);
 }
 
 bool ZOLDlgEditor::Perform(const ZOLUserAction& action)
@@ -136,7 +137,7 @@ bool ZOLDlgEditor::Perform(const ZOLUserAction& action)
         Notify(GetEditSelectionChangeNotification());
         return true;
     }
-    if (action.kind != Action::Type)
+    if (action.kind != Action::Type || HasStyle(kReadOnly))
         return false;
     if (!HasStyle(kInteger) || WholeNumberIn(action.text))
         SetText(action.text, true);

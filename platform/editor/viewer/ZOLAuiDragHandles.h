@@ -9,7 +9,7 @@
 #include <utility>
 
 /// The look of a handle. An `Inverted` rotator has its arm on the opposite side; the stand-in draws the others alike.
-enum class ZOLAuiVisuMode { Default = 0, Direct = 1, Inverted = 2, Leading = 3 };
+enum class ZOLAuiVisuMode { Default = 0, Direct = 1, Inverted = 2, Leading = 3, WithSector = Leading };
 
 /// A square that slides in a plane.
 class ZOL_API ZOLAuiPlaneTranslator : public ZOLAuiBasicHandle

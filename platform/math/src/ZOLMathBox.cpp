@@ -10,3 +10,11 @@ void ZOLMathBox::Add(const ZOLMathPoint& p)
     _Low = {std::min(_Low.GetX(), p.GetX()), std::min(_Low.GetY(), p.GetY()), std::min(_Low.GetZ(), p.GetZ())};
     _High = {std::max(_High.GetX(), p.GetX()), std::max(_High.GetY(), p.GetY()), std::max(_High.GetZ(), p.GetZ())};
 }
+
+void ZOLMathBox::Add(const ZOLMathBox& box)
+{
+    if (box._Empty)
+        return;
+    Add(box._Low);
+    Add(box._High);
+}

@@ -5,6 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+/// The transformation that leaves `fixed` where it is and does `image` to vectors.
+template <class Image>
+ZOLMathTransformation Around(const ZOLMathPoint& fixed, Image image)
+{
+    const ZOLMathVector position = fixed - ZOLMathO;
+    return {{image(ZOLMathI), image(ZOLMathJ), image(ZOLMathK)}, position - image(position)};
+}
+
+} // namespace
+
 ZOLMath3x3Matrix ZOLMath3x3Matrix::Inverse() const
 {
     const double determinant = Determinant();
@@ -19,11 +31,20 @@ ZOLMath3x3Matrix ZOLMath3x3Matrix::Inverse() const
 ZOLMathTransformation ZOLMathTransformation::Rotation(const ZOLMathLine& axis, double angle)
 {
     const ZOLMathDirection& about = axis.GetDirection();
-    const auto turned = [&](const ZOLMathVector& v) {
+    return Around(axis.GetOrigin(), [&](const ZOLMathVector& v) {
         return v + (std::cos(angle) - 1.0) * v.Across(about) + std::sin(angle) * about.Cross(v);
-    };
-    const ZOLMathVector fixed = axis.GetOrigin() - ZOLMathO;
-    return {{turned(ZOLMathI), turned(ZOLMathJ), turned(ZOLMathK)}, fixed - turned(fixed)};
+    });
+}
+
+ZOLMathTransformation ZOLMathTransformation::Scaling(const ZOLMathPoint& centre, double ratio)
+{
+    return Around(centre, [&](const ZOLMathVector& v) { return ratio * v; });
+}
+
+ZOLMathTransformation ZOLMathTransformation::Reflection(const ZOLMathPlane& mirror)
+{
+    const ZOLMathDirection normal = mirror.GetNormal();
+    return Around(mirror.GetOrigin(), [&](const ZOLMathVector& v) { return v - 2.0 * v.Dot(normal) * normal; });
 }
 
 ZOLMathTransformation ZOLMathTransformation::Placement(const ZOLMathAxis& axis)
@@ -71,6 +92,12 @@ ZOLMathLine ZOLMathTransformation::operator*(const ZOLMathLine& line) const
 ZOLMathPlane ZOLMathTransformation::operator*(const ZOLMathPlane& plane) const
 {
     return {*this * plane.GetOrigin(), _Matrix * plane.GetFirstDirection(), _Matrix * plane.GetSecondDirection()};
+}
+
+ZOLMathAxis ZOLMathTransformation::operator*(const ZOLMathAxis& axis) const
+{
+    return {*this * axis.GetOrigin(), _Matrix * axis.GetFirstDirection(), _Matrix * axis.GetSecondDirection(),
+            _Matrix * axis.GetThirdDirection()};
 }
 
 ZOLMathTransformation ZOLMathTransformation::operator*(const ZOLMathTransformation& first) const

@@ -155,6 +155,14 @@ class Mechanical : public OfFeature<ZOLIMechanicalFeature>
         return container ? container->GetPart() : nullptr;
     }
 
+    ZOLISpecObject_var GetTool() const override
+    {
+        ZOLISpecObject_var tool = Self().GetFather();
+        while (tool && !tool->IsSubTypeOf(kTool))
+            tool = tool->GetFather();
+        return tool;
+    }
+
     ZOLStatus ChangeFather(const ZOLIMechanicalFeature_var& father) override
     {
         return Reattach(Self(), father, kFeatureList);
@@ -163,6 +171,8 @@ class Mechanical : public OfFeature<ZOLIMechanicalFeature>
 
 class MmiMechanical : public OfFeature<ZOLIMmiMechanicalFeature>
 {
+    ZOLIMmiMechanicalFeature_var GetFatherFeature() const override { return Self().GetFather(); }
+
     ZOLStatus ChangeFather(const ZOLIMmiMechanicalFeature_var& father) override
     {
         return Reattach(Self(), father, Self().GetFather() ? Self().GetRole() : kFeatureList);

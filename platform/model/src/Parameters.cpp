@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -160,9 +161,11 @@ class ZOLParmManipulator : public ZOLIParmManipulator
                (_UpperExcluded ? value < _Upper : value <= _Upper);
     }
 
-    double Stepped(double value, int steps, double step) const
+    void SetStep(double step) override { _Step = step; }
+
+    double Stepped(double value, int steps, double defaultStep) const
     {
-        const double wanted = std::max(_Lower, std::min(value + steps * step, _Upper));
+        const double wanted = std::max(_Lower, std::min(value + steps * _Step.value_or(defaultStep), _Upper));
         return Allows(wanted) ? wanted : value;
     }
 
@@ -171,6 +174,7 @@ private:
     double _Upper = kLargestTypedValue;
     bool _LowerExcluded = false;
     bool _UpperExcluded = false;
+    std::optional<double> _Step;
 };
 
 class Parameter : public ZOLExtension<ZOLICkeParm, ZOLFeature>

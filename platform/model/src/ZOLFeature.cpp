@@ -207,6 +207,11 @@ double ZOLFeature::GetReal(std::string_view name, double fallback) const
     return As(Get(name), fallback);
 }
 
+ZOLUnicodeString ZOLFeature::GetText(std::string_view name) const
+{
+    return As(Get(name), ZOLUnicodeString());
+}
+
 const ZOLRawColldouble& ZOLFeature::GetReals(std::string_view name) const
 {
     static const ZOLRawColldouble none;

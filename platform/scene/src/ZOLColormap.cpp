@@ -12,7 +12,7 @@ ZOLRgba ZOLColormap::GetColour(unsigned index) const
     case ZOLColour::Green:        return {80, 220, 100};
     case ZOLColour::Red:          return {255, 85, 75};
     case ZOLColour::Magenta:      return {240, 100, 245};
-    case ZOLColour::HighlightedPoint: return {255, 245, 150};
+    case ZOLColour::HighlightedPoint: return {255, 240, 60};
     case ZOLColour::Preselection: return {255, 205, 130};
     case ZOLColour::Highlight:    return {255, 145, 20};
     case ZOLColour::Handle:       return {190, 240, 130};

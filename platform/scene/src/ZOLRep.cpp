@@ -182,6 +182,11 @@ void ZOL3DGeomRep::AddElement(ZOLGeomType type, ZOLGraphicPrimitive_var primitiv
     NoteChange();
 }
 
+const ZOLGraphicAttributeSet& ZOL3DGeomRep::GetAttributeSet(ZOLGeomType type, int index) const
+{
+    return ElementsOf(type).at(index).attributes;
+}
+
 void ZOL3DGeomRep::SetAttributeSet(ZOLGeomType type, int index, const ZOLGraphicAttributeSet& set)
 {
     _Elements.at(static_cast<int>(type)).at(index).attributes = set;

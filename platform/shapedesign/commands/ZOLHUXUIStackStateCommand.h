@@ -20,6 +20,7 @@ class ZOL_API ZOLHUXUIStackStateCommand : public ZOLMMUIPanelStateCmd
                                        const ZOLPathElement* activeObject = nullptr,
                                        ZOLHUXUIStateCmdInfo* info = nullptr);
 
+    ZOLHUXUIStateCmdInfo* GetCmdInfo() const { return _CmdInfo; }
     bool IsShapeFeatureModeOn() const;
     bool IsDatumModeOn() const;
     /// What the command hands to the one that waits for it: the result that OK named, else its feature.

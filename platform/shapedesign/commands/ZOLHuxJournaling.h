@@ -21,6 +21,9 @@ ZOL_API void LogAFermer();
 ZOL_API void ForceOpenLog();
 ZOL_API void RemiseAJourEtatLog();
 
+/// Lost unless the journal is active and its log open.
+ZOL_API void Write(const ZOLUnicodeString& line);
+
 /// Writes "Name = Operation(Argument, ...)" whether the log is open or not. Features stand by their display names and
 /// parameters by their values.
 ZOL_API ZOLStatus WriteCreation(const ZOLISpecObject_var& feature, std::string_view operation,

@@ -36,38 +36,38 @@ ZOL_HANDLE(ZOLIHUXTrim);
 ZOL_API ZOLIHUXSplit_var ZOLCreateSplit(const ZOLIContainer_var& container);
 ZOL_API ZOLIHUXTrim_var ZOLCreateTrim(const ZOLIContainer_var& container);
 
-/// Why a build failed, or what it warns of.
+/// Why a build failed, or what it warns of. Its members may be read and set directly, as well as through the getters.
 class ZOLGmoBuildDiagnosisDataSplitTrim
 {
 public:
     using Bodies = std::vector<ZOLBody_var>;
     using Objects = std::vector<ZOLGeoObject_var>;
 
+    ZOLGmoBuildDiagnosisDataSplitTrim() = default;
     /// A failure.
     ZOLGmoBuildDiagnosisDataSplitTrim(Bodies inError, Bodies context)
-        : _Bodies(std::move(inError)), _ContextBodies(std::move(context))
+        : bodies(std::move(inError)), contextBodies(std::move(context))
     {}
     /// A warning.
     ZOLGmoBuildDiagnosisDataSplitTrim(ZOLString key, ZOLString catalogue, Objects topObjects)
-        : _Key(std::move(key)), _Catalogue(std::move(catalogue)), _TopObjects(std::move(topObjects))
+        : messageKey(std::move(key)), messageCatalogue(std::move(catalogue)), topObjects(std::move(topObjects))
     {}
 
-    bool IsAWarning() const { return !_Key.IsEmpty(); }
+    bool IsAWarning() const { return !messageKey.IsEmpty(); }
+
+    const Bodies& GetBody() const { return bodies; }
+    const Bodies& GetContextBody() const { return contextBodies; }
+    std::pair<ZOLString, ZOLString> GetMessageW() const { return {messageKey, messageCatalogue}; }
+    const Objects& GetTopObjects() const { return topObjects; }
 
     /// Of a failure: the bodies at fault, and those they were to meet.
-    const Bodies& GetBody() const { return _Bodies; }
-    const Bodies& GetContextBody() const { return _ContextBodies; }
+    Bodies bodies;
+    Bodies contextBodies;
 
     /// Of a warning: the key and the catalogue of its message, and the bodies and cells that it is about.
-    std::pair<ZOLString, ZOLString> GetMessageW() const { return {_Key, _Catalogue}; }
-    const Objects& GetTopObjects() const { return _TopObjects; }
-
-private:
-    Bodies _Bodies;
-    Bodies _ContextBodies;
-    ZOLString _Key;
-    ZOLString _Catalogue;
-    Objects _TopObjects;
+    ZOLString messageKey;
+    ZOLString messageCatalogue;
+    Objects topObjects;
 };
 
 /// A diagnosis is no part of the model: it is neither printed nor undone.

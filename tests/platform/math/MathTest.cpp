@@ -1,5 +1,6 @@
 #include "platform/core/ZOLError.h"
 #include "platform/math/ZOL4x4Matrix.h"
+#include "platform/math/ZOLMathBox.h"
 #include "tests/support/Near.h"
 
 TEST(Math, CoordinateSystemsAgreeOnAPoint)
@@ -57,4 +58,25 @@ TEST(Math, TransformationsComposeAndInvert)
     EXPECT_NEAR(all.GetScale(), 2, 1e-12);
     EXPECT_FALSE(ZOLMathTransformation({ZOLMathI, ZOLMathJ, 2 * ZOLMathK}, {}).IsSimilitude());
     EXPECT_THROW(ZOLMathTransformation({ZOLMathI, ZOLMathJ, ZOLMathJ}, {}).Inverse(), ZOLError);
+}
+
+// Commands built on an earlier package make these; the package keeps them.
+TEST(Math, ScalingsReflectionsAndBoxesOfEarlierPackagesStillWork)
+{
+    const auto mirror = ZOLMathTransformation::Reflection({{0, 0, 1}, ZOLMathK});
+    const auto doubledAndMirrored = ZOLMathTransformation::Scaling(ZOLMathO, 2) * mirror;
+    EXPECT_TRUE(Near(doubledAndMirrored * ZOLMathPoint(1, 2, 3), {2, 4, -2}));
+    EXPECT_TRUE(Near(ZOLMathTransformation::Scaling({1, 1, 1}, 3) * ZOLMathPoint(1, 1, 1), {1, 1, 1}));
+
+    const ZOLMathAxis moved = mirror * ZOLMathAxis({1, 0, 0}, ZOLMathI, ZOLMathJ, ZOLMathK);
+    EXPECT_TRUE(Near(moved.GetOrigin(), {1, 0, 2}));
+    EXPECT_TRUE(Near(moved.GetThirdDirection(), -ZOLMathK));
+
+    ZOLMathBox box, other;
+    box.Add(other);
+    EXPECT_TRUE(box.IsEmpty());
+    other.Add({3, 4, 0});
+    box.Add({0, 0, 0});
+    box.Add(other);
+    EXPECT_NEAR(box.GetDiagonal(), 5, 1e-12);
 }

@@ -258,6 +258,11 @@ void ZOLGuiPlanarPosFrame::ManageRotatorInversion(ZOLHUXAxisInversionMode axis, 
     ReportModification();
 }
 
+void ZOLGuiPlanarPosFrame::DrawPlaneAxis(const ZOLMathAxis& axis, unsigned colour)
+{
+    DrawPlaneAxis(axis, colour, true);
+}
+
 void ZOLGuiPlanarPosFrame::DrawPlaneAxis(const ZOLMathAxis& axis, unsigned colour, bool named)
 {
     if (!_AxesRep) {

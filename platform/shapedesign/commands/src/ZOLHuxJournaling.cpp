@@ -49,6 +49,12 @@ ZOLStatus WriteFromInputs(const ZOLISpecObject_var& feature, std::string_view op
 
 } // namespace
 
+void ZOLHuxJournaling::Write(const ZOLUnicodeString& line)
+{
+    if (recorder && (logOpen || logForced))
+        recorder->lines.push_back(line.Std());
+}
+
 ZOLJournalRecorder::ZOLJournalRecorder()
 {
     ZOL_ASSERT(!recorder);
@@ -90,7 +96,7 @@ ZOLStatus ZOLHuxJournaling::WriteCreation(const ZOLISpecObject_var& feature, std
                                           const ZOLList<ZOLBaseUnknown_var>& arguments)
 {
     ForceOpenLog();
-    const ZOLStatus status = Write(feature, operation, arguments);
+    const ZOLStatus status = ::Write(feature, operation, arguments);
     RemiseAJourEtatLog();
     return status;
 }
