@@ -308,12 +308,10 @@ std::optional<std::size_t> ZOLPartView::PlaceOfNew(const ZOLFeature& feature) co
         return std::nullopt;
     // Children come right after their father, each after all that the one before it holds; internal elements after
     // all of them.
-    const ZOLFeature* before = nullptr;
-    const ZOLFeature* child = father->GetChild(1);
-    for (; child && child != &feature; child = child->GetNextSibling())
-        before = child;
-    if (!child)
+    const int position = father->GetPosition(&feature);
+    if (position == 0)
         return std::nullopt;
+    const ZOLFeature* before = position > 1 ? father->GetChild(position - 1) : nullptr;
     const auto drawn = _Drawn.find(before ? before : father);
     if (drawn == _Drawn.end() || drawn->second.pass != _Passes || (before && drawn->second.holdsPieces))
         return std::nullopt;
