@@ -3,9 +3,11 @@
 #include "platform/math/ZOL4x4Matrix.h"
 #include "platform/scene/ZOLViewpoint.h"
 
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 class ZOLDrawing;
 struct ZOLShape;
@@ -18,6 +20,31 @@ public:
     ZOLRender(ZOLDrawing& drawing, const ZOLViewpoint& viewpoint) : _Drawing(drawing), _Viewpoint(viewpoint) {}
     ZOLRender(const ZOLRender&) = delete;
     ZOLRender& operator=(const ZOLRender&) = delete;
+
+    /// What lets shapes be shown from another viewpoint without being drawn again: where in the model their points
+    /// lie, in the order of the shapes and of their points. A shape whose pixels are more than those points projected
+    /// (a text, or whatever was drawn after asking for the scale or the camera) makes it depend on the view.
+    struct Record
+    {
+        std::vector<ZOLMathPoint> places;
+        ZOLMathBox bounds;
+        bool dependsOnView = false;
+        bool hasTexts = false;
+    };
+    /// Shapes and nodes of a drawing, from the first to before the end.
+    struct Range
+    {
+        std::size_t first = 0;
+        std::size_t end = 0;
+    };
+
+    /// Records what is drawn from now on there, until it is given null.
+    void KeepRecord(Record* record) { _Record = record; }
+    /// Moves shapes of another drawing of the same scene to the end of this one, with the nodes that drew them, which
+    /// only those shapes and nodes refer to, and the bounds of what drew them. Given the places of the shapes that a
+    /// record kept, it projects them again from this viewpoint.
+    void Carry(ZOLDrawing& from, Range shapes, Range nodes, const ZOLMathBox& bounds,
+               const ZOLMathPoint* places = nullptr);
 
     /// `model` is the object that a pick on the representation designates.
     void DrawRep(ZOLRep& rep, ZOLBaseUnknown* model = nullptr);
@@ -35,7 +62,11 @@ public:
     double GetMMFromModelRatio(const ZOLMathPointf& point = {}) const;
     /// Where the viewpoint stands, in the coordinates of what is being drawn.
     ZOLViewpoint::Camera GetLocalCamera() const;
-    const ZOLViewpoint& GetViewpoint() const { return _Viewpoint; }
+    const ZOLViewpoint& GetViewpoint() const
+    {
+        NoteViewAsked();
+        return _Viewpoint;
+    }
     /// What has been drawn so far.
     const ZOLDrawing& GetDrawing() const { return _Drawing; }
     bool IsPlaced() const { return _Scope.placed; }
@@ -76,6 +107,13 @@ private:
     };
 
     void Enter(ZOLRep& rep, ZOLBaseUnknown* model);
+    void NoteViewAsked() const
+    {
+        if (_Record)
+            _Record->dependsOnView = true;
+    }
+    /// What cannot be placed on the screen is left out.
+    void AddShape(ZOLShape&& shape);
     ZOLGraphicAttributeSet EffectiveAttributes() const;
     ZOLPixel Project(const ZOLMathPoint& point);
     ZOLShape NewShape(std::span<const ZOLMathPoint> points);
@@ -90,4 +128,6 @@ private:
     Role _Role = Role::Plain;
     int _PickId = 0;
     int _LastLine = -1; ///< the line drawn last, which may lead to the next text
+    Record* _Record = nullptr;
+    std::vector<ZOLMathPoint> _Places; ///< of the shape being made, while there is a record
 };

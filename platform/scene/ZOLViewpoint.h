@@ -53,6 +53,7 @@ class ZOL_API ZOLViewpoint : public ZOLBaseUnknown
     {
         _Viewport = viewport;
         ++_Changes;
+        ++_ViewChanges;
     }
 
     const Camera& GetCamera() const { return _Camera; }
@@ -84,6 +85,8 @@ class ZOL_API ZOLViewpoint : public ZOLBaseUnknown
     /// Counts the changes of its viewport, camera and list of representations: what was seen before the last one is
     /// out of date.
     unsigned long GetChanges() const { return _Changes; }
+    /// Of those, the changes of its viewport and camera alone: what was seen stands elsewhere on the screen.
+    unsigned long GetViewChanges() const { return _ViewChanges; }
 
 private:
     ZOLViewer* _Viewer;
@@ -93,6 +96,7 @@ private:
     std::vector<ZOLRep_var> _Reps;
     int _OnTop = 0; ///< how many of the last representations were added on top
     unsigned long _Changes = 0;
+    unsigned long _ViewChanges = 0;
 };
 
 class ZOL_API ZOL3DViewpoint : public ZOLViewpoint

@@ -39,7 +39,29 @@ describe() { # LIBRARY OUTPUT
         s{^\s*<elf-symbol name=.([^\x27]+).[^\n]*\n}{exists $private{$1} ? "" : $&}gme' "$2"
 }
 
+# abidiff compares the virtual members that have a symbol, and a pure one has none. So each is listed with its place
+# among the virtual members that its class declares: one that goes, changes or moves fails too.
+pure_members() { # OUTPUT
+    (cd "$headers" && find . -name '*.h' -not -path './workbench/*' | LC_ALL=C sort | xargs awk '
+        FNR == 1 { class = ""; declaration = "" }
+        /^(class|struct) / && !/;[[:space:]]*$/ {
+            class = $0; sub(/^(class|struct) +((ZOL_API|QUILLON_API) +)?/, "", class); sub(/[^A-Za-z0-9_].*/, "", class)
+            place = 0
+        }
+        /^};/ { class = "" }
+        declaration == "" && class != "" && /^    virtual / { declaration = $0 }
+        declaration != "" && declaration != $0 { declaration = declaration " " $0 }
+        declaration != "" && /\{/ { declaration = ""; ++place }
+        declaration != "" && /;[[:space:]]*(\/\/.*)?$/ {
+            gsub(/[[:space:]]+/, " ", declaration); sub(/^ /, "", declaration); sub(/ *\/\/.*$/, "", declaration)
+            if (declaration !~ / override/) ++place
+            if (declaration ~ /= 0;$/) print class " #" place ": " declaration
+            declaration = ""
+        }') >"$1"
+}
+
 inline_members "$work/headers.so"
+pure_members "$work/pure-members"
 corpora=("$work/package/lib/libQuillon.so" "$work/package/lib/libZOLPlatform.so" "$work/headers.so")
 
 if [[ ${3-} == --update ]]; then
@@ -49,6 +71,7 @@ if [[ ${3-} == --update ]]; then
     for corpus in "${corpora[@]}"; do
         describe "$corpus" "$baseline/$(basename "$corpus" .so).abi"
     done
+    cp "$work/pure-members" "$baseline/pure-members"
     echo "$version" >"$baseline/version"
     echo "The baseline is now that of $version."
     exit 0
@@ -70,6 +93,10 @@ for corpus in "${corpora[@]}"; do
         echo "$name.so no longer has the interface of the package $version:"
     cat "$work/report"
 done
+if gone=$(comm -23 <(LC_ALL=C sort "$baseline/pure-members") <(LC_ALL=C sort "$work/pure-members")) && [[ $gone ]]; then
+    status=1
+    printf 'These pure virtual members are gone, changed or moved in their class:\n%s\n' "$gone"
+fi
 ((status == 0)) || cat <<EOF
 A command built on the package $version would no longer build or load. Give back what was removed or changed, beside
 what replaces it; or, for a deliberate break, follow CHANGELOG.md.

@@ -2,7 +2,17 @@
 
 #include "platform/dialog/host/ZOLDialogHost.h"
 
+#include <QLineEdit>
+
 namespace {
+
+void DeselectTheTextIn(QWidget& widget)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(&widget))
+        line->deselect();
+    for (QLineEdit* line : widget.findChildren<QLineEdit*>())
+        line->deselect();
+}
 
 bool IsSame(const ZOLControlLayout& a, const ZOLControlLayout& b)
 {
@@ -40,6 +50,10 @@ void ControlView::Refresh()
 {
     const ZOLControlDescription description = _Control->Describe();
     Widget()->setEnabled(_Control->IsEnabled());
+    // Selected text says where typing goes. Qt keeps a selection when the keyboard leaves a value while the window is
+    // not the active one, so a greyed value would look as if it had the keyboard.
+    if (!_Control->IsEnabled())
+        DeselectTheTextIn(*Widget());
     // A field that kept its value says why beside it, as long as the prompt does.
     Widget()->setToolTip(ToQt(description.refusal.IsEmpty() ? description.help : description.refusal));
     Show(description);

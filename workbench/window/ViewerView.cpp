@@ -5,19 +5,16 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 namespace {
 
 QColor ToQt(ZOLRgba colour)
 {
     return {colour.red, colour.green, colour.blue, colour.alpha};
-}
-
-QPolygonF ToQt(std::span<const ZOLPixel> points)
-{
-    QPolygonF polygon;
-    for (const ZOLPixel& point : points)
-        polygon << QPointF(point.x, point.y);
-    return polygon;
 }
 
 Qt::PenStyle StyleOf(unsigned lineType)
@@ -37,10 +34,13 @@ Qt::PenStyle StyleOf(unsigned lineType)
     }
 }
 
+/// Paints on a widget. Lines of one segment that follow each other with the same thin pen go to Qt together, which
+/// paints each of them as it would alone.
 class PainterCanvas : public ZOLCanvas
 {
 public:
     explicit PainterCanvas(QWidget& widget) : _Painter(&widget), _Area(widget.rect()) {}
+    ~PainterCanvas() override { Flush(); }
 
     void Clear(ZOLRgba background) override
     {
@@ -52,23 +52,47 @@ public:
 
     void DrawPolyline(std::span<const ZOLPixel> points, const ZOLPen& pen) override
     {
-        _Painter.setRenderHint(QPainter::Antialiasing, true);
-        _Painter.setPen(QPen(ToQt(pen.colour), pen.width, StyleOf(pen.lineType), Qt::RoundCap, Qt::RoundJoin));
-        _Painter.drawPolyline(ToQt(points));
+        // Qt strokes thin lines one by one however they come, and wider ones as a whole.
+        const bool joins = points.size() == 2 && pen.width <= 1 && pen.lineType == ZOLLineType::Solid;
+        if (!joins || !(pen.colour == _Batched.colour && pen.width == _Batched.width))
+            Flush();
+        UsePen(pen);
+        Antialias(true);
+        if (joins) {
+            _Lines.emplace_back(points[0].x, points[0].y, points[1].x, points[1].y);
+            _Batched = pen;
+            return;
+        }
+        _Points.clear();
+        for (const ZOLPixel& point : points)
+            _Points.emplace_back(point.x, point.y);
+        _Painter.drawPolyline(_Points.data(), static_cast<int>(_Points.size()));
     }
 
     void FillPolygon(std::span<const ZOLPixel> points, ZOLRgba colour) override
     {
         constexpr std::size_t kCornersOfAFacet = 4;
-        _Painter.setRenderHint(QPainter::Antialiasing, points.size() > kCornersOfAFacet);
-        _Painter.setPen(Qt::NoPen);
-        _Painter.setBrush(ToQt(colour));
-        _Painter.drawPolygon(ToQt(points));
+        Flush();
+        Antialias(points.size() > kCornersOfAFacet);
+        if (_PenState != PenState::None) {
+            _Painter.setPen(Qt::NoPen);
+            _PenState = PenState::None;
+        }
+        if (!_BrushSet || !(colour == _Brush)) {
+            _Painter.setBrush(ToQt(colour));
+            _Brush = colour;
+            _BrushSet = true;
+        }
+        _Points.clear();
+        for (const ZOLPixel& point : points)
+            _Points.emplace_back(point.x, point.y);
+        _Painter.drawPolygon(_Points.data(), static_cast<int>(_Points.size()));
     }
 
     void DrawText(const std::string& text, ZOLPixel topLeft, double width, double height, ZOLRgba colour) override
     {
         constexpr double kLettersPerLine = 0.85, kSmallest = 1, kLargest = 400;
+        Flush();
         const QString line = QString::fromStdString(text);
         QFont font = QApplication::font();
         font.setPixelSize(qRound(std::clamp(height * kLettersPerLine, kSmallest, kLargest)));
@@ -81,9 +105,34 @@ public:
             _Painter.scale(width / natural, 1);
         DrawOutlined(line, {0, 0, std::max(natural, width), height}, ToQt(colour));
         _Painter.restore();
+        _PenState = PenState::Unknown;
     }
 
 private:
+    void Flush()
+    {
+        if (_Lines.empty())
+            return;
+        _Painter.drawLines(_Lines.data(), static_cast<int>(_Lines.size()));
+        _Lines.clear();
+    }
+
+    void UsePen(const ZOLPen& pen)
+    {
+        const bool same = pen.colour == _Pen.colour && pen.width == _Pen.width && pen.lineType == _Pen.lineType;
+        if (_PenState == PenState::Set && same)
+            return;
+        _Painter.setPen(QPen(ToQt(pen.colour), pen.width, StyleOf(pen.lineType), Qt::RoundCap, Qt::RoundJoin));
+        _Pen = pen;
+        _PenState = PenState::Set;
+    }
+
+    void Antialias(bool on)
+    {
+        if (std::exchange(_Antialiased, on) != on)
+            _Painter.setRenderHint(QPainter::Antialiasing, on);
+    }
+
     /// A light text gets a dark rim, which keeps it readable over a lit surface.
     void DrawOutlined(const QString& line, const QRectF& box, const QColor& colour)
     {
@@ -103,6 +152,14 @@ private:
 
     QPainter _Painter;
     QRect _Area;
+    std::vector<QLineF> _Lines;
+    ZOLPen _Batched;
+    std::vector<QPointF> _Points;
+    ZOLPen _Pen;
+    enum class PenState { Unknown, Set, None } _PenState = PenState::Unknown;
+    ZOLRgba _Brush;
+    bool _BrushSet = false;
+    bool _Antialiased = false;
 };
 
 /// The directions of the three axes, in the bottom left corner.

@@ -54,6 +54,17 @@ class ZOL_API ZOLViewerLayer : public ZOLEventSubscriber
     /// Whether what it would draw now differs from what it drew last, for a reason that it has not told the viewer of
     /// by asking it to draw.
     virtual bool HasChangedUnseen() const { return false; }
+    /// Draws into a new drawing of the scene, in place of `Draw`, when the viewer keeps the rest of what it drew last
+    /// in `kept`: the viewpoint has moved (`newView`), or the layer has asked for it by `DrawChanges`, or both. The
+    /// layer may take from `kept` the shapes that would come out the same (`ZOLRender::Carry`), as long as it draws
+    /// what `Draw` would; they are recoloured afterwards. False when it cannot, and the whole scene is drawn again.
+    /// By default it draws everything again.
+    virtual bool DrawAgain(ZOLRender& render, ZOLDrawing& kept, bool newView);
+
+protected:
+    /// Asks the host for a new picture, in which the viewer keeps what it drew before and this layer draws again,
+    /// by `DrawAgain`, what it knows has changed.
+    void DrawChanges();
 
 private:
     ZOLSysWeakRef<ZOLViewer> _Viewer;
@@ -120,10 +131,16 @@ private:
     ZOLDrawing DrawScene() const;
     void DrawScene(ZOLDrawing& drawing) const;
     void DrawAll(ZOLDrawing& drawing) const;
+    /// Over the scene drawn so far; then the texts make room for each other.
+    void DrawOverlay(ZOLDrawing& drawing) const;
     /// What it shows now: the drawing that it made last, while what it shows has not changed since, and recoloured
     /// if the highlight or the preselection has.
     const ZOLDrawing& CurrentDrawing() const;
     std::array<unsigned long, 4> CountChanges() const;
+
+    std::array<unsigned long, 2> CountViewChanges() const;
+    /// Draws the kept drawing again for a new view or for changes that its layers know of. False when a layer cannot.
+    bool DrawAgain(bool newView) const;
 
     ZOLViewport _PreferredSize;
     ZOLVar<ZOL2DViewpoint> _Main2DViewpoint;
@@ -135,8 +152,11 @@ private:
     bool _NewRenderEngine = false;
     unsigned long _Changes = 0; ///< of what is drawn, besides those that its viewpoints count
     mutable std::unique_ptr<ZOLDrawing> _Kept;
+    mutable std::unique_ptr<ZOLDrawing> _Spare;          ///< empty, with the room of a drawing before
     mutable std::array<unsigned long, 4> _KeptChanges{}; ///< of the viewer, its viewpoints and the representations
-    mutable unsigned long _Drawings = 0;                 ///< how many times the whole scene has been drawn to be kept
+    mutable std::array<unsigned long, 2> _KeptViews{};   ///< of its viewpoints' cameras and viewports
+    mutable bool _LayersChanged = false;                 ///< since the kept drawing, a layer has asked to draw again
+    mutable unsigned long _Drawings = 0; ///< how many times the scene has been drawn, or drawn again, to be kept
 };
 
 class ZOL_API ZOLNavigation3DViewer : public ZOLViewer

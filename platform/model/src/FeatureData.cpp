@@ -23,15 +23,17 @@ void SwapValue(Data::Values& values, std::string_view name, ZOLAttributeValue& v
         values.erase(entry);
 }
 
-void AnnounceChange(Data& feature)
+void AnnounceChange(Data& feature, bool shows)
 {
-    if (feature.container)
+    if (feature.container && shows)
         feature.container->AnnounceDataChange(ZOLModelEvent(&feature.self));
+    else if (feature.container)
+        feature.container->CountUnseenChange();
 }
 
-void AnnounceRestored(Data& feature)
+void AnnounceRestored(Data& feature, bool shows)
 {
-    AnnounceChange(feature);
+    AnnounceChange(feature, shows);
     if (feature.container && feature.self.IsSubTypeOf(kLiteralType))
         feature.container->GetTransactions().WhenSettled(
             [parameter = ZOLFeature_var(&feature.self)] { PublishParameterEvent(*parameter, kStateChanged); });
@@ -64,18 +66,18 @@ void Data::Empty()
             chain->last->Unlink();
 }
 
-void Data::Change(std::function<void(Data&)> swap)
+void Data::Change(std::function<void(Data&)> swap, bool shows)
 {
     const ZOLFeature_var keepAlive = &self;
     // Outside a transaction only the part itself has a history: a scratch feature must not cost the user a redo.
     const bool counted = container && (container->GetTransactions().IsOpen() || self.IsInPart());
     swap(*this);
     if (container && (counted || self.IsInPart()))
-        container->GetTransactions().Record([feature = keepAlive, swap = std::move(swap)] {
+        container->GetTransactions().Record([feature = keepAlive, swap = std::move(swap), shows] {
             swap(feature->GetData());
-            AnnounceRestored(feature->GetData());
+            AnnounceRestored(feature->GetData(), shows);
         });
-    AnnounceChange(*this);
+    AnnounceChange(*this, shows);
 }
 
 void Data::CountUse(Data& input, int references)
@@ -136,7 +138,10 @@ void Data::SwapResult(Result& other)
 
 void Data::SetResult(Result other)
 {
-    Change([other = std::move(other)](Data& feature) mutable { feature.SwapResult(other); });
+    // Whether a result is up to date shows nowhere: a feature that is put out of date shows its old result until it is
+    // built again. So putting a large set out of date, as a command does that adds to it, draws nothing again.
+    const bool shows = other.body != result.body || other.error != result.error || other.warnings != result.warnings;
+    Change([other = std::move(other)](Data& feature) mutable { feature.SwapResult(other); }, shows);
 }
 
 void Data::SwapRemoved(bool& other)

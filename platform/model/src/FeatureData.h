@@ -103,8 +103,9 @@ struct ZOLFeature::Data
     void SwapPlace(Place& place);
     void SwapRemoved(bool& other);
 
-    /// Makes a change, enters it in the history and tells the views.
-    void Change(std::function<void(Data&)> swap);
+    /// Makes a change, enters it in the history and tells the views; a change that no view can show, such as that of
+    /// whether a result is up to date, is only counted.
+    void Change(std::function<void(Data&)> swap, bool shows = true);
     void SetResult(Result other);
     void MoveTo(Place place);
     /// A group without a result of its own is up to date as soon as its children are.

@@ -33,6 +33,8 @@ class ZOLFeatCont : public ZOLIContainer
     void Announce(const ZOLModelEvent& event);
     /// Announces a change of the data of the event's feature.
     void AnnounceDataChange(const ZOLModelEvent& event);
+    /// A change of a feature's data that no view can show.
+    void CountUnseenChange() { ++_DataRevision; }
 
     int PeekNumber(const char* stem) const;
     /// After an alias such as "Cylinder.3", given by whoever, new features of that stem are numbered from 4.

@@ -63,17 +63,55 @@ ZOLRgba Shaded(ZOLRgba colour, const ZOLMathVector& normal, const ZOLViewpoint& 
     return colour;
 }
 
-/// What cannot be placed on the screen is left out.
-void Add(ZOLDrawing& drawing, ZOLShape::Kind kind, ZOLShape&& shape)
+} // namespace
+
+void ZOLRender::AddShape(ZOLShape&& shape)
 {
     const auto isFinite = [](const ZOLPixel& pixel) { return std::isfinite(pixel.x + pixel.y + pixel.depth); };
-    if (shape.points.empty() || !std::all_of(shape.points.begin(), shape.points.end(), isFinite))
-        return;
-    shape.kind = kind;
-    drawing.shapes.push_back(std::move(shape));
+    const bool placed = !shape.points.empty() && std::all_of(shape.points.begin(), shape.points.end(), isFinite);
+    if (_Record) {
+        if (placed)
+            _Record->places.insert(_Record->places.end(), _Places.begin(), _Places.end());
+        else
+            _Record->dependsOnView = true;
+        // A text keeps its size on the screen.
+        _Record->hasTexts |= shape.kind == ZOLShape::Kind::Text;
+        _Record->dependsOnView |= shape.kind == ZOLShape::Kind::Text;
+    }
+    _Places.clear();
+    if (placed)
+        _Drawing.shapes.push_back(std::move(shape));
 }
 
-} // namespace
+void ZOLRender::Carry(ZOLDrawing& from, Range shapes, Range nodes, const ZOLMathBox& bounds, const ZOLMathPoint* places)
+{
+    if (!bounds.IsEmpty()) {
+        _Drawing.bounds.Add(bounds.GetLow());
+        _Drawing.bounds.Add(bounds.GetHigh());
+    }
+    const int nodeShift = static_cast<int>(_Drawing.nodes.size()) - static_cast<int>(nodes.first);
+    const int shapeShift = static_cast<int>(_Drawing.shapes.size()) - static_cast<int>(shapes.first);
+    for (std::size_t i = nodes.first; i < nodes.end; ++i) {
+        ZOLDrawing::Node& node = _Drawing.nodes.emplace_back(std::move(from.nodes[i]));
+        if (node.parent >= 0)
+            node.parent += nodeShift;
+    }
+    for (std::size_t i = shapes.first; i < shapes.end; ++i) {
+        ZOLShape& shape = _Drawing.shapes.emplace_back(std::move(from.shapes[i]));
+        shape.node += nodeShift;
+        if (shape.leader.line >= 0)
+            shape.leader.line += shapeShift;
+        if (!places)
+            continue;
+        for (ZOLPixel& pixel : shape.points)
+            pixel = _Viewpoint.Project(*places++);
+        // The light follows the viewer.
+        if (shape.kind == ZOLShape::Kind::Facet) {
+            const ZOLRgba lit = Shaded(ColourOf(shape.attributes), shape.normal, _Viewpoint);
+            shape.colour = {lit.red, lit.green, lit.blue, shape.colour.alpha};
+        }
+    }
+}
 
 void ZOLRender::DrawRep(ZOLRep& rep, ZOLBaseUnknown* model)
 {
@@ -147,12 +185,14 @@ ZOLGraphicAttributeSet ZOLRender::EffectiveAttributes() const
 
 double ZOLRender::GetMMFromModelRatio(const ZOLMathPointf&) const
 {
+    NoteViewAsked();
     const double ratio = _Viewpoint.GetScale() * ZOLViewport::kPixelsPerMillimetre;
     return _Scope.placed ? ratio / _Scope.placement.GetScale() : ratio;
 }
 
 ZOLViewpoint::Camera ZOLRender::GetLocalCamera() const
 {
+    NoteViewAsked();
     const ZOLViewpoint::Camera& camera = _Viewpoint.GetCamera();
     if (!_Scope.placed)
         return camera;
@@ -165,13 +205,17 @@ ZOLPixel ZOLRender::Project(const ZOLMathPoint& point)
 {
     const ZOLMathPoint placed = _Scope.placed ? _Scope.placement * point : point;
     const ZOLPixel pixel = _Viewpoint.Project(placed);
-    if (std::isfinite(pixel.x + pixel.y))
+    if (std::isfinite(pixel.x + pixel.y)) {
         _Drawing.bounds.Add(placed);
+        if (_Record)
+            _Record->bounds.Add(placed);
+    }
     return pixel;
 }
 
 void ZOLRender::Draw2DSymbol(const ZOLMathPoint2Df& point, const std::function<void()>& draw)
 {
+    NoteViewAsked();
     const ZOLMathBox bounds = _Drawing.bounds;
     draw();
     _Drawing.bounds = bounds;
@@ -182,8 +226,12 @@ ZOLShape ZOLRender::NewShape(std::span<const ZOLMathPoint> points)
 {
     ZOLShape shape;
     shape.points.reserve(points.size());
-    for (const ZOLMathPoint& point : points)
+    _Places.clear();
+    for (const ZOLMathPoint& point : points) {
         shape.points.push_back(Project(point));
+        if (_Record)
+            _Places.push_back(_Scope.placed ? _Scope.placement * point : point);
+    }
     shape.attributes = EffectiveAttributes();
     shape.colour = ColourOf(shape.attributes);
     shape.pickable = _Scope.pickable && !_Attributes.IsNoPick();
@@ -197,13 +245,16 @@ void ZOLRender::Draw3DMarker(const ZOLMathPoint& point, ZOLSymbolType symbol)
 {
     ZOLShape shape = NewShape({&point, 1});
     shape.symbol = symbol;
-    Add(_Drawing, ZOLShape::Kind::Marker, std::move(shape));
+    shape.kind = ZOLShape::Kind::Marker;
+    AddShape(std::move(shape));
 }
 
 void ZOLRender::Draw3DPolyline(std::span<const ZOLMathPoint> points)
 {
     const std::size_t before = _Drawing.shapes.size();
-    Add(_Drawing, ZOLShape::Kind::Line, NewShape(points));
+    ZOLShape shape = NewShape(points);
+    shape.kind = ZOLShape::Kind::Line;
+    AddShape(std::move(shape));
     _LastLine = _Drawing.shapes.size() > before ? static_cast<int>(before) : -1;
 }
 
@@ -212,7 +263,8 @@ void ZOLRender::Draw3DFacet(std::span<const ZOLMathPoint> corners)
     ZOLShape shape = NewShape(corners);
     shape.normal = ZOLMathDirection(_Scope.placement * NormalOf(corners));
     shape.colour = Shaded(shape.colour, shape.normal, _Viewpoint);
-    Add(_Drawing, ZOLShape::Kind::Facet, std::move(shape));
+    shape.kind = ZOLShape::Kind::Facet;
+    AddShape(std::move(shape));
 }
 
 void ZOLRender::Draw3DPane(std::span<const ZOLMathPoint> corners)
@@ -227,7 +279,9 @@ void ZOLRender::Draw3DPane(std::span<const ZOLMathPoint> corners)
 
 void ZOLRender::Draw3DPolygon(std::span<const ZOLMathPoint> corners)
 {
-    Add(_Drawing, ZOLShape::Kind::Polygon, NewShape(corners));
+    ZOLShape shape = NewShape(corners);
+    shape.kind = ZOLShape::Kind::Polygon;
+    AddShape(std::move(shape));
 }
 
 void ZOLRender::Draw3DText(const ZOLMathPoint& point, std::string_view text, ZOLAnchorPoint anchor)
@@ -277,7 +331,8 @@ void ZOLRender::AddText(const ZOLMathPoint& point, std::string_view text, ZOLAnc
     shape.blankBefore = first == std::string_view::npos ? width : widthOf(text.substr(0, first));
     shape.blankAfter = last == std::string_view::npos ? 0 : widthOf(text.substr(last + 1));
     FindLeader(shape, at);
-    Add(_Drawing, ZOLShape::Kind::Text, std::move(shape));
+    shape.kind = ZOLShape::Kind::Text;
+    AddShape(std::move(shape));
 }
 
 void ZOLRender::FindLeader(ZOLShape& text, const ZOLPixel& pixel) const

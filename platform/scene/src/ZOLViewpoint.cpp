@@ -34,6 +34,7 @@ void ZOLViewpoint::SetCamera(const Camera& camera)
     _Camera.scale = std::clamp(camera.scale, kSmallestScale, kLargestScale);
     _Right = _Camera.sight.Cross(_Camera.up);
     ++_Changes;
+    ++_ViewChanges;
     ZOLPublish(this, VIEWPOINT_MODIFIED());
 }
 

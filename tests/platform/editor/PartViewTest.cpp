@@ -4,14 +4,21 @@
 #include "platform/editor/ZOLFrmEditor.h"
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
 #include "platform/geometry/ZOLBody.h"
+#include "platform/model/ZOLICkeParm.h"
 #include "platform/model/ZOLIContainer.h"
 #include "platform/model/ZOLIDimensions.h"
 #include "platform/model/ZOLIModelEvents.h"
+#include "platform/model/ZOLTransactions.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/features/ZOLIHUXLine.h"
+#include "platform/shapedesign/features/ZOLIHUXPoint.h"
 #include "platform/shapedesign/features/ZOLIHUXSurfaces.h"
 
 #include <functional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +105,115 @@ TEST_F(PartView, NewHighlightAndPreselectionColourTheKeptShapesAsANewDrawingWoul
             EXPECT_TRUE(recoloured.shapes[i].attributes == fresh.shapes[i].attributes) << step << ", shape " << i;
         }
     }
+}
+
+/// Everything that the picture and the picks are made of, shape by shape.
+void ExpectSameDrawing(const ZOLDrawing& kept, const ZOLDrawing& fresh, const std::string& step)
+{
+    ASSERT_EQ(kept.shapes.size(), fresh.shapes.size()) << step;
+    ASSERT_EQ(kept.nodes.size(), fresh.nodes.size()) << step;
+    for (std::size_t i = 0; i < fresh.shapes.size(); ++i) {
+        const ZOLShape &a = kept.shapes[i], &b = fresh.shapes[i];
+        const auto where = [&] { return step + ", shape " + std::to_string(i); };
+        ASSERT_EQ(a.kind, b.kind) << where();
+        ASSERT_EQ(a.points.size(), b.points.size()) << where();
+        for (std::size_t j = 0; j < a.points.size(); ++j) {
+            EXPECT_NEAR(a.points[j].x, b.points[j].x, 1e-9) << where();
+            EXPECT_NEAR(a.points[j].y, b.points[j].y, 1e-9) << where();
+            EXPECT_NEAR(a.points[j].depth, b.points[j].depth, 1e-9) << where();
+        }
+        EXPECT_TRUE(a.attributes == b.attributes) << where();
+        EXPECT_EQ(a.colour, b.colour) << where();
+        EXPECT_EQ(std::tuple(a.symbol, a.text, a.pickable, a.flat, a.pickId, a.node, a.leader.line),
+                  std::tuple(b.symbol, b.text, b.pickable, b.flat, b.pickId, b.node, b.leader.line))
+            << where();
+        EXPECT_EQ(kept.GetModel(a), fresh.GetModel(b)) << where();
+    }
+    for (std::size_t i = 0; i < fresh.nodes.size(); ++i)
+        EXPECT_EQ(std::pair(kept.nodes[i].model, kept.nodes[i].parent),
+                  std::pair(fresh.nodes[i].model, fresh.nodes[i].parent))
+            << step << ", node " << i;
+}
+
+/// The representations that drew a feature.
+std::set<const ZOLRep*> RepsOf(const ZOLDrawing& drawing, const ZOLISpecObject_var& feature)
+{
+    std::set<const ZOLRep*> reps;
+    for (const ZOLDrawing::Node& node : drawing.nodes) {
+        if (feature == node.model)
+            reps.insert(node.rep.Get());
+    }
+    return reps;
+}
+
+TEST_F(PartView, AChangeOfTheModelOrOfTheViewDrawsAgainOnlyWhatItChangesAsANewDrawingWould)
+{
+    ZOLViewer& viewer = user.Viewer();
+    const ZOLISpecObject_var line = Feature("Line.1");
+    const ZOLISpecObject_var untouched = Feature("Cylinder.1");
+    const ZOLISpecObject_var result = Feature("Point.1");
+    ZOLTransactions& history = ZOLIContainer::GetCurrent()->GetTransactions();
+    const ZOLTransactions::Id move = history.Begin("Move");
+    ZOLIHUXPoint_var(result)->GetParameter(1)->Valuate(30);
+    result->Update();
+    history.Commit(move);
+    workbench.Editor().GetHSO()->AddElement(line.Get());
+
+    const struct
+    {
+        const char* step;
+        bool keepsTheUntouched;
+        std::vector<std::function<void()>> changes; ///< each is drawn before the next
+    } steps[] = {
+        {"undo the move of a point", true, {[&] { user.Undo(); }}},
+        {"redo it", true, {[&] { user.Redo(); }}},
+        {"colour a line", true, {[&] { ZOLILineicGraphicProperties_var(line)->SetColor(200, 10, 10); }}},
+        {"hide the set that holds the line", false, {[&] {
+             ZOLIVisProperties_var(line->GetFather())->SetHidden(true);
+         }}},
+        {"show it again", false, {[&] { ZOLIVisProperties_var(line->GetFather())->SetHidden(false); }}},
+        {"add a point, then orbit",
+         true,
+         {[&] {
+              workbench.AddPoint({5, 6, 7});
+          },
+          [&] { ZOLViewerInput::Orbit(viewer, 40, -25); }}},
+        {"preselect the result, pan and undo",
+         true,
+         {[&] { workbench.Editor().GetPSO()->AddElement(result.Get()); }, [&] { ZOLViewerInput::Pan(viewer, 30, 12); },
+          [&] { user.Undo(); }}},
+        {"zoom in, redo and put the highlight out",
+         true,
+         {[&] { ZOLViewerInput::Zoom(viewer, 1.6, 300, 200); }, [&] { user.Redo(); },
+          [&] { workbench.Editor().GetHSO()->Empty(); }}},
+    };
+    for (const auto& [step, keepsTheUntouched, changes] : steps) {
+        viewer.Draw();
+        const std::set<const ZOLRep*> before = RepsOf(ZOLViewerInput::Draw(viewer), untouched);
+        for (const auto& change : changes) {
+            change();
+            ZOLViewerInput::Draw(viewer);
+        }
+        const ZOLDrawing kept = ZOLViewerInput::Draw(viewer);
+        EXPECT_EQ(RepsOf(kept, untouched) == before, keepsTheUntouched) << step;
+        viewer.Draw();
+        ExpectSameDrawing(kept, ZOLViewerInput::Draw(viewer), step);
+    }
+}
+
+TEST_F(PartView, WhatAChangeOfTheModelMovesIsPickedWhereItIsDrawn)
+{
+    const ZOLISpecObject_var point = Feature("Point.1");
+    const ZOLMathPoint from = PositionOf(point);
+    user.MoveTo(from);
+    ASSERT_TRUE(workbench.Editor().GetPSO()->HasLeaf(point.Get()));
+    ZOLIHUXPoint_var(point)->GetParameter(1)->ValuateFromText(std::to_string(from.GetX() + 40) + "mm");
+    point->Update();
+
+    user.MoveTo(from);
+    EXPECT_FALSE(workbench.Editor().GetPSO()->HasLeaf(point.Get()));
+    user.MoveTo(PositionOf(point));
+    EXPECT_TRUE(workbench.Editor().GetPSO()->HasLeaf(point.Get()));
 }
 
 TEST_F(PartView, APlaneIsPickedInsideItsSquareAndSeenThroughIt)

@@ -79,4 +79,23 @@ TEST_F(ChangeNotices, NameTheFeatureOfEachChangeUndoAndRedoIncluded)
     EXPECT_FALSE(note->GetFather());
 }
 
+TEST_F(ChangeNotices, LeaveOutWhatShowsNowhereAndCountItAsData)
+{
+    const ZOLFeature_var note = MakeNote();
+    InOneStep([&] { set->InsertChild(*note); });
+    ASSERT_EQ(note->Update(), kOk);
+    const ZOLIContainer_var container = document.GetContainer();
+    heard.clear();
+    const std::uint64_t revision = container->GetRevision(), data = container->GetDataRevision();
+    // Out of date, the note and the groups that hold it show what they showed.
+    InOneStep([&] { note->Invalidate(); });
+    EXPECT_FALSE(note->IsUpToDate());
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(container->GetRevision(), revision);
+    EXPECT_GT(container->GetDataRevision(), data);
+    history.Undo();
+    EXPECT_TRUE(note->IsUpToDate());
+    EXPECT_TRUE(heard.empty());
+}
+
 } // namespace

@@ -15,6 +15,8 @@
 #include "workbench/user/ControlSearch.h"
 #include "workbench/user/Scene.h"
 
+#include <QLineEdit>
+
 namespace {
 
 /// One action of the walk, and the value that has the keyboard after it: none when a pick is still awaited or the
@@ -256,11 +258,21 @@ protected:
         }
     }
 
+    /// Selected text says where typing goes: only the value that has the keyboard shows any.
+    void ExpectSelectionOnlyWhereTheKeyboardIs(const std::string& when) const
+    {
+        for (const QLineEdit* line : window.findChildren<QLineEdit*>())
+            if (line->isVisible() && line->hasSelectedText() && !line->hasFocus())
+                ADD_FAILURE() << when << ": \"" << line->selectedText().toStdString()
+                              << "\" is selected in a value that does not have the keyboard";
+    }
+
     void ExpectStep(const Step& step)
     {
         const std::string when = GetParam() + ", after " + step.words;
         if (step.keyboard)
             ExpectKeyboard(*step.keyboard, when);
+        ExpectSelectionOnlyWhereTheKeyboardIs(when);
         ExpectHeldElementsLit(when);
         ExpectPromptMovedOn(step, when);
     }
@@ -305,6 +317,7 @@ TEST_P(EveryPanel, FollowsTheTaskAtEveryStep)
     NotePrompt();
     const std::string firstPrompt = user.Prompt();
     ExpectKeyboard(walk->second.keyboardAtStart, GetParam() + " at its start");
+    ExpectSelectionOnlyWhereTheKeyboardIs(GetParam() + " at its start");
     for (const Step& step : walk->second.steps) {
         Act(step.act);
         ExpectStep(step);

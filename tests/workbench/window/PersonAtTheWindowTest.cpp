@@ -7,6 +7,7 @@
 #include "workbench/window/PartTree.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
@@ -250,3 +251,43 @@ TEST_F(PersonAtTheWindow, BlockingBoxWaitsForItsAnswerAndHoldsUpTheRest)
 }
 
 } // namespace
+
+namespace {
+
+/// The texts selected in values that are greyed: selected text says where typing goes, and a greyed value takes none.
+std::vector<std::string> SelectedInGreyedValues(const QWidget& window)
+{
+    std::vector<std::string> selected;
+    for (const QLineEdit* line : window.findChildren<QLineEdit*>())
+        if (line->isVisible() && !line->isEnabled() && line->hasSelectedText())
+            selected.push_back(line->selectedText().toStdString());
+    return selected;
+}
+
+} // namespace
+
+// The law's start value has the keyboard when its panel opens; the implicit type greys it. Whether or not the window
+// is the active one when that happens, as while the person looks at another program, the value keeps no selection.
+TEST_F(PersonAtTheWindow, AValueThatIsGreyedShowsNoSelectedText)
+{
+    Start("Law");
+    ASSERT_NE(KeyboardControl(), nullptr);
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "in the active window" : "in a window that is not the active one");
+        QWidget other;
+        if (!active) {
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        }
+        window.Post([](User& user) { user.Click("ImplicitBut"); });
+        Settle();
+        EXPECT_TRUE(SelectedInGreyedValues(window).empty()) << SelectedInGreyedValues(window).front();
+        window.Post([](User& user) { user.Click("LinearBut"); });
+        Settle();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        Click(WidgetOf("FraParam1"));
+        Key(Qt::Key_A, Qt::ControlModifier);
+    }
+}

@@ -17,6 +17,7 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 ZOL_IMPLEMENT_CLASS(ZOLPartView, ZOLViewerLayer);
@@ -114,17 +115,24 @@ void DrawPlaced(ZOLRender& render, const ZOL3DRep_var& rep, const ZOL4x4Matrix& 
     render.DrawRep(*placed, &feature);
 }
 
-void DrawFeature(ZOLRender& render, ZOLFeature& feature, const ZOL4x4Matrix& matrix,
-                 const ZOLPartView::Emphasis& emphasis, std::optional<unsigned> colour)
+using State = ZOLPartView::State;
+
+State StateOf(const ZOLFeature& feature)
 {
-    const ZOLIVisProperties_var properties = &feature;
+    const ZOLIVisProperties_var properties = const_cast<ZOLFeature*>(&feature);
+    return properties ? State{properties->IsShownInViewer(), properties->IsPickableInViewer()} : State{};
+}
+
+void DrawFeature(ZOLRender& render, ZOLFeature& feature, const ZOL4x4Matrix& matrix,
+                 const ZOLPartView::Emphasis& emphasis, std::optional<unsigned> colour, State state)
+{
     const ZOLI3DGeoVisu_var visu = &feature;
-    if (!properties || !visu || !properties->IsShownInViewer())
+    if (!visu || !state.shown)
         return;
     const ZOL3DRep_var rep = visu->BuildRep();
     if (!rep)
         return;
-    rep->SetPickMode(properties->IsPickableInViewer() ? ZOLPickMode::Pickable : ZOLPickMode::NoPick);
+    rep->SetPickMode(state.pickable ? ZOLPickMode::Pickable : ZOLPickMode::NoPick);
     if (colour)
         Emphasise(*rep, EmphasisOf(feature, *colour));
     DrawPlaced(render, rep, matrix, feature);
@@ -150,23 +158,282 @@ bool LightsChildren(const ZOLFeature& feature)
 
 } // namespace
 
-void ZOLPartView::DrawTree(ZOLRender& render, ZOLFeature& feature, const Emphasis& emphasis,
-                           std::optional<unsigned> colourOfGroup)
+struct ZOLPartView::Pass
 {
-    const auto own = emphasis.features.find(&feature);
-    const std::optional<unsigned> colour = own != emphasis.features.end() ? own->second : colourOfGroup;
+    ZOLRender& render;
+    Emphasis emphasis;
+    /// Null when everything is drawn.
+    ZOLDrawing* kept = nullptr;
+    bool newView = false;
+    std::vector<ZOLMathPoint> placesBefore;
+    std::unordered_map<const ZOLBaseUnknown*, State> statesBefore;
+    bool failed = false;
+};
+
+namespace {
+
+bool IsPiece(const ZOLFeature& feature)
+{
     // A sub-element is a cell of another feature, which draws it.
-    if (feature.GetBody() && !ZOLIMfBRep_var(&feature)) {
-        const std::size_t first = render.GetDrawing().shapes.size();
-        DrawFeature(render, feature, ZOL4x4Matrix(_Matrix), emphasis, colour);
-        _Drawn.insert({&feature, {&feature, first, render.GetDrawing().shapes.size(), colour, colourOfGroup}});
+    return feature.GetBody() && !ZOLIMfBRep_var(const_cast<ZOLFeature*>(&feature));
+}
+
+bool HoldsOthers(const ZOLFeature& feature)
+{
+    return feature.GetNumberOfChildren() > 0 || !feature.GetInternalElements().IsEmpty();
+}
+
+} // namespace
+
+ZOLPartView::Drawn* ZOLPartView::Before(const Pass& pass, const ZOLFeature& feature)
+{
+    if (!pass.kept)
+        return nullptr;
+    const auto found = _Drawn.find(&feature);
+    return found != _Drawn.end() && found->second.feature.Get() == &feature && found->second.pass != _Passes
+               ? &found->second
+               : nullptr;
+}
+
+void ZOLPartView::DrawPiece(Pass& pass, ZOLFeature& feature, const Look& look, Drawn* before, bool changed)
+{
+    ZOLRender& render = pass.render;
+    const ZOLRender::Range shapes{render.GetDrawing().shapes.size()};
+    const ZOLRender::Range nodes{render.GetDrawing().nodes.size()};
+    const std::size_t firstPlace = _Places.size();
+    const bool same = before && !changed && before->colour == look.colour &&
+                      before->colourOfGroup == look.colourOfGroup && before->state == look.state;
+    if (same && !(pass.newView && before->dependsOnView)) {
+        // What stays where it was in the tree keeps its record, which only moves.
+        const ZOLMathPoint* places = pass.placesBefore.data() + before->places.first;
+        render.Carry(*pass.kept, {before->first, before->end}, before->nodes, before->bounds,
+                     pass.newView ? places : nullptr);
+        _Places.insert(_Places.end(), places, places + (before->places.end - before->places.first));
+        before->first = shapes.first;
+        before->end = render.GetDrawing().shapes.size();
+        before->nodes = {nodes.first, render.GetDrawing().nodes.size()};
+        before->places = {firstPlace, _Places.size()};
+        before->pass = _Passes;
+        _DrawnTexts |= before->hasTexts;
+        _Order.push_back(before);
+        return;
     }
 
+    Drawn drawn{&feature, shapes.first, 0, look.colour, look.colourOfGroup};
+    drawn.state = look.state;
+    drawn.father = feature.GetFather().GetImpl();
+    drawn.next = feature.GetNextSibling();
+    drawn.pass = _Passes;
+    drawn.holdsPieces = before && before->holdsPieces;
+    ZOLRender::Record record;
+    render.KeepRecord(&record);
+    DrawFeature(render, feature, ZOL4x4Matrix(_Matrix), pass.emphasis, look.colour, look.state);
+    render.KeepRecord(nullptr);
+    _Places.insert(_Places.end(), record.places.begin(), record.places.end());
+    drawn.bounds = record.bounds;
+    drawn.dependsOnView = record.dependsOnView;
+    drawn.hasTexts = record.hasTexts;
+    _DrawnTexts |= record.hasTexts;
+    // The texts of a whole drawing make room for each other, in the order they were drawn.
+    pass.failed |= pass.kept && !pass.newView && record.hasTexts;
+    drawn.end = render.GetDrawing().shapes.size();
+    drawn.nodes = {nodes.first, render.GetDrawing().nodes.size()};
+    drawn.places = {firstPlace, _Places.size()};
+    const auto [entry, added] = _Drawn.try_emplace(&feature);
+    _Duplicated |= !added && entry->second.pass == _Passes;
+    drawn.key = &feature;
+    entry->second = std::move(drawn);
+    _Order.push_back(&entry->second);
+}
+
+std::size_t ZOLPartView::DrawTree(Pass& pass, ZOLFeature& feature, std::optional<unsigned> colourOfGroup,
+                                  bool aboveMoved)
+{
+    const auto own = pass.emphasis.features.find(&feature);
+    const std::optional<unsigned> colour = own != pass.emphasis.features.end() ? own->second : colourOfGroup;
+    const bool changed = !pass.kept || _AllChanged || _Changed.contains(&feature);
+    const bool piece = IsPiece(feature);
+    const ZOLListValZOLISpecObject_var elements = feature.GetInternalElements();
+    const bool holds = feature.GetNumberOfChildren() > 0 || !elements.IsEmpty();
+
+    // What a feature holds is shown, and picked, only when it is: it is looked at again once that may have changed.
+    Drawn* before = piece ? Before(pass, feature) : nullptr;
+    const auto recorded = piece ? pass.statesBefore.end() : pass.statesBefore.find(&feature);
+    const bool known = before || recorded != pass.statesBefore.end();
+    const State was = before ? before->state : known ? recorded->second : State{};
+    const bool looked = (piece || holds) && (changed || aboveMoved || !known);
+    const State state = looked ? StateOf(feature) : was;
+    const std::size_t place = _Order.size();
+    if (piece)
+        DrawPiece(pass, feature, {colour, colourOfGroup, state}, before, changed);
+    else if (holds)
+        _States[&feature] = state;
+
+    const bool moved = (changed || aboveMoved) && (!known || state != was);
     const bool lightsChildren = LightsChildren(feature);
-    for (const ZOLISpecObject_var& child : feature.GetChildren())
-        DrawTree(render, *ZOLFeature::Of(child), emphasis, lightsChildren ? colour : std::nullopt);
-    for (const ZOLISpecObject_var& element : feature.GetInternalElements())
-        DrawTree(render, *ZOLFeature::Of(element), emphasis, std::nullopt);
+    for (ZOLFeature* child = feature.GetChild(1); child; child = child->GetNextSibling())
+        DrawTree(pass, *child, lightsChildren ? colour : std::nullopt, moved);
+    for (const ZOLISpecObject_var& element : elements)
+        DrawTree(pass, *ZOLFeature::Of(element), std::nullopt, moved);
+    if (piece)
+        _Order[place]->holdsPieces = _Order.size() > place + 1;
+    return _Order.size() - place;
+}
+
+bool ZOLPartView::IsReachable(const ZOLFeature& feature) const
+{
+    const ZOLFeature* root = &feature;
+    for (ZOLFeature* father = ZOLFeature::Of(root->GetFather()); father; father = ZOLFeature::Of(father->GetFather()))
+        root = father;
+    if (root->IsRemoved())
+        return false;
+    if (const ZOLIPrtContainer_var container = _Container; container && container->GetPart() == root)
+        return true;
+    return std::ranges::any_of(_Announced, [&](const auto& announced) { return announced.Get() == root; });
+}
+
+std::optional<unsigned> ZOLPartView::ColourOfGroupOf(const Pass& pass, const ZOLFeature& child) const
+{
+    const ZOLFeature* father = ZOLFeature::Of(child.GetFather());
+    if (!father || !LightsChildren(*father))
+        return std::nullopt;
+    const auto own = pass.emphasis.features.find(father);
+    return own != pass.emphasis.features.end() ? own->second : ColourOfGroupOf(pass, *father);
+}
+
+std::optional<std::size_t> ZOLPartView::PlaceOfNew(const ZOLFeature& feature) const
+{
+    const ZOLFeature* father = ZOLFeature::Of(feature.GetFather());
+    if (!father)
+        return std::nullopt;
+    // Children come right after their father, each after all that the one before it holds; internal elements after
+    // all of them.
+    const int position = father->GetPosition(&feature);
+    if (position == 0)
+        return std::nullopt;
+    const ZOLFeature* before = position > 1 ? father->GetChild(position - 1) : nullptr;
+    const auto drawn = _Drawn.find(before ? before : father);
+    if (drawn == _Drawn.end() || drawn->second.pass != _Passes || (before && drawn->second.holdsPieces))
+        return std::nullopt;
+    return drawn->second.place + 1;
+}
+
+bool ZOLPartView::PlanChanges(Plan& plan)
+{
+    for (const auto& [key, object] : _Changed) {
+        if (const auto drawn = _Drawn.find(key); drawn != _Drawn.end()) {
+            Drawn& was = drawn->second;
+            ZOLFeature* feature = was.feature.Get();
+            const bool stays = feature && feature->GetFather().GetImpl() == was.father && IsReachable(*feature);
+            if (!stays) {
+                // Unless it has left the scene, with nothing drawn inside it, it must be found again.
+                if (was.holdsPieces || (feature && IsReachable(*feature)))
+                    return false;
+                plan.gone.push_back(&was);
+                continue;
+            }
+            if (feature->GetNextSibling() != was.next || !IsPiece(*feature) ||
+                (was.holdsPieces && StateOf(*feature) != was.state))
+                return false;
+            plan.again.push_back(&was);
+            continue;
+        }
+        auto* feature = ZOLSysDynamicCast<ZOLFeature>(object.Get());
+        if (!feature || !IsReachable(*feature))
+            continue;
+        if (!IsPiece(*feature)) {
+            const auto known = _States.find(feature);
+            if (HoldsOthers(*feature) && (known == _States.end() || known->second != StateOf(*feature)))
+                return false;
+            continue;
+        }
+        const std::optional<std::size_t> place = PlaceOfNew(*feature);
+        if (!place || std::ranges::any_of(plan.added, [&](const auto& added) { return added.first == *place; }))
+            return false;
+        plan.added.emplace_back(*place, feature);
+    }
+    std::ranges::sort(plan.added);
+    return true;
+}
+
+void ZOLPartView::CarryRun(Pass& pass, std::span<Drawn* const> run)
+{
+    // Pieces that follow each other in the kept drawing go over together.
+    ZOLRender& render = pass.render;
+    const Drawn& first = *run.front();
+    const Drawn& last = *run.back();
+    ZOLMathBox bounds;
+    for (const Drawn* drawn : run) {
+        if (!drawn->bounds.IsEmpty()) {
+            bounds.Add(drawn->bounds.GetLow());
+            bounds.Add(drawn->bounds.GetHigh());
+        }
+    }
+    const std::size_t shapes = render.GetDrawing().shapes.size();
+    const std::size_t nodes = render.GetDrawing().nodes.size();
+    const std::size_t places = _Places.size();
+    const ZOLMathPoint* kept = pass.placesBefore.data();
+    render.Carry(*pass.kept, {first.first, last.end}, {first.nodes.first, last.nodes.end}, bounds,
+                 pass.newView ? kept + first.places.first : nullptr);
+    _Places.insert(_Places.end(), kept + first.places.first, kept + last.places.end);
+    const auto move = [](std::size_t& index, std::size_t from, std::size_t to) { index = index - from + to; };
+    const std::size_t shapesFrom = first.first, nodesFrom = first.nodes.first, placesFrom = first.places.first;
+    for (Drawn* drawn : run) {
+        move(drawn->first, shapesFrom, shapes);
+        move(drawn->end, shapesFrom, shapes);
+        move(drawn->nodes.first, nodesFrom, nodes);
+        move(drawn->nodes.end, nodesFrom, nodes);
+        move(drawn->places.first, placesFrom, places);
+        move(drawn->places.end, placesFrom, places);
+        drawn->pass = _Passes;
+        _DrawnTexts |= drawn->hasTexts;
+        _Order.push_back(drawn);
+    }
+}
+
+void ZOLPartView::DrawPlanned(Pass& pass, const Plan& plan)
+{
+    for (Drawn* drawn : plan.again)
+        drawn->mark = Mark::Again;
+    for (Drawn* drawn : plan.gone)
+        drawn->mark = Mark::Gone;
+    std::vector<Drawn*> order = std::move(_Order);
+    _Order.clear();
+    _Order.reserve(order.size() + plan.added.size());
+    auto added = plan.added.begin();
+    const auto drawAdded = [&](std::size_t place) {
+        for (; added != plan.added.end() && added->first == place; ++added)
+            DrawTree(pass, *added->second, ColourOfGroupOf(pass, *added->second), false);
+    };
+    const auto carries = [&](std::size_t place) {
+        const Drawn& drawn = *order[place];
+        return drawn.mark == Mark::None && !(pass.newView && drawn.dependsOnView) &&
+               (added == plan.added.end() || added->first != place);
+    };
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        drawAdded(place);
+        if (carries(place)) {
+            std::size_t end = place + 1;
+            while (end < order.size() && carries(end) && order[end]->first == order[end - 1]->end &&
+                   order[end]->nodes.first == order[end - 1]->nodes.end &&
+                   order[end]->places.first == order[end - 1]->places.end)
+                ++end;
+            CarryRun(pass, {order.begin() + place, order.begin() + end});
+            place = end - 1;
+            continue;
+        }
+        Drawn* before = order[place];
+        if (before->mark == Mark::Gone)
+            continue;
+        ZOLFeature& feature = *before->feature.Get();
+        const bool again = before->mark == Mark::Again;
+        before->mark = Mark::None;
+        const State state = again ? StateOf(feature) : before->state;
+        DrawPiece(pass, feature, {before->colour, before->colourOfGroup, state}, before, again);
+    }
+    drawAdded(order.size());
+    for (const Drawn* gone : plan.gone)
+        _Drawn.erase(gone->key);
 }
 
 ZOLPartView::ZOLPartView(ZOLViewer* viewer, const ZOLIContainer_var& container, const ZOLSO& highlighted,
@@ -189,8 +456,11 @@ void ZOLPartView::NoteChange(ZOLNotification* notification)
         if (announces && feature && !feature->GetFather())
             _Announced.emplace_back(feature.Get());
     }
-    if (GetViewer())
-        GetViewer()->Draw();
+    if (event && event->GetObject())
+        _Changed.try_emplace(event->GetObject().GetImpl(), event->GetObject().Get());
+    else
+        _AllChanged = true;
+    DrawChanges();
 }
 
 ZOLListValZOLISpecObject_var ZOLPartView::ListRoots()
@@ -205,16 +475,44 @@ ZOLListValZOLISpecObject_var ZOLPartView::ListRoots()
     return roots;
 }
 
-void ZOLPartView::Draw(ZOLRender& render)
+void ZOLPartView::BeginPass(Pass& pass, bool walk)
 {
-    Emphasis emphasis;
-    emphasis.Add(_Highlighted, ZOLColour::Highlight);
-    emphasis.Add(_Preselected, ZOLColour::Preselection);
-    _DrawnInto = &render.GetDrawing();
-    _Drawn.clear();
+    _DrawnInto = &pass.render.GetDrawing();
+    pass.placesBefore = std::move(_Places);
+    _Places.clear();
+    _Places.reserve(pass.placesBefore.size());
+    _DrawnTexts = false;
+    // A walk meets every feature that holds others, and notes its state again.
+    if (walk) {
+        pass.statesBefore = std::move(_States);
+        _States.clear();
+    }
+    _Duplicated = false;
+    ++_Passes;
+}
+
+void ZOLPartView::EndPass()
+{
+    // Each feature drawn is in the order once: what is not has gone.
+    if (_Drawn.size() != _Order.size() || _Duplicated)
+        std::erase_if(_Drawn, [this](const auto& entry) { return entry.second.pass != _Passes; });
+    for (std::size_t place = 0; place < _Order.size(); ++place)
+        _Order[place]->place = place;
+    _Changed.clear();
+    _AllChanged = false;
+}
+
+void ZOLPartView::DrawRoots(Pass& pass)
+{
+    BeginPass(pass, true);
+    _Order.clear();
     for (const ZOLISpecObject_var& root : ListRoots())
-        DrawTree(render, *ZOLFeature::Of(root), emphasis, std::nullopt);
-    _DrawnWithCells = !emphasis.cells.empty();
+        DrawTree(pass, *ZOLFeature::Of(root), std::nullopt, false);
+    EndPass();
+}
+
+void ZOLPartView::NoteLit()
+{
     for (auto& [set, lit, colour] : {std::tie(_Highlighted, _Lit[0], ZOLColour::Highlight),
                                      std::tie(_Preselected, _Lit[1], ZOLColour::Preselection)}) {
         lit = std::make_unique<Lit>();
@@ -223,9 +521,44 @@ void ZOLPartView::Draw(ZOLRender& render)
     }
 }
 
+void ZOLPartView::Draw(ZOLRender& render)
+{
+    Pass pass{render};
+    pass.emphasis.Add(_Highlighted, ZOLColour::Highlight);
+    pass.emphasis.Add(_Preselected, ZOLColour::Preselection);
+    _Drawn.clear();
+    DrawRoots(pass);
+    _DrawnWithCells = !pass.emphasis.cells.empty();
+    NoteLit();
+}
+
+bool ZOLPartView::DrawAgain(ZOLRender& render, ZOLDrawing& kept, bool newView)
+{
+    // Texts that have made room for each other are drawn again with the others, in a whole drawing.
+    if (&kept != _DrawnInto || !_Lit[0] || _DrawnWithCells || _Duplicated || (!newView && _DrawnTexts)) {
+        Draw(render);
+        return true;
+    }
+    // Drawn as the kept drawing was lit, which the recolouring then brings up to date.
+    Pass pass{render, _Lit[0]->emphasis, &kept, newView};
+    for (const auto& [feature, colour] : _Lit[1]->emphasis.features)
+        pass.emphasis.features[feature] = colour;
+    // Most changes name a few features that stay where they were in the tree, or leave it, or join it after one
+    // that was drawn: only those are drawn again, in the order of the kept drawing.
+    Plan plan;
+    if (!_AllChanged && !_Duplicated && PlanChanges(plan)) {
+        BeginPass(pass, false);
+        DrawPlanned(pass, plan);
+        EndPass();
+    } else {
+        DrawRoots(pass);
+    }
+    return !pass.failed;
+}
+
 bool ZOLPartView::Recolour(ZOLDrawing& drawing)
 {
-    if (&drawing != _DrawnInto || !_Lit[0] || !GetViewer())
+    if (&drawing != _DrawnInto || !_Lit[0] || !GetViewer() || _Duplicated)
         return false;
     const std::array<const ZOLSO*, 2> sets{&_Highlighted, &_Preselected};
     if (sets[0]->GetChanges() == _Lit[0]->changes && sets[1]->GetChanges() == _Lit[1]->changes)
@@ -281,7 +614,7 @@ bool ZOLPartView::Recolour(ZOLDrawing& drawing)
             // Drawn alone, the feature gets the colours that it would get among the others.
             ZOLDrawing alone;
             ZOLRender render(alone, GetViewer()->GetSceneViewpoint());
-            DrawFeature(render, *drawn.feature.Get(), ZOL4x4Matrix(_Matrix), noCells, colour);
+            DrawFeature(render, *drawn.feature.Get(), ZOL4x4Matrix(_Matrix), noCells, colour, drawn.state);
             if (alone.shapes.size() != drawn.end - drawn.first)
                 return false;
             for (std::size_t i = 0; i < alone.shapes.size(); ++i) {

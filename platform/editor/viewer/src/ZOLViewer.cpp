@@ -37,7 +37,8 @@ void MoveCamera(ZOLViewer& viewer, const std::function<void(ZOLViewpoint::Camera
         ZOLViewpoint::Camera camera = viewpoint.GetCamera();
         change(camera, viewpoint);
         viewpoint.SetCamera(camera);
-        viewer.Draw();
+        // What is drawn stays, and is seen from elsewhere.
+        viewer.DrawNewColours();
     });
 }
 
@@ -55,6 +56,20 @@ ZOLViewerLayer::ZOLViewerLayer(ZOLViewer* viewer) : _Viewer(viewer)
 ZOLViewer* ZOLViewerLayer::GetViewer() const
 {
     return _Viewer.Get();
+}
+
+bool ZOLViewerLayer::DrawAgain(ZOLRender& render, ZOLDrawing&, bool)
+{
+    Draw(render);
+    return true;
+}
+
+void ZOLViewerLayer::DrawChanges()
+{
+    if (ZOLViewer* viewer = GetViewer()) {
+        viewer->_LayersChanged = true;
+        viewer->DrawNewColours();
+    }
 }
 
 ZOLViewer::ZOLViewer(ZOLDialog* parent, const ZOLString& name, ZOLDlgStyle style, int width, int height)
@@ -128,6 +143,11 @@ ZOLDrawing ZOLViewer::DrawScene() const
 void ZOLViewer::DrawAll(ZOLDrawing& drawing) const
 {
     DrawScene(drawing);
+    DrawOverlay(drawing);
+}
+
+void ZOLViewer::DrawOverlay(ZOLDrawing& drawing) const
+{
     if (&GetSceneViewpoint() != &GetMain2DViewpoint()) {
         const ZOLMathBox sceneBounds = drawing.bounds;
         ZOLRender overlay(drawing, GetMain2DViewpoint());
@@ -139,15 +159,57 @@ void ZOLViewer::DrawAll(ZOLDrawing& drawing) const
 
 std::array<unsigned long, 4> ZOLViewer::CountChanges() const
 {
-    return {_Changes, GetSceneViewpoint().GetChanges(), GetMain2DViewpoint().GetChanges(), ZOLRep::CountChanges()};
+    const auto ofContent = [](const ZOLViewpoint& viewpoint) {
+        return viewpoint.GetChanges() - viewpoint.GetViewChanges();
+    };
+    return {_Changes, ofContent(GetSceneViewpoint()), ofContent(GetMain2DViewpoint()), ZOLRep::CountChanges()};
+}
+
+std::array<unsigned long, 2> ZOLViewer::CountViewChanges() const
+{
+    return {GetSceneViewpoint().GetViewChanges(), GetMain2DViewpoint().GetViewChanges()};
+}
+
+bool ZOLViewer::DrawAgain(bool newView) const
+{
+    // Into the room of the drawing before, which saves the system as many fresh pages.
+    std::unique_ptr<ZOLDrawing> drawing = _Spare ? std::move(_Spare) : std::make_unique<ZOLDrawing>();
+    drawing->shapes.reserve(_Kept->shapes.size());
+    drawing->nodes.reserve(_Kept->nodes.size());
+    {
+        ZOLRender render(*drawing, GetSceneViewpoint());
+        for (const auto& layer : _Layers) {
+            if (layer && !layer->DrawAgain(render, *_Kept, newView)) {
+                drawing->shapes.clear();
+                drawing->nodes.clear();
+                return false;
+            }
+        }
+        DrawReps(render);
+    }
+    DrawOverlay(*drawing);
+    // What it still holds, it lets go of now.
+    const ZOLDrawing emptied;
+    _Kept->shapes.clear();
+    _Kept->nodes.clear();
+    _Kept->bounds = emptied.bounds;
+    _Spare = std::exchange(_Kept, std::move(drawing));
+    ++_Drawings;
+    return true;
 }
 
 const ZOLDrawing& ZOLViewer::CurrentDrawing() const
 {
     const std::array changes = CountChanges();
+    const std::array views = CountViewChanges();
     const auto hasChanged = [](const auto& layer) { return layer && layer->HasChangedUnseen(); };
     if (_Kept && (changes != _KeptChanges || std::ranges::any_of(_Layers, hasChanged)))
         _Kept.reset();
+    // Only the layers know what their kept shapes depend on; the rest is drawn again.
+    if (_Kept && (views != _KeptViews || _LayersChanged) && !DrawAgain(views != _KeptViews))
+        _Kept.reset();
+    _KeptViews = views;
+    _LayersChanged = false;
     // Sets of paths also change silently, and are published later or not at all: each layer looks for itself.
     if (_Kept) {
         const auto recolours = [this](const auto& layer) { return !layer || layer->Recolour(*_Kept); };
