@@ -242,6 +242,8 @@ struct Obstacle
 class Obstacles
 {
 public:
+    explicit Obstacles(std::size_t expected) { _All.reserve(expected); }
+
     void Add(const Obstacle& obstacle)
     {
         const std::optional<Cells> cells = CellsOf(obstacle.room);
@@ -505,7 +507,10 @@ void ZOLDrawing::Paint(ZOLCanvas& canvas) const
 void ZOLDrawing::SpreadTexts()
 {
     std::vector<TextGroup> groups = GroupTexts(shapes);
-    Obstacles obstacles;
+    // Without a text that may move, filing the glyphs of a large part would be wasted.
+    if (std::ranges::all_of(groups, [](const TextGroup& group) { return group.texts.front()->flat; }))
+        return;
+    Obstacles obstacles(shapes.size());
     for (std::size_t index = 0; index < shapes.size(); ++index) {
         if (const std::optional<Room> room = GlyphRoom(shapes[index]))
             obstacles.Add({*room, -1, shapes[index].node});
