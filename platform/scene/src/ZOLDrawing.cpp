@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -228,16 +229,178 @@ void Shift(TextGroup& group, double dx, double dy)
     group.room.Shift(dx, dy);
 }
 
-/// Moves the group along its leader until it clears the rooms already taken.
-void MakeRoom(TextGroup& group, const std::vector<Room>& taken)
+/// What a text keeps clear of: another text, a piece of another text's leader, or a glyph of another representation.
+struct Obstacle
+{
+    Room room;
+    int group = -1; ///< the text group that it belongs to, if any
+    int node = -1;  ///< the representation that drew it, for a glyph
+};
+
+/// The obstacles, filed by the squares of a grid that they cover, so that a text meets only those near it however
+/// many the drawing holds.
+class Obstacles
+{
+public:
+    void Add(const Obstacle& obstacle)
+    {
+        const std::optional<Cells> cells = CellsOf(obstacle.room);
+        if (!cells)
+            return;
+        const std::size_t index = _All.size();
+        _All.push_back(obstacle);
+        if (cells->Count() > kMostCells)
+            return _Everywhere.push_back(index);
+        for (std::int64_t column = cells->left; column <= cells->right; ++column) {
+            for (std::int64_t row = cells->top; row <= cells->bottom; ++row)
+                _Cells[Key(column, row)].push_back(index);
+        }
+    }
+    /// A line in pieces short enough that the box of each stays close to it, however the line slants.
+    void AddLine(const Pixels& points, double clearance, double piece, int group, int node)
+    {
+        constexpr double kMostPieces = 512; // of one segment: a longer one is cut coarser
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const ZOLPixel &from = points[i - 1], &to = points[i];
+            const double pieces = std::clamp(std::ceil(Distance(from, to) / piece), 1.0, kMostPieces);
+            if (!std::isfinite(pieces))
+                continue;
+            for (double cut = 0; cut < pieces; ++cut) {
+                const double start = cut / pieces, end = (cut + 1) / pieces;
+                const double x0 = from.x + start * (to.x - from.x), x1 = from.x + end * (to.x - from.x);
+                const double y0 = from.y + start * (to.y - from.y), y1 = from.y + end * (to.y - from.y);
+                Add({{std::min(x0, x1) - clearance, std::min(y0, y1) - clearance, std::max(x0, x1) + clearance,
+                      std::max(y0, y1) + clearance},
+                     group,
+                     node});
+            }
+        }
+    }
+    /// The obstacles whose squares the room covers, some maybe more than once.
+    template <typename Visit>
+    void ForEachNear(const Room& room, const Visit& visit) const
+    {
+        for (const std::size_t index : _Everywhere)
+            visit(_All[index]);
+        const std::optional<Cells> cells = CellsOf(room);
+        if (!cells || cells->Count() > kMostCells) {
+            for (const Obstacle& obstacle : _All)
+                visit(obstacle);
+            return;
+        }
+        for (std::int64_t column = cells->left; column <= cells->right; ++column) {
+            for (std::int64_t row = cells->top; row <= cells->bottom; ++row) {
+                const auto found = _Cells.find(Key(column, row));
+                if (found == _Cells.end())
+                    continue;
+                for (const std::size_t index : found->second)
+                    visit(_All[index]);
+            }
+        }
+    }
+
+private:
+    static constexpr double kCell = 64;              // pixels
+    static constexpr std::int64_t kMostCells = 1024; // a larger obstacle is met everywhere
+    static constexpr double kFar = 1e7;              // far beyond any screen: what lies there is filed at its edge
+
+    struct Cells
+    {
+        std::int64_t left, top, right, bottom;
+        std::int64_t Count() const { return (right - left + 1) * (bottom - top + 1); }
+    };
+    static std::optional<Cells> CellsOf(const Room& room)
+    {
+        if (!(room.left <= room.right && room.top <= room.bottom))
+            return {};
+        const auto cell = [](double at) {
+            return static_cast<std::int64_t>(std::floor(std::clamp(at, -kFar, kFar) / kCell));
+        };
+        return Cells{cell(room.left), cell(room.top), cell(room.right), cell(room.bottom)};
+    }
+    static std::int64_t Key(std::int64_t column, std::int64_t row) { return column * (std::int64_t{1} << 32) + row; }
+
+    std::vector<Obstacle> _All;
+    std::vector<std::size_t> _Everywhere;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> _Cells;
+};
+
+/// How far a marker reaches from its point, as it is painted.
+double ReachOf(ZOLSymbolType symbol)
+{
+    constexpr double kHalfPen = 0.75;
+    using enum ZOLSymbolType;
+    switch (symbol) {
+    case Plus:
+    case Star:
+    case Coincident:
+    case Concentric:
+        return 5 + kHalfPen;
+    case FullCircle:
+    case FullSquare:
+        return 4;
+    case Dot:
+        return 2;
+    case SmallDot:
+        return 1;
+    case Diamond:
+        return 6;
+    default:
+        return 3.5 + kHalfPen;
+    }
+}
+
+/// Whether the shape is a flat symbol drawn at a set size on the screen: a facet that the line drawn right after it
+/// outlines, corner by corner, and closes. The faces of a part are outlined by their edges, not one by one.
+bool IsPane(const std::vector<ZOLShape>& shapes, std::size_t index)
+{
+    if (shapes[index].kind != Kind::Facet || index + 1 >= shapes.size())
+        return false;
+    const Pixels& corners = shapes[index].points;
+    const ZOLShape& outline = shapes[index + 1];
+    const auto same = [](const ZOLPixel& a, const ZOLPixel& b) { return a.x == b.x && a.y == b.y; };
+    return outline.kind == Kind::Line && outline.points.size() == corners.size() + 1 &&
+           std::equal(corners.begin(), corners.end(), outline.points.begin(), same) &&
+           same(outline.points.back(), corners.front());
+}
+
+/// The room of a glyph: a marker or a filled part of a symbol.
+std::optional<Room> GlyphRoom(const ZOLShape& shape)
+{
+    if (shape.kind == Kind::Marker) {
+        const ZOLPixel& at = shape.points.front();
+        const double reach = ReachOf(shape.symbol);
+        return Room{at.x - reach, at.y - reach, at.x + reach, at.y + reach};
+    }
+    if (shape.kind != Kind::Polygon)
+        return {};
+    Room room;
+    for (const ZOLPixel& point : shape.points) {
+        room.left = std::min(room.left, point.x);
+        room.top = std::min(room.top, point.y);
+        room.right = std::max(room.right, point.x);
+        room.bottom = std::max(room.bottom, point.y);
+    }
+    return room;
+}
+
+// A leader that runs closer than that to a text reads as the edge of its backdrop.
+constexpr double kLeaderClearance = 6; // pixels
+constexpr double kLeaderPiece = 8;     // pixels
+
+/// Moves the group along its leader until it clears the obstacles near it, but for its own and for the glyphs of the
+/// representation that drew it, which it names.
+void MakeRoom(TextGroup& group, int index, const Obstacles& obstacles)
 {
     constexpr int kMostMoves = 32;
+    const int node = group.texts.front()->node;
     for (int move = 0; move < kMostMoves; ++move) {
         double distance = 0;
-        for (const Room& other : taken) {
-            if (group.room.Overlaps(other))
-                distance = std::max(distance, group.room.DistanceToClear(other, group.dx, group.dy));
-        }
+        obstacles.ForEachNear(group.room, [&](const Obstacle& other) {
+            const bool own = other.group == index || (other.node >= 0 && other.node == node);
+            if (!own && group.room.Overlaps(other.room))
+                distance = std::max(distance, group.room.DistanceToClear(other.room, group.dx, group.dy));
+        });
         if (distance == 0 || !std::isfinite(distance))
             return;
         Shift(group, distance * group.dx, distance * group.dy);
@@ -342,16 +505,30 @@ void ZOLDrawing::Paint(ZOLCanvas& canvas) const
 void ZOLDrawing::SpreadTexts()
 {
     std::vector<TextGroup> groups = GroupTexts(shapes);
-    std::vector<Room> taken;
-    for (const TextGroup& group : groups) {
-        if (group.texts.front()->flat)
-            taken.push_back(group.room);
+    Obstacles obstacles;
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        if (const std::optional<Room> room = GlyphRoom(shapes[index]))
+            obstacles.Add({*room, -1, shapes[index].node});
+        // A flat symbol, seen aslant, fills little of its box: a text keeps clear of its outline, closely followed.
+        constexpr double kOutlinePiece = 4; // pixels
+        if (IsPane(shapes, index))
+            obstacles.AddLine(shapes[index + 1].points, 0, kOutlinePiece, -1, shapes[index].node);
     }
-    for (TextGroup& group : groups) {
+    const auto take = [&](const TextGroup& group, int index) {
+        obstacles.Add({group.room, index});
+        if (group.leader)
+            obstacles.AddLine(group.leader->points, kLeaderClearance, kLeaderPiece, index, -1);
+    };
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        if (groups[index].texts.front()->flat)
+            take(groups[index], static_cast<int>(index));
+    }
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        TextGroup& group = groups[index];
         if (group.texts.front()->flat)
             continue;
-        MakeRoom(group, taken);
-        taken.push_back(group.room);
+        MakeRoom(group, static_cast<int>(index), obstacles);
+        take(group, static_cast<int>(index));
     }
 }
 

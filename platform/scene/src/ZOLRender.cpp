@@ -344,7 +344,11 @@ void ZOLRender::FindLeader(ZOLShape& text, const ZOLPixel& pixel) const
         if (length >= 1)
             text.leader.dx = (to.x - from.x) / length, text.leader.dy = (to.y - from.y) / length;
     };
-    if (_LastLine >= 0 && _Drawing.shapes[_LastLine].node == _Scope.node) {
+    // The outline of a symbol, which closes on itself, leads nowhere: moving its corners with the text would bend it.
+    const auto isOpen = [](const std::vector<ZOLPixel>& points) {
+        return points.front().x != points.back().x || points.front().y != points.back().y;
+    };
+    if (_LastLine >= 0 && _Drawing.shapes[_LastLine].node == _Scope.node && isOpen(_Drawing.shapes[_LastLine].points)) {
         const std::vector<ZOLPixel>& points = _Drawing.shapes[_LastLine].points;
         for (std::size_t joint = 1; joint < points.size(); ++joint) {
             if (std::hypot(points[joint].x - pixel.x, points[joint].y - pixel.y) <= kReach) {

@@ -5,6 +5,8 @@
 #include "platform/scene/host/ZOLDrawing.h"
 #include "tests/support/CleanTest.h"
 
+#include <limits>
+
 namespace {
 
 class Drawing : public CleanTest
@@ -176,6 +178,85 @@ TEST_F(Drawing, TextsThatWouldOverlapMoveApartAlongTheirLeaders)
     EXPECT_DOUBLE_EQ(drawing.shapes[2].points[0].y, before[2].points[0].y);
     // A text without a leader moves away from the point that it hangs on.
     EXPECT_GT(box("plain")[0].x, before[4].points[0].x);
+}
+
+TEST_F(Drawing, TheOutlineOfASymbolLeadsNoText)
+{
+    // A handle names itself beside its square: spreading the texts must move the name alone, not bend the square.
+    const ZOL3DCustomRep_var handle = ZOL3DCustomRep::CreateRep(
+        MakeComponent<ZOL3DFixedPlanGP>(ZOLMathPointf(), ZOLMathVectorf(1, 0, 0), ZOLMathVectorf(0, 1, 0), 4), {});
+    const auto corner = static_cast<float>(2 * ZOLViewport::kPixelsPerMillimetre);
+    handle->AddGP(MakeComponent<ZOL3DAnnotationTextGP>(ZOLMathPointf(corner, corner, 0), "handle"), {});
+
+    const ZOLDrawing drawing = Draw(handle);
+
+    EXPECT_EQ(drawing.FindText("handle")->leader.line, -1);
+}
+
+TEST_F(Drawing, TextsKeepClearOfTheGlyphsAndLeadersOfOthers)
+{
+    using Kind = ZOLShape::Kind;
+    const auto shape = [](Kind kind, std::vector<ZOLPixel> points, int node) {
+        ZOLShape made;
+        made.kind = kind;
+        made.points = std::move(points);
+        made.node = node;
+        return made;
+    };
+    // A text 40 pixels wide and 15 high, with its top left corner there; it rises when it gives way.
+    const auto text = [&](double x, double y, int node) {
+        ZOLShape made = shape(Kind::Text, {{x, y}, {x + 40, y + 15}}, node);
+        made.text = "text";
+        return made;
+    };
+    const auto marker = [&](double x, double y, int node) { return shape(Kind::Marker, {{x, y}}, node); };
+    // A plane's symbol seen aslant: a faint diamond and its outline.
+    const std::vector<ZOLPixel> diamond{{60, 40}, {80, 50}, {60, 60}, {40, 50}};
+    std::vector<ZOLPixel> outline = diamond;
+    outline.push_back(diamond.front());
+    // A flag: its leader rises from its point to its text, which it holds by its upper end.
+    const auto flag = [&](std::vector<ZOLShape>& shapes, double x, double top, int node) {
+        shapes.push_back(shape(Kind::Line, {{x - 4, top + 80}, {x - 4, top + 15}}, node));
+        shapes.push_back(text(x, top, node));
+        shapes.back().leader = {0, -1, static_cast<int>(shapes.size()) - 2, 1};
+    };
+    const auto flags = [&](double secondX) {
+        std::vector<ZOLShape> shapes;
+        flag(shapes, 100, 100, 0);
+        flag(shapes, secondX, 150, 1);
+        return shapes;
+    };
+    constexpr double kUnmoved = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char* name;
+        std::vector<ZOLShape> shapes;
+        double highestBottom; ///< of the last text, once spread
+    } cases[] = {
+        {"over a marker of another", {marker(50, 50, 0), text(45, 40, 1)}, 50 - 5},
+        {"over its own marker", {marker(50, 50, 1), text(45, 40, 1)}, kUnmoved},
+        {"over a plane's symbol", {shape(Kind::Facet, diamond, 0), shape(Kind::Line, outline, 0), text(50, 52, 1)}, 40},
+        {"aslant beside a plane's symbol",
+         {shape(Kind::Facet, diamond, 0), shape(Kind::Line, outline, 0), text(76, 58, 1)},
+         kUnmoved},
+        {"with its backdrop along the leader of another", flags(102), 100},
+        {"clear of the leader of another", flags(120), kUnmoved},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        ZOLDrawing drawing;
+        drawing.shapes = expected.shapes;
+
+        drawing.SpreadTexts();
+
+        const ZOLShape& before = expected.shapes.back();
+        const ZOLShape& after = drawing.shapes.back();
+        EXPECT_DOUBLE_EQ(after.points[0].x, before.points[0].x);
+        if (expected.highestBottom == kUnmoved)
+            EXPECT_DOUBLE_EQ(after.points[1].y, before.points[1].y);
+        else
+            EXPECT_LT(after.points[1].y, expected.highestBottom);
+    }
 }
 
 } // namespace

@@ -37,9 +37,11 @@ void FlagsAndErrors(User& user)
     user.MoveTo(Pixel{20, 20});
     CHECK(!AnyContains(user.ViewerTexts(), "tangent break"));
 
+    // A zoom out never lifts a flag: those that meet rise along their leaders, but this one meets none. It may sink
+    // where the symbol of a plane that it cleared has shrunk.
     const double height = HeightOfFlag(user, "Origin", ZOLMathO);
     user.Zoom(0.6);
-    CHECK(IsNear(HeightOfFlag(user, "Origin", ZOLMathO), height));
+    CHECK(HeightOfFlag(user, "Origin", ZOLMathO) <= height + 0.5);
 
     user.Ok();
     CheckEqual(CountTemporaries(), 0);
