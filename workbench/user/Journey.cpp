@@ -19,6 +19,11 @@ Journey::Journey(std::string name, void (*steps)(User&)) : _Steps(steps)
     Registry()[std::move(name)] = this;
 }
 
+Journey::~Journey()
+{
+    std::erase_if(Registry(), [this](const auto& entry) { return entry.second == this; });
+}
+
 const std::map<std::string, const Journey*>& Journey::All()
 {
     return Registry();

@@ -22,6 +22,8 @@ class Journey
 {
 public:
     Journey(std::string name, void (*steps)(User&));
+    /// A journey that a test makes for its own use leaves the list when it goes.
+    ~Journey();
 
     static const std::map<std::string, const Journey*>& All();
 

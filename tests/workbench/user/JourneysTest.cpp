@@ -28,4 +28,16 @@ std::string TestName(const testing::TestParamInfo<std::string>& journey)
 
 INSTANTIATE_TEST_SUITE_P(, Journeys, testing::ValuesIn(JourneyNames()), TestName);
 
+// A test may make a journey of its own; once it has gone, the list of journeys no longer holds it.
+TEST(Journey, LeavesTheListWhenItGoes)
+{
+    const std::size_t before = Journey::All().size();
+    {
+        const Journey own{"own-journey", [](User&) {}};
+        ASSERT_TRUE(Journey::All().contains("own-journey"));
+    }
+    EXPECT_FALSE(Journey::All().contains("own-journey"));
+    EXPECT_EQ(Journey::All().size(), before);
+}
+
 } // namespace

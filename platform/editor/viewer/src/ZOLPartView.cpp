@@ -324,6 +324,9 @@ bool ZOLPartView::PlanChanges(Plan& plan)
         if (const auto drawn = _Drawn.find(key); drawn != _Drawn.end()) {
             Drawn& was = drawn->second;
             ZOLFeature* feature = was.feature.Get();
+            // Another feature stands where one that was drawn has died.
+            if (!feature && object)
+                return false;
             const bool stays = feature && feature->GetFather().GetImpl() == was.father && IsReachable(*feature);
             if (!stays) {
                 // Unless it has left the scene, with nothing drawn inside it, it must be found again.
