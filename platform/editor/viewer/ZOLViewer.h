@@ -65,6 +65,8 @@ protected:
     /// Asks the host for a new picture, in which the viewer keeps what it drew before and this layer draws again,
     /// by `DrawAgain`, what it knows has changed.
     void DrawChanges();
+    /// The same, from a layer that itself stays as it is.
+    void DrawChanges() const;
 
 private:
     ZOLSysWeakRef<ZOLViewer> _Viewer;

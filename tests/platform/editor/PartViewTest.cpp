@@ -1,6 +1,7 @@
 #include "tests/support/WorkbenchTest.h"
 #include "workbench/user/Scene.h"
 
+#include "platform/dialog/ZOLDlgWindow.h"
 #include "platform/editor/ZOLFrmEditor.h"
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
 #include "platform/geometry/ZOLBody.h"
@@ -13,6 +14,7 @@
 #include "platform/shapedesign/features/ZOLIHUXLine.h"
 #include "platform/shapedesign/features/ZOLIHUXPoint.h"
 #include "platform/shapedesign/features/ZOLIHUXSurfaces.h"
+#include "platform/shapedesign/selection/ZOLHUXUISelector.h"
 
 #include <functional>
 #include <set>
@@ -158,6 +160,8 @@ TEST_F(PartView, AChangeOfTheModelOrOfTheViewDrawsAgainOnlyWhatItChangesAsANewDr
     result->Update();
     history.Commit(move);
     workbench.Editor().GetHSO()->AddElement(line.Get());
+    auto* panel = new ZOLDlgDialog(nullptr, "Panel");
+    ZOLHUXUISelector* field = nullptr;
 
     const struct
     {
@@ -186,6 +190,15 @@ TEST_F(PartView, AChangeOfTheModelOrOfTheViewDrawsAgainOnlyWhatItChangesAsANewDr
          true,
          {[&] { ZOLViewerInput::Zoom(viewer, 1.6, 300, 200); }, [&] { user.Redo(); },
           [&] { workbench.Editor().GetHSO()->Empty(); }}},
+        // A panel's field names what it holds in the viewer, as a layer of its own.
+        {"open a panel, name what its field holds and close it",
+         true,
+         {[&] {
+              field = new ZOLHUXUISelector(panel, "Input");
+              field->Set3DLabelText("Origin");
+              panel->SetVisibility(Visibility::Shown);
+          },
+          [&] { field->SetFeature(result); }, [&] { panel->SetVisibility(Visibility::Hidden); }}},
     };
     for (const auto& [step, keepsTheUntouched, changes] : steps) {
         viewer.Draw();
@@ -199,6 +212,7 @@ TEST_F(PartView, AChangeOfTheModelOrOfTheViewDrawsAgainOnlyWhatItChangesAsANewDr
         viewer.Draw();
         ExpectSameDrawing(kept, ZOLViewerInput::Draw(viewer), step);
     }
+    user.Do("End the panel", [&] { panel->RequestDelayedDestruction(); });
 }
 
 TEST_F(PartView, WhatAChangeOfTheModelMovesIsPickedWhereItIsDrawn)

@@ -50,7 +50,8 @@ ZOLViewerLayer::ZOLViewerLayer(ZOLViewer* viewer) : _Viewer(viewer)
         return;
     std::erase_if(viewer->_Layers, [](const auto& layer) { return !layer; });
     viewer->_Layers.emplace_back(this);
-    ++viewer->_Changes;
+    // The others keep what they drew; the new layer draws into the next picture.
+    viewer->_LayersChanged = true;
 }
 
 ZOLViewer* ZOLViewerLayer::GetViewer() const
@@ -65,6 +66,11 @@ bool ZOLViewerLayer::DrawAgain(ZOLRender& render, ZOLDrawing&, bool)
 }
 
 void ZOLViewerLayer::DrawChanges()
+{
+    std::as_const(*this).DrawChanges();
+}
+
+void ZOLViewerLayer::DrawChanges() const
 {
     if (ZOLViewer* viewer = GetViewer()) {
         viewer->_LayersChanged = true;
@@ -203,8 +209,11 @@ const ZOLDrawing& ZOLViewer::CurrentDrawing() const
     const std::array changes = CountChanges();
     const std::array views = CountViewChanges();
     const auto hasChanged = [](const auto& layer) { return layer && layer->HasChangedUnseen(); };
-    if (_Kept && (changes != _KeptChanges || std::ranges::any_of(_Layers, hasChanged)))
+    if (_Kept && changes != _KeptChanges)
         _Kept.reset();
+    // A layer that changed without saying so draws again like one that asked to.
+    if (std::ranges::any_of(_Layers, hasChanged))
+        _LayersChanged = true;
     // Only the layers know what their kept shapes depend on; the rest is drawn again.
     if (_Kept && (views != _KeptViews || _LayersChanged) && !DrawAgain(views != _KeptViews))
         _Kept.reset();

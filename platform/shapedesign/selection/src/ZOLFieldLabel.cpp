@@ -87,6 +87,6 @@ int ZOLFieldLabel::CountLabelsBelow() const
 
 void ZOLFieldLabel::Redraw() const
 {
-    if (ZOLViewer* viewer = GetViewer())
-        viewer->Draw();
+    // Only the label is drawn again: the rest of the viewer's drawing is kept.
+    DrawChanges();
 }
