@@ -190,6 +190,16 @@ TEST_F(PartView, AChangeOfTheModelOrOfTheViewDrawsAgainOnlyWhatItChangesAsANewDr
          true,
          {[&] { ZOLViewerInput::Zoom(viewer, 1.6, 300, 200); }, [&] { user.Redo(); },
           [&] { workbench.Editor().GetHSO()->Empty(); }}},
+        // Texts make room for each other in the order of the whole drawing, which the features that show them keep by
+        // being drawn again.
+        {"show the dimensions of two points, then undo and redo the move of one",
+         true,
+         {[&] {
+              for (const char* point : {"Point.1", "Point.2"})
+                  ZOLIModelEvents_var(Feature(point))->Dispatch(ZOLMuiAppendConstraint(Feature(point)));
+              EXPECT_GE(user.ViewerTexts().size(), 2u);
+          },
+          [&] { user.Undo(); }, [&] { user.Redo(); }}},
         // A panel's field names what it holds in the viewer, as a layer of its own.
         {"open a panel, name what its field holds and close it",
          true,

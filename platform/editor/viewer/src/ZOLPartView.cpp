@@ -203,7 +203,7 @@ void ZOLPartView::DrawPiece(Pass& pass, ZOLFeature& feature, const Look& look, D
     const std::size_t firstPlace = _Places.size();
     const bool same = before && !changed && before->colour == look.colour &&
                       before->colourOfGroup == look.colourOfGroup && before->state == look.state;
-    if (same && !(pass.newView && before->dependsOnView)) {
+    if (same && !before->hasTexts && !(pass.newView && before->dependsOnView)) {
         // What stays where it was in the tree keeps its record, which only moves.
         const ZOLMathPoint* places = pass.placesBefore.data() + before->places.first;
         render.Carry(*pass.kept, {before->first, before->end}, before->nodes, before->bounds,
@@ -234,8 +234,6 @@ void ZOLPartView::DrawPiece(Pass& pass, ZOLFeature& feature, const Look& look, D
     drawn.dependsOnView = record.dependsOnView;
     drawn.hasTexts = record.hasTexts;
     _DrawnTexts |= record.hasTexts;
-    // The texts of a whole drawing make room for each other, in the order they were drawn.
-    pass.failed |= pass.kept && !pass.newView && record.hasTexts;
     drawn.end = render.GetDrawing().shapes.size();
     drawn.nodes = {nodes.first, render.GetDrawing().nodes.size()};
     drawn.places = {firstPlace, _Places.size()};
@@ -410,7 +408,7 @@ void ZOLPartView::DrawPlanned(Pass& pass, const Plan& plan)
     };
     const auto carries = [&](std::size_t place) {
         const Drawn& drawn = *order[place];
-        return drawn.mark == Mark::None && !(pass.newView && drawn.dependsOnView) &&
+        return drawn.mark == Mark::None && !drawn.hasTexts && !(pass.newView && drawn.dependsOnView) &&
                (added == plan.added.end() || added->first != place);
     };
     for (std::size_t place = 0; place < order.size(); ++place) {
@@ -537,8 +535,7 @@ void ZOLPartView::Draw(ZOLRender& render)
 
 bool ZOLPartView::DrawAgain(ZOLRender& render, ZOLDrawing& kept, bool newView)
 {
-    // Texts that have made room for each other are drawn again with the others, in a whole drawing.
-    if (&kept != _DrawnInto || !_Lit[0] || _DrawnWithCells || _Duplicated || (!newView && _DrawnTexts)) {
+    if (&kept != _DrawnInto || !_Lit[0] || _DrawnWithCells || _Duplicated) {
         Draw(render);
         return true;
     }
