@@ -1,3 +1,4 @@
+#include "tests/support/EveryJourney.h"
 #include "tests/support/WorkbenchTest.h"
 #include "workbench/user/Journey.h"
 
@@ -11,22 +12,7 @@ TEST_P(Journeys, Plays)
     EXPECT_EQ(Journey::All().at(GetParam())->Play(user), "");
 }
 
-std::vector<std::string> JourneyNames()
-{
-    std::vector<std::string> names;
-    for (const auto& [name, journey] : Journey::All())
-        names.push_back(name);
-    return names;
-}
-
-std::string TestName(const testing::TestParamInfo<std::string>& journey)
-{
-    std::string name = journey.param;
-    std::ranges::replace(name, '-', '_');
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(, Journeys, testing::ValuesIn(JourneyNames()), TestName);
+INSTANTIATE_TEST_SUITE_P(, Journeys, testing::ValuesIn(JourneyNames()), JourneyTestName);
 
 // A test may make a journey of its own; once it has gone, the list of journeys no longer holds it.
 TEST(Journey, LeavesTheListWhenItGoes)

@@ -1,7 +1,7 @@
 // The tree follows the part's changes row by row, and shows after each what a tree made afresh would show.
 
+#include "tests/support/EveryJourney.h"
 #include "tests/workbench/window/PersonAtTheWindow.h"
-#include "workbench/user/Journey.h"
 
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLIContainer.h"
@@ -71,20 +71,7 @@ TEST_P(TreeInJourney, ShowsAfterEachStepWhatAFreshTreeWould)
     EXPECT_EQ(Journey::All().at(GetParam())->Play(user), "");
 }
 
-std::vector<std::string> JourneyNames()
-{
-    std::vector<std::string> names;
-    for (const auto& [name, journey] : Journey::All())
-        names.push_back(name);
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(, TreeInJourney, testing::ValuesIn(JourneyNames()),
-                         [](const testing::TestParamInfo<std::string>& journey) {
-                             std::string name = journey.param;
-                             std::ranges::replace(name, '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(, TreeInJourney, testing::ValuesIn(JourneyNames()), JourneyTestName);
 
 TEST_F(TreeOfThePart, ShowsAgainOnlyTheRowsOfWhatChanged)
 {
