@@ -110,8 +110,7 @@ private:
     void BeginPass(Pass& pass, bool walk);
     void EndPass();
     void DrawRoots(Pass& pass);
-    /// How many features it has drawn, itself included.
-    std::size_t DrawTree(Pass& pass, ZOLFeature& feature, std::optional<unsigned> colourOfGroup, bool aboveMoved);
+    void DrawTree(Pass& pass, ZOLFeature& feature, std::optional<unsigned> colourOfGroup, bool aboveMoved);
     void DrawPiece(Pass& pass, ZOLFeature& feature, const Look& look, Drawn* before, bool changed);
     /// What it drew of the feature in the kept drawing, unless this pass has drawn it already.
     Drawn* Before(const Pass& pass, const ZOLFeature& feature);
@@ -135,7 +134,6 @@ private:
     std::vector<Drawn*> _Order; ///< in the order they were drawn
     unsigned long _Passes = 0;
     bool _Duplicated = false; ///< a feature was met twice in the tree
-    bool _DrawnTexts = false;
     std::vector<ZOLMathPoint> _Places;
     std::unordered_map<const ZOLBaseUnknown*, State> _States; ///< of the features drawn last that hold others
     bool _DrawnWithCells = false;

@@ -214,7 +214,6 @@ void ZOLPartView::DrawPiece(Pass& pass, ZOLFeature& feature, const Look& look, D
         before->nodes = {nodes.first, render.GetDrawing().nodes.size()};
         before->places = {firstPlace, _Places.size()};
         before->pass = _Passes;
-        _DrawnTexts |= before->hasTexts;
         _Order.push_back(before);
         return;
     }
@@ -233,7 +232,6 @@ void ZOLPartView::DrawPiece(Pass& pass, ZOLFeature& feature, const Look& look, D
     drawn.bounds = record.bounds;
     drawn.dependsOnView = record.dependsOnView;
     drawn.hasTexts = record.hasTexts;
-    _DrawnTexts |= record.hasTexts;
     drawn.end = render.GetDrawing().shapes.size();
     drawn.nodes = {nodes.first, render.GetDrawing().nodes.size()};
     drawn.places = {firstPlace, _Places.size()};
@@ -244,8 +242,7 @@ void ZOLPartView::DrawPiece(Pass& pass, ZOLFeature& feature, const Look& look, D
     _Order.push_back(&entry->second);
 }
 
-std::size_t ZOLPartView::DrawTree(Pass& pass, ZOLFeature& feature, std::optional<unsigned> colourOfGroup,
-                                  bool aboveMoved)
+void ZOLPartView::DrawTree(Pass& pass, ZOLFeature& feature, std::optional<unsigned> colourOfGroup, bool aboveMoved)
 {
     const auto own = pass.emphasis.features.find(&feature);
     const std::optional<unsigned> colour = own != pass.emphasis.features.end() ? own->second : colourOfGroup;
@@ -275,7 +272,6 @@ std::size_t ZOLPartView::DrawTree(Pass& pass, ZOLFeature& feature, std::optional
         DrawTree(pass, *ZOLFeature::Of(element), std::nullopt, moved);
     if (piece)
         _Order[place]->holdsPieces = _Order.size() > place + 1;
-    return _Order.size() - place;
 }
 
 bool ZOLPartView::IsReachable(const ZOLFeature& feature) const
@@ -387,7 +383,6 @@ void ZOLPartView::CarryRun(Pass& pass, std::span<Drawn* const> run)
         move(drawn->places.first, placesFrom, places);
         move(drawn->places.end, placesFrom, places);
         drawn->pass = _Passes;
-        _DrawnTexts |= drawn->hasTexts;
         _Order.push_back(drawn);
     }
 }
@@ -482,7 +477,6 @@ void ZOLPartView::BeginPass(Pass& pass, bool walk)
     pass.placesBefore = std::move(_Places);
     _Places.clear();
     _Places.reserve(pass.placesBefore.size());
-    _DrawnTexts = false;
     // A walk meets every feature that holds others, and notes its state again.
     if (walk) {
         pass.statesBefore = std::move(_States);
