@@ -73,6 +73,6 @@ function(quillon_test_area)
     list(FILTER tests EXCLUDE REGEX "^TestArea\\.")
     if(tests)
         set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED TestArea
-            ENVIRONMENT "TMPDIR=${QUILLON_TEST_AREA}/tmp;QUILLON_TOUR_FOLDER=${QUILLON_TEST_AREA}/tour")
+            ENVIRONMENT "TMPDIR=${QUILLON_TEST_AREA}/tmp;QUILLON_TOUR_FOLDER=${QUILLON_TEST_AREA}/default-tour")
     endif()
 endfunction()
