@@ -37,6 +37,7 @@ mkdir "$work/no-make"
 printf '#!/bin/sh\necho "make is not installed" >&2\nexit 127\n' >"$work/no-make/make"
 chmod +x "$work/no-make/make"
 ln -s make "$work/no-make/gmake"
-said=$(cd "$work/my-commands" && PATH=$work/no-make:$PATH bash -euo pipefail -c "$(commands 2 | sed "s|DIR|$work/package|g")" |
-    tail -n 1)
+without_make=$work/no-make:$PATH
+said=$(cd "$work/my-commands" &&
+    PATH=$without_make bash -euo pipefail -c "$(commands 2 | sed "s|DIR|$work/package|g")" | tail -n 1)
 [[ $said == "$(commands 2 | sed -n 's/.*# //p')" ]]
