@@ -10,6 +10,10 @@
 #include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "tests/support/WorkbenchTest.h"
+#include "workbench/user/ControlSearch.h"
+
+#include <fstream>
+#include <regex>
 
 namespace {
 
@@ -115,6 +119,61 @@ TEST_F(LawPanel, OptionsDecideWhichControlsExist)
     for (const char* absent : {"LinearBut", "SBut", "AdvBut", "ImplicitBut", "InvButton", "SelLaw"})
         EXPECT_EQ(user.FindControl(absent), nullptr) << absent;
     EXPECT_TRUE(Shows(" 500mm"));
+}
+
+/// The rows of the guide's table of the panel's names: the name, and the kind of control that a journey acts on.
+std::map<std::string, std::string> GuidesNames()
+{
+    std::ifstream guide(QUILLON_GUIDES "/embedding-a-frame.md");
+    std::map<std::string, std::string> names;
+    const std::regex row(R"(^\| `([^`]+)` \| ([a-z ]+) \|)");
+    bool inTable = false;
+    for (std::string line; std::getline(guide, line);) {
+        if (line.starts_with("#"))
+            inTable = line == "### The law panel's names";
+        std::smatch match;
+        if (inTable && std::regex_search(line, match, row))
+            names[match[1]] = match[2];
+    }
+    return names;
+}
+
+TEST_F(LawPanel, GuideNamesEveryControlThatAJourneyActsOn)
+{
+    using Kind = ZOLControlKind;
+    const std::map<std::string, std::vector<Kind>> kinds = {
+        {"field", {Kind::Editor, Kind::Spinner}}, {"selector", {Kind::List}},     {"list", {Kind::List}},
+        {"radio button", {Kind::RadioButton}},    {"check box", {Kind::CheckButton}}, {"combo", {Kind::Combo}},
+        {"viewer", {Kind::Viewer}}};
+    const std::map<std::string, std::string> names = GuidesNames();
+    ASSERT_FALSE(names.empty());
+    Build(Type::Implicit);
+
+    for (const auto& [name, kind] : names) {
+        ZOLDialog* control = user.FindControl(name);
+        ASSERT_TRUE(control && kinds.contains(kind)) << name << " as a " << kind;
+        const std::vector<Kind>& wanted = kinds.at(kind);
+        EXPECT_TRUE(std::ranges::count(wanted, PlainPartOf(*control, {wanted.begin(), wanted.end()}).GetKind()))
+            << name << " is not a " << kind;
+    }
+
+    const auto named = [&](const ZOLDialog* control) {
+        for (; control && control != panel; control = control->GetParent()) {
+            if (control->GetKind() == Kind::Menu)
+                return true;
+            if (names.contains(control->GetName().Std()))
+                return true;
+        }
+        return false;
+    };
+    const auto walk = [&](const auto& self, const ZOLDialog& control) -> void {
+        for (const ZOLDialog* child : control.GetChildren()) {
+            if (std::ranges::any_of(kinds, [&](const auto& row) { return std::ranges::count(row.second, child->GetKind()); }))
+                EXPECT_TRUE(named(child)) << child->GetName().Std() << " is not in the guide";
+            self(self, *child);
+        }
+    };
+    walk(walk, *panel);
 }
 
 TEST_F(LawPanel, WithoutAnEndLiteralOnlyAConstantIsDrawn)
