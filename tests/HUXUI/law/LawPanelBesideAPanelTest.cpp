@@ -39,9 +39,9 @@ class RampCommand : public ZOLHUXUIStateCommand
 private:
     void BuildLawPanel()
     {
-        // A window of the command's panel: it is shown, greyed and ended with it, and what it sends climbs through
-        // the panel to the command.
-        _LawPanel = new ZOLGuiBasicLawPanel(_Panel, 0);
+        // A window of the command's panel, which it ends with; what it sends climbs through the panel to the
+        // command. Without buttons, since only the command's panel has the OK that ends the command.
+        _LawPanel = new ZOLGuiBasicLawPanel(_Panel, ZOLGuiBasicLawPanel::kNoButtons);
         _LawPanel->BuildPanel(_Law->GetStartParam(), _Law->GetEndParam(), _Law->GetLawType(),
                               ZOLGuiBasicLawPanel::kConstant | ZOLGuiBasicLawPanel::kLinear);
         _LawPanel->SetVisibility(Visibility::Shown);
@@ -63,10 +63,14 @@ TEST_F(LawPanelBesideAPanel, TellsTheCommandAndEndsWithItsPanel)
     user.Click("ConstantBut");
     EXPECT_EQ(command->_Law->GetLawType(), ZOLHUXBasicLawType::Constant);
     user.Type("FraParam1", "25mm");
-    EXPECT_DOUBLE_EQ(command->_Law->GetStartParam()->AsReal(), 25.0);
+    EXPECT_DOUBLE_EQ(ZOLStoredValueOf(command->_Law->GetStartParam()), 25.0);
 
-    // The law panel is the newest window, and has no OK of its own: OK is named with its panel.
-    user.Click("RampPanel/OK");
+    // Its close box only sends the panel's close notification, which this command does not answer.
+    user.CloseWindow("ZOLGuiBasicLawPanel");
+    EXPECT_TRUE(user.IsShown("ZOLGuiBasicLawPanel") && user.CommandCount() == 1);
+
+    // The OK of the command's panel, which is the only one.
+    user.Ok();
     EXPECT_EQ(user.FindControl("ZOLGuiBasicLawPanel"), nullptr);
     EXPECT_EQ(user.CommandCount(), 0);
 }

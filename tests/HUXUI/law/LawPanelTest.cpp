@@ -10,7 +10,6 @@
 #include "platform/model/ZOLIMechanicalFeature.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "tests/support/WorkbenchTest.h"
-#include "workbench/user/ControlSearch.h"
 
 #include <fstream>
 #include <regex>
@@ -147,29 +146,36 @@ TEST_F(LawPanel, GuideNamesEveryControlThatAJourneyActsOn)
         {"viewer", {Kind::Viewer}}};
     const std::map<std::string, std::string> names = GuidesNames();
     ASSERT_FALSE(names.empty());
-    Build(Type::Implicit);
+    // The implicit type's controls are made when the user chooses it.
+    Build(Type::Linear);
+    user.Click("ImplicitBut");
 
+    // A composite control, such as a parameter's frame, is named for the part that takes the action.
+    const auto has = [](const auto& self, const ZOLDialog& control, const std::vector<Kind>& wanted) -> bool {
+        return std::ranges::count(wanted, control.GetKind()) != 0 ||
+               std::ranges::any_of(control.GetChildren(), [&](const ZOLDialog* child) { return self(self, *child, wanted); });
+    };
     for (const auto& [name, kind] : names) {
         ZOLDialog* control = user.FindControl(name);
         ASSERT_TRUE(control && kinds.contains(kind)) << name << " as a " << kind;
-        const std::vector<Kind>& wanted = kinds.at(kind);
-        EXPECT_TRUE(std::ranges::count(wanted, PlainPartOf(*control, {wanted.begin(), wanted.end()}).GetKind()))
-            << name << " is not a " << kind;
+        EXPECT_TRUE(has(has, *control->GetActionTarget(), kinds.at(kind))) << name << " is not a " << kind;
     }
 
     const auto named = [&](const ZOLDialog* control) {
         for (; control && control != panel; control = control->GetParent()) {
-            if (control->GetKind() == Kind::Menu)
-                return true;
-            if (names.contains(control->GetName().Std()))
+            if (control->GetKind() == Kind::Menu || names.contains(control->GetName().Std()))
                 return true;
         }
         return false;
     };
+    const auto actedOn = [&](const ZOLDialog& control) {
+        return std::ranges::any_of(kinds, [&](const auto& row) { return std::ranges::count(row.second, control.GetKind()); });
+    };
     const auto walk = [&](const auto& self, const ZOLDialog& control) -> void {
         for (const ZOLDialog* child : control.GetChildren()) {
-            if (std::ranges::any_of(kinds, [&](const auto& row) { return std::ranges::count(row.second, child->GetKind()); }))
+            if (actedOn(*child)) {
                 EXPECT_TRUE(named(child)) << child->GetName().Std() << " is not in the guide";
+            }
             self(self, *child);
         }
     };

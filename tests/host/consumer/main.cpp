@@ -49,6 +49,19 @@ static void OffsetOnASupport(User& user)
 }
 static const Journey offsetOnASupport{"offset-on-a-support", OffsetOnASupport};
 
+/// The point command of this project's own library makes the point that the field waits for.
+static void OffsetOfANewPoint(User& user)
+{
+    user.Start("Offset");
+    user.ChooseFromMenu("Element", "ItemPtCreate");
+    user.Type("X", "40mm");
+    user.Ok(); // the point; the offset resumes, and takes it
+    CheckEqual(user.Text("Element"), "Point.5");
+    user.Ok();
+    CHECK(user.Feature("Offset.1")->GetBody());
+}
+static const Journey offsetOfANewPoint{"offset-of-a-new-point", OffsetOfANewPoint};
+
 /// Plays the journey on a workbench of its own, and adds to its failure what the workbench left behind.
 static std::string PlayAlone(const Journey& journey)
 {
