@@ -1,10 +1,10 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a block of code in GUIDE is not found, indentation apart, in one of the SAMPLES (separated by |), or when
-# GUIDE quotes no code at all. The blocks are those fenced as one of the FENCES (separated by |): C++ and CMake unless
-# they are named.
+# GUIDE quotes no code at all. The blocks are those fenced as one of the FENCES (separated by |): C++, CMake and XML
+# unless they are named.
 string(REPLACE "|" ";" SAMPLES "${SAMPLES}")
 if(NOT DEFINED FENCES)
-    set(FENCES "cpp|cmake")
+    set(FENCES "cpp|cmake|xml")
 endif()
 string(REPLACE "|" ";" FENCES "${FENCES}")
 # Each text in a variable of its own: code is full of semicolons, which would split a list.

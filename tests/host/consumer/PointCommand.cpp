@@ -1,33 +1,66 @@
-// A point at coordinates: the least that a command library gives so that the menus of fields can create a point. The
-// package has no point command of its own, and a menu offers "Create Point" only while one is registered.
+// A point at coordinates, on an immersive panel of its own: the least that a command library gives so that the menus of
+// fields can create a point. The package has no point command of its own, and a menu offers "Create Point" only while
+// one is registered.
 
-#include "command/ZOLHUXUIDialog.h"
 #include "command/ZOLHUXUIStateCommand.h"
 
 #include "platform/core/ZOLDictionary.h"
-#include "platform/dialog/ZOLApplicationFrame.h"
-#include "platform/dialog/ZOLCkeParamFrame.h"
 #include "platform/editor/ZOLCommandHeader.h"
+#include "platform/immersive/ZOLVidControls.h"
+#include "platform/immersive/ZOLVidFraDialog.h"
 #include "platform/shapedesign/commands/ZOLIHUXRunCommand.h"
 #include "platform/shapedesign/features/ZOLHUXFeatureTypes.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/features/ZOLIHUXPoint.h"
 #include "platform/shapedesign/services/QuillonServices.h"
 
+#include <functional>
+
 namespace {
 
-class MyPointPanel : public ZOLHUXUIDialog
+/// Which coordinate the field edits, and the field. Its parts come from the template "Default" of its style file,
+/// MyPointWidget.sypstyle, and their texts from MyPointWidget.catalog.
+class MyPointWidget : public ZOLVidCtl
+{
+    ZOL_INLINE_CLASS(MyPointWidget, ZOLVidCtl);
+    ZOL_DECLARE_RESOURCE(MyPointWidget, ZOLVidCtl);
+
+    static constexpr const char* kCoordinates[] = {"X", "Y", "Z"};
+
+    MyPointWidget()
+    {
+        SetTemplateName("Default");
+        SetCustomStyle("MyPointWidget.sypstyle", "Default", "");
+    }
+
+    /// The radio button of a coordinate, from 1.
+    ZOLVidCtlRadioButton* Button(int coordinate) const
+    {
+        return ZOLSysDynamicCast<ZOLVidCtlRadioButton>(RetrieveSypNamedObject(kCoordinates[coordinate - 1]));
+    }
+
+    void ShowParameter(const ZOLICkeParm_var& coordinate)
+    {
+        auto* field = ZOLSysDynamicCast<ZOLVidCtl>(RetrieveSypNamedObject("CoordinateParmCtrl"));
+        InitializeVidFrameParameter(this, coordinate, &field, "CoordinateParmCtrl");
+    }
+};
+
+/// Runs an action at an event of a widget, for as long as the command lives.
+class ActionHandler : public ZOLSYPEventHandler
 {
 public:
-    explicit MyPointPanel(const ZOLIHUXPoint_var& point)
-        : ZOLHUXUIDialog(ZOLApplicationFrame::FindMainWindow(), "MyPointPanel", kOkButton | kCancelButton)
+    ActionHandler(ZOLCommand& command, std::function<void()> action) : _Command(&command), _Action(std::move(action)) {}
+
+    void Invoke(ZOLBaseUnknown*, ZOLSYPEventArgs*) override
     {
-        for (int coordinate = 1; coordinate <= 3; ++coordinate)
-            new ZOLCkeParamFrame(this, kNames[coordinate - 1], point->GetParameter(coordinate), ZOLCkeWithSpinner);
+        if (_Command)
+            _Action();
     }
 
 private:
-    static constexpr const char* kNames[] = {"X", "Y", "Z"};
+    ZOLSysWeakRef<ZOLCommand> _Command;
+    std::function<void()> _Action;
 };
 
 class MyPointCommand : public ZOLHUXUIStateCommand
@@ -42,7 +75,8 @@ public:
     {}
 
     ZOLISpecObject_var GiveMyFeature() override { return _Point; }
-    ZOLDlgDialog* GiveMyPanel() override { return _Panel; }
+    ZOLDlgDialog* GiveMyPanel() override { return _Dialog.Get(); }
+    ZOLDlgDialog* GiveMyVidPanel() override { return _Dialog.Get(); }
 
     void BuildGraph() override
     {
@@ -50,21 +84,38 @@ public:
             _Point = QuillonServices::GetCurrentHUXFactory()->CreatePoint(ZOLMathPoint(0, 0, 0));
             InsertInCurrentContext(_Point, nullptr, IsDatumModeOn());
         }
-        _Panel = new MyPointPanel(_Point);
+        BuildPanel();
         GetInitialPanelState("Coordinates");
     }
 
     bool UpdateOKAction(void* data) override
     {
-        ValidateResult(nullptr, true);
-        return ZOLHUXUIStateCommand::UpdateOKAction(data);
+        return Succeeded(ValidateResult(_Point, true)) && ZOLHUXUIStateCommand::UpdateOKAction(data);
     }
 
     ZOLStatus CreationJournal(const ZOLISpecObject_var&, const ZOLISpecObject_var&) override { return kOk; }
 
 private:
+    void BuildPanel()
+    {
+        auto* dialog = new ZOLVidFraDialog(this, "MyPointDialog");
+        _Dialog = dialog;
+        dialog->SetStandardButtons(ZOLVidFraDialog::OkButton | ZOLVidFraDialog::CancelButton);
+        // The dialog hides itself at OK unless told not to; when the update fails, the command stays with its panel.
+        dialog->SetAutoCloseFlag(false);
+        auto* widget = new MyPointWidget;
+        dialog->SetApplicativeWidget(widget);
+
+        for (int coordinate = 1; coordinate <= 3; ++coordinate) {
+            const auto show = [this, widget, coordinate] { widget->ShowParameter(_Point->GetParameter(coordinate)); };
+            widget->Button(coordinate)->AddHandler(ZOLVidCtlButton::ButtonClick(),
+                                                   MakeComponent<ActionHandler>(*this, show).Get());
+        }
+        widget->ShowParameter(_Point->GetParameter(1));
+    }
+
     ZOLIHUXPoint_var _Point;
-    MyPointPanel* _Panel = nullptr;
+    ZOLSysWeakRef<ZOLVidFraDialog> _Dialog;
 };
 
 class MyPointRunCommand : public ZOLIHUXRunCommand

@@ -54,9 +54,11 @@ static void OffsetOfANewPoint(User& user)
 {
     user.Start("Offset");
     user.ChooseFromMenu("Element", "ItemPtCreate");
-    user.Type("X", "40mm");
+    user.Click("Y");
+    user.Type("CoordinateParmCtrl", "40mm");
     user.Ok(); // the point; the offset resumes, and takes it
     CheckEqual(user.Text("Element"), "Point.5");
+    CHECK(IsNear(PositionOf(user.Feature("Point.5")), {0, 40, 0}));
     user.Ok();
     CHECK(user.Feature("Offset.1")->GetBody());
 }
@@ -81,6 +83,7 @@ static std::string PlayAlone(const Journey& journey)
 int main(int, char** arguments)
 {
     ZOLResources::AddFolder(arguments[1]);
+    ZOLResources::AddFolder(MY_COMMANDS_RESOURCES);
     int failures = 0;
     for (const auto& [name, journey] : Journey::All()) {
         const std::string failure = PlayAlone(*journey);
