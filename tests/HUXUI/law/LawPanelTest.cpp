@@ -140,10 +140,13 @@ std::map<std::string, std::string> GuidesNames()
 TEST_F(LawPanel, GuideNamesEveryControlThatAJourneyActsOn)
 {
     using Kind = ZOLControlKind;
-    const std::map<std::string, std::vector<Kind>> kinds = {
-        {"field", {Kind::Editor, Kind::Spinner}}, {"selector", {Kind::List}},     {"list", {Kind::List}},
-        {"radio button", {Kind::RadioButton}},    {"check box", {Kind::CheckButton}}, {"combo", {Kind::Combo}},
-        {"viewer", {Kind::Viewer}}};
+    const std::map<std::string, std::vector<Kind>> kinds = {{"field", {Kind::Editor, Kind::Spinner}},
+                                                            {"selector", {Kind::List}},
+                                                            {"list", {Kind::List}},
+                                                            {"radio button", {Kind::RadioButton}},
+                                                            {"check box", {Kind::CheckButton}},
+                                                            {"combo", {Kind::Combo}},
+                                                            {"viewer", {Kind::Viewer}}};
     const std::map<std::string, std::string> names = GuidesNames();
     ASSERT_FALSE(names.empty());
     // The implicit type's controls are made when the user chooses it.
@@ -153,7 +156,8 @@ TEST_F(LawPanel, GuideNamesEveryControlThatAJourneyActsOn)
     // A composite control, such as a parameter's frame, is named for the part that takes the action.
     const auto has = [](const auto& self, const ZOLDialog& control, const std::vector<Kind>& wanted) -> bool {
         return std::ranges::count(wanted, control.GetKind()) != 0 ||
-               std::ranges::any_of(control.GetChildren(), [&](const ZOLDialog* child) { return self(self, *child, wanted); });
+               std::ranges::any_of(control.GetChildren(),
+                                   [&](const ZOLDialog* child) { return self(self, *child, wanted); });
     };
     for (const auto& [name, kind] : names) {
         ZOLDialog* control = user.FindControl(name);
@@ -169,7 +173,8 @@ TEST_F(LawPanel, GuideNamesEveryControlThatAJourneyActsOn)
         return false;
     };
     const auto actedOn = [&](const ZOLDialog& control) {
-        return std::ranges::any_of(kinds, [&](const auto& row) { return std::ranges::count(row.second, control.GetKind()); });
+        return std::ranges::any_of(kinds,
+                                   [&](const auto& row) { return std::ranges::count(row.second, control.GetKind()); });
     };
     const auto walk = [&](const auto& self, const ZOLDialog& control) -> void {
         for (const ZOLDialog* child : control.GetChildren()) {

@@ -108,8 +108,8 @@ private:
 
         for (int coordinate = 1; coordinate <= 3; ++coordinate) {
             const auto show = [this, widget, coordinate] { widget->ShowParameter(_Point->GetParameter(coordinate)); };
-            widget->Button(coordinate)->AddHandler(ZOLVidCtlButton::ButtonClick(),
-                                                   MakeComponent<ActionHandler>(*this, show).Get());
+            ZOLVidCtlRadioButton* button = widget->Button(coordinate);
+            button->AddHandler(ZOLVidCtlButton::ButtonClick(), MakeComponent<ActionHandler>(*this, show).Get());
         }
         widget->ShowParameter(_Point->GetParameter(1));
     }

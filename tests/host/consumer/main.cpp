@@ -87,7 +87,8 @@ int main(int, char** arguments)
     int failures = 0;
     for (const auto& [name, journey] : Journey::All()) {
         const std::string failure = PlayAlone(*journey);
-        std::printf("%s: %s\n", name.c_str(), failure.empty() ? "passed, and nothing was left behind" : failure.c_str());
+        std::printf("%s: %s\n", name.c_str(),
+                    failure.empty() ? "passed, and nothing was left behind" : failure.c_str());
         failures += failure.empty() ? 0 : 1;
     }
     return failures == 0 ? 0 : 1;
