@@ -1,6 +1,7 @@
 // Translate: a transformation command that always works through a multi-selection, be it of one element.
 
 #include "workbench/commands/FieldsPanel.h"
+#include "workbench/commands/ListStates.h"
 #include "workbench/commands/SampleCommand.h"
 #include "workbench/commands/TranslateFeature.h"
 #include "workbench/commands/TranslatePanel.h"
@@ -48,11 +49,20 @@ class TranslateCommand : public ZOLHUXUITransform
         if (!_ReadyState)
             _ReadyState = AddPanelState("Ready");
         _ListState = AddPanelState("List");
-        for (ZOLDialogState* state : {_ElementsState, _ListState, _ReadyState})
+        _ListWithoutDirectionState = AddPanelState("ListWithoutDirection");
+        _ListReadyState = AddPanelState("ListReady");
+        // The open list's prompt offers OK once it can be pressed, and names what is missing until then.
+        _List = std::make_unique<ListStates>(
+            *this, std::vector<ListStates::Step>{{_ListReadyState, [this] { return InputsAreSpecified(); }},
+                                                 {_ListWithoutDirectionState, [this] { return HasElements(); }},
+                                                 {_ListState, {}}});
+        for (ZOLDialogState* state :
+             {_ElementsState, _ListState, _ListWithoutDirectionState, _ListReadyState, _ReadyState})
             state->AddDialogAgent(_ToTransformAgent);
         _DirectionState->AddDialogAgent(_DirectionAgent);
         AddPickTransitions();
-        for (ZOLDialogState* state : {_ElementsState, _ListState, _DirectionState, _ReadyState})
+        for (ZOLDialogState* state :
+             {_ElementsState, _ListState, _ListWithoutDirectionState, _ListReadyState, _DirectionState, _ReadyState})
             PlugCommonTransitions(state);
         UpdateResultFrame();
     }
@@ -140,7 +150,8 @@ private:
         const auto markField = [this](std::intptr_t field) {
             return Action(&Self::SetHighlight, nullptr, nullptr, reinterpret_cast<void*>(field));
         };
-        for (ZOLDialogState* state : {_ElementsState, _ListState, _ReadyState})
+        for (ZOLDialogState* state :
+             {_ElementsState, _ListState, _ListWithoutDirectionState, _ListReadyState, _ReadyState})
             state->SetEnterAction(AndAction(state->GetEnterAction(), markField(TranslatePanel::kElementsField)));
         _DirectionState->SetEnterAction(markField(TranslatePanel::kDirectionField));
 
@@ -153,7 +164,8 @@ private:
         AddTransition(_ElementsState, _ReadyState, AndCondition(pickedElements, hasDirection),
                       Action(&Self::TakeElements));
         AddTransition(_ElementsState, _ElementsState, pickedElements, Action(&Self::TakeElements));
-        AddTransition(_ListState, _ListState, pickedElements, Action(&Self::TakeElements));
+        for (ZOLDialogState* state : {_ListState, _ListWithoutDirectionState, _ListReadyState})
+            AddTransition(state, state, pickedElements, Action(&Self::TakeElements));
         AddTransition(_ReadyState, _ReadyState, pickedElements, Action(&Self::TakeElements));
         AddTransition(_DirectionState, _ReadyState,
                       AndCondition(IsOutputSetCondition(_DirectionAgent), [this] { return HasElements(); }),
@@ -180,13 +192,17 @@ private:
         using Self = TranslateCommand;
         AddTransition(state, _ElementsState, IsOutputSetCondition(_ListToTransformAgent),
                       Action(&Self::ManageIndToTransform));
-        AddTransition(state, _ListState, IsOutputSetCondition(_PushBagAgent), Action(&Self::StartMultiSelAgent));
+        for (ZOLDialogState* list : {_ListReadyState, _ListWithoutDirectionState, _ListState})
+            AddTransition(
+                state, list,
+                AndCondition(IsOutputSetCondition(_PushBagAgent), [this, list] { return _List->Fitting() == list; }),
+                Action(&Self::StartMultiSelAgent));
         // Closing the list leads to the distance once nothing else is missing.
         AddTransition(state, _ReadyState,
                       AndCondition(IsOutputSetCondition(_PushCloseAgent), [this] { return InputsAreSpecified(); }),
                       Action(&Self::ExitMultiSelAgent));
         // Closed, the list no longer speaks for the prompt: what is still missing does.
-        if (state == _ListState) {
+        if (_List->Holds(state)) {
             AddTransition(state, _DirectionState,
                           AndCondition(IsOutputSetCondition(_PushCloseAgent), [this] { return HasElements(); }),
                           Action(&Self::ExitMultiSelAgent));
@@ -198,6 +214,14 @@ private:
                           _DirectionFieldAgent->InitializeAcquisition();
                           return CloseLittlePanel(nullptr);
                       }});
+    }
+
+    /// The open list's prompt offers OK as soon as OK can be pressed, and stops as soon as it cannot.
+    void UpdatePanelButtons() override
+    {
+        ZOLHUXUITransform::UpdatePanelButtons();
+        if (_List)
+            _List->Follow(GetCurrentState());
     }
 
     bool TakeElements(void*)
@@ -334,6 +358,9 @@ private:
     TranslatePanel* _Panel = nullptr;
     ZOLDialogState* _ElementsState = nullptr;
     ZOLDialogState* _ListState = nullptr;
+    ZOLDialogState* _ListWithoutDirectionState = nullptr;
+    ZOLDialogState* _ListReadyState = nullptr;
+    std::unique_ptr<ListStates> _List;
     ZOLDialogState* _DirectionState = nullptr;
     ZOLDialogState* _ReadyState = nullptr;
     ZOLHUXUIFeatureAgent_var _DirectionAgent;
