@@ -177,7 +177,11 @@ const std::map<std::string, Walk>& Walks()
         {"Flags", {{}, {}, {Pick("Arc.1")}}},
         {"Intersect", {{}, {}, {Pick("Line.3"), Pick("Cylinder.1")}}},
         {"Law",
-         {{}, "FraParam1", {Click("ImplicitBut"), Pick("Line.1", "FrameTempoParam")}, "Law.1", "FrameTempoParam"}},
+         {{},
+          "FraParam1",
+          {Click("LinearBut"), Click("ImplicitBut"), Pick("Line.1", "FrameTempoParam")},
+          "Law.1",
+          "FrameTempoParam"}},
         {"Line",
          {{},
           {},
@@ -189,12 +193,12 @@ const std::map<std::string, Walk>& Walks()
           "Line.4",
           "StartDimParmCtrl"}},
         {"Local Axes", {{}, "A", {Type("A", "10mm")}}},
-        // The plane first, so that OK can be pressed once an element is picked; then the list is opened for more.
+        // The list is opened before the plane is given, and again once OK can be pressed.
         {"Mirror",
          {{},
           {},
-          {Click("PlaneSelector"), Pick("Plane.1"), Pick("Point.3"), Click("Bag"), Again(Pick("Point.2")),
-           Click("ElementsPanel/Close")},
+          {Pick("Point.3"), Click("Bag"), Again(Pick("Point.2")), Click("ElementsPanel/Close"), Pick("Plane.1"),
+           Click("Bag"), Again(Pick("Point.4")), Click("ElementsPanel/Close")},
           "Multi Output.1"}},
         // The point is made from the field's menu, over the offset, which then resumes.
         {"Offset",
@@ -218,7 +222,12 @@ const std::map<std::string, Walk>& Walks()
         {"Point on Support", {WorkOnThePlane, {}, {ClickAt({81, 18, 50})}}},
         {"Position", {{}, {}, {Pick("Line.1"), Pick("Plane.1")}, "Profile.1"}},
         {"Position and Flip", {{}, {}, {Pick("Line.1"), Pick("Plane.1")}, "Profile.1"}},
-        {"Position at Point", {{}, {}, {Pick("Line.1"), Pick("Plane.1")}, "Profile.1"}},
+        // OK can be pressed once the plane is given, and still once a point made for the origin is given up.
+        {"Position at Point",
+         {{},
+          {},
+          Steps{Pick("Line.1"), Pick("Plane.1")} + CreationGivenUp("SelOriginP2", "ItemPtCreate", "XParmCtrl", ""),
+          "Profile.1"}},
         {"Solutions", {{}, "CurrentEditor", {Click("NextButton")}}},
         {"Split", {{}, {}, {ClickAt({-28, 60, 20}), Pick("Plane.1"), Pick("Cylinder.1")}}},
         {"Symbols", {{}, {}, {Pick("Point.3"), Again(Pick("Point.4"))}}},
@@ -258,10 +267,20 @@ std::vector<std::string> SampleNames()
 class EveryPanel : public PersonAtTheWindow, public testing::WithParamInterface<std::string>
 {
 protected:
+    /// The window shows a refusal in its status bar; the walk must not go on as if the step had been done.
     void Act(const std::function<void(User&)>& act)
     {
-        window.Post(act);
+        std::string refusal;
+        window.Post([&](User& user) {
+            try {
+                act(user);
+            } catch (const std::exception& refused) {
+                refusal = refused.what();
+                throw;
+            }
+        });
         Settle();
+        EXPECT_EQ(refusal, "") << GetParam() << ": the user could not do a step";
     }
 
     /// The value that has the keyboard, in the words of the table: the name that the user types it by.
@@ -396,6 +415,22 @@ TEST_F(PersonAtTheWindow, TheKeyboardSkipsAGreyedValueForTheNextTypableOne)
 
     ASSERT_NE(KeyboardControl(), nullptr);
     EXPECT_EQ(KeyboardControl()->GetName().Std(), "Typable");
+}
+
+// Keys typed at the window, as the designer who closes the report with Enter and types again does.
+TEST_F(PersonAtTheWindow, TypedKeysReachTheLengthOnceTheReportIsClosed)
+{
+    Start("Offset");
+    PickInTree("Cylinder.1");
+    TypeKeys("-30mm");
+    Key(Qt::Key_Return);
+    ASSERT_NE(user.Message().find("as large as the radius"), std::string::npos) << user.Message();
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(user.Message().empty());
+
+    TypeKeys("-25mm");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(user.Text("Length"), "-25mm");
 }
 
 TEST(EveryPanelWalk, NamesOnlySamplesThatThereAre)
