@@ -2,12 +2,11 @@
 
 #include "platform/command/ZOLStateCommand.h"
 
-#include <functional>
-
 /// The states of a transformation while its list of elements is open, each with a prompt that fits what is still
 /// missing: the first whose condition holds is the one to be in, such as one that offers OK once OK can be pressed;
-/// the last one's condition is empty. All of them take the picks of elements. After each change of the inputs,
-/// `Follow` moves to the state that fits.
+/// the last one's condition is empty. After each change of the inputs, `Follow` points every move from one of them to
+/// another, or to itself, at the one that now fits. The engine reads a transition's final state once its action has
+/// run, so the move that changed the inputs lands there, and an undo of it still goes back to where it started.
 class ListStates
 {
 public:
@@ -17,23 +16,7 @@ public:
         ZOLStateCondition holds;
     };
 
-    ListStates(ZOLStateCommand& command, std::vector<Step> steps) : _Steps(std::move(steps))
-    {
-        const ZOLDiaAction moved{[this] {
-            _Moved->InitializeAcquisition();
-            return true;
-        }};
-        const ZOLStateCondition hasMoved = ZOLStateCommand::IsOutputSetCondition(_Moved);
-        for (const Step& from : _Steps) {
-            from.state->AddDialogAgent(_Moved);
-            for (const Step& to : _Steps)
-                if (to.state != from.state)
-                    command.AddTransition(
-                        from.state, to.state,
-                        ZOLStateCommand::AndCondition(hasMoved, [this, to = to.state] { return Fitting() == to; }),
-                        moved);
-        }
-    }
+    ListStates(ZOLStateCommand& command, std::vector<Step> steps) : _Command(command), _Steps(std::move(steps)) {}
     ListStates(const ListStates&) = delete;
     ListStates& operator=(const ListStates&) = delete;
 
@@ -43,18 +26,21 @@ public:
         return std::ranges::find_if(_Steps, [](const Step& step) { return !step.holds || step.holds(); })->state;
     }
 
+    void Follow()
+    {
+        ZOLDialogState* fitting = Fitting();
+        for (const Step& from : _Steps)
+            for (ZOLDialogTransition* transition : _Command.GetTransitionsFrom(from.state))
+                if (Holds(transition->GetFinalState()))
+                    transition->SetFinalState(fitting);
+    }
+
     bool Holds(const ZOLDialogState* state) const
     {
         return std::ranges::any_of(_Steps, [state](const Step& step) { return step.state == state; });
     }
 
-    void Follow(const ZOLDialogState* current)
-    {
-        if (Holds(current) && current != Fitting())
-            _Moved->SetValuation();
-    }
-
 private:
+    ZOLStateCommand& _Command;
     std::vector<Step> _Steps;
-    ZOLDialogAgent_var _Moved = MakeComponent<ZOLDialogAgent>(ZOLString("ListMoved"), kNotificationAgentBehavior);
 };

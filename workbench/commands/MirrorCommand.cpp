@@ -333,7 +333,7 @@ private:
     {
         ZOLHUXUITransform::UpdatePanelButtons();
         if (_List)
-            _List->Follow(GetCurrentState());
+            _List->Follow();
     }
 
     bool TakeElements(void*)

@@ -85,6 +85,11 @@ Step Escape(std::string keyboard = {})
     return {"press Escape", [](User& user) { user.Escape(); }, keyboard};
 }
 
+Step Undo()
+{
+    return {"undo", [](User& user) { user.Undo(); }, std::nullopt};
+}
+
 using Steps = std::vector<Step>;
 
 Steps operator+(Steps first, const Steps& then)
@@ -231,12 +236,14 @@ const std::map<std::string, Walk>& Walks()
         {"Solutions", {{}, "CurrentEditor", {Click("NextButton")}}},
         {"Split", {{}, {}, {ClickAt({-28, 60, 20}), Pick("Plane.1"), Pick("Cylinder.1")}}},
         {"Symbols", {{}, {}, {Pick("Point.3"), Again(Pick("Point.4"))}}},
-        // The list is opened before the direction is given, and again once OK can be pressed.
+        // The list is opened before the direction is given, and again once OK can be pressed, then emptied and
+        // filled again by an undo.
         {"Translate",
          {{},
           {},
           {Pick("Point.3"), Click("Bag"), Again(Pick("Point.2", "Distance")), Click("ElementsPanel/Close"),
-           Pick("Line.1", "Distance"), Click("Bag"), Again(Pick("Point.4", "Distance")), Click("ElementsPanel/Close")},
+           Pick("Line.1", "Distance"), Click("Bag"), Again(Pick("Point.4", "Distance")), Click("RemoveAll"), Undo(),
+           Click("ElementsPanel/Close")},
           "Multi Output.1",
           "Distance"}},
         {"Value Cloud", {{}, {}, {}}},

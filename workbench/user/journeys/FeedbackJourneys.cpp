@@ -135,7 +135,7 @@ void SplitDiagnosis(User& user)
     CHECK(!user.IsEnabled("OK"));
     // Both fields are filled, but the plane misses the line: what is left is another cutting element, as here.
     CheckEqual(user.Prompt(),
-               "The cutting element does not cut the line: select another cutting element, or another line");
+               "The cutting element does not meet the line: select another cutting element, or another line");
     CHECK(ShapesIn(user, ZOLColour::Yellow, Kind::Line).size() == 1);
     CHECK(ShapesIn(user, ZOLColour::Red, Kind::Line).size() == 1);
 
