@@ -6,6 +6,7 @@
 #include "platform/shapedesign/commands/ZOLMMUIPanelStateCmd.h"
 
 #include <memory>
+#include <ranges>
 
 /// What the samples of the library's feedback share: one state, and a panel whose texts are in the command's own
 /// catalogue. A derived class puts its feedback on the screen in `Start`; its symbols end with it.
@@ -57,27 +58,28 @@ protected:
                 const std::vector<Step>& steps = {})
     {
         const auto agent = MakeComponent<ZOLPathElementAgent>("Pick", type);
-        std::vector<std::pair<ZOLDialogState*, std::function<bool()>>> after;
+        std::vector<std::pair<ZOLDialogState*, std::function<bool()>>> next;
         for (const Step& step : steps)
-            after.emplace_back(AddPanelState(step.state), step.holds);
-        ZOLDialogState* picked = AddPanelState("Picked");
-        after.emplace_back(picked, std::function<bool()>());
+            next.emplace_back(AddPanelState(step.state), step.holds);
+        next.emplace_back(AddPanelState("Picked"), [] { return true; });
+        const auto fitting = [next] {
+            return std::ranges::find_if(next, [](const auto& step) { return step.second(); })->first;
+        };
+
         std::vector<ZOLDialogState*> states{_State};
-        for (const auto& [state, holds] : after)
-            states.push_back(state);
+        std::ranges::copy(next | std::views::keys, std::back_inserter(states));
         for (ZOLDialogState* state : states) {
             state->AddDialogAgent(agent);
-            // The transition's final state is known only once the action has run.
+            // The state that fits is known only once the action has run; the engine reads the final state after it.
             auto transition = std::make_shared<ZOLDialogTransition*>();
-            *transition = AddTransition(state, picked, IsOutputSetCondition(agent), {[=, agent = agent.Get()] {
-                                            const ZOLPathElement_var path = agent->GetValue();
-                                            agent->InitializeAcquisition();
-                                            action(path->Find<ZOLISpecObject>(), *path);
-                                            const auto next = std::ranges::find_if(
-                                                after, [](const auto& step) { return !step.second || step.second(); });
-                                            (*transition)->SetFinalState(next->first);
-                                            return true;
-                                        }});
+            const auto take = [=, agent = agent.Get()] {
+                const ZOLPathElement_var path = agent->GetValue();
+                agent->InitializeAcquisition();
+                action(path->Find<ZOLISpecObject>(), *path);
+                (*transition)->SetFinalState(fitting());
+                return true;
+            };
+            *transition = AddTransition(state, state, IsOutputSetCondition(agent), {take});
         }
     }
 
