@@ -225,13 +225,14 @@ const std::map<std::string, Walk>& Walks()
           "Point.5",
           "RatioParmCtrl"}},
         {"Point on Support", {WorkOnThePlane, {}, {ClickAt({81, 18, 50})}}},
-        {"Position", {{}, {}, {Pick("Line.1"), Pick("Plane.1")}, "Profile.1"}},
-        {"Position and Flip", {{}, {}, {Pick("Line.1"), Pick("Plane.1")}, "Profile.1"}},
+        {"Position", {{}, {}, {Pick("Line.1"), Pick("Plane.1"), Click("Profile")}, "Profile.1"}},
+        {"Position and Flip", {{}, {}, {Pick("Line.1"), Pick("Plane.1"), Click("Plane")}, "Profile.1"}},
         // OK can be pressed once the plane is given, and still once a point made for the origin is given up.
         {"Position at Point",
          {{},
           {},
-          Steps{Pick("Line.1"), Pick("Plane.1")} + CreationGivenUp("SelOriginP2", "ItemPtCreate", "XParmCtrl", ""),
+          Steps{Pick("Line.1"), Pick("Plane.1")} + CreationGivenUp("SelOriginP2", "ItemPtCreate", "XParmCtrl", "") +
+              Steps{Click("Profile")},
           "Profile.1"}},
         {"Solutions", {{}, "CurrentEditor", {Click("NextButton")}}},
         {"Split", {{}, {}, {ClickAt({-28, 60, 20}), Pick("Plane.1"), Pick("Cylinder.1")}}},
