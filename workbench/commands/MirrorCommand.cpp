@@ -174,6 +174,8 @@ class MirrorCommand : public ZOLHUXUITransform
         _ReadyState = _InputFeature ? GetInitialPanelState("Ready") : nullptr;
         _ElementsState = _ReadyState ? AddPanelState("Elements") : GetInitialPanelState("Elements");
         _PlaneState = AddPanelState("Plane");
+        // A click in the filled field asks for another, and still offers OK while it can be pressed.
+        _PlaneAgainState = AddPanelState("PlaneAgain");
         if (!_ReadyState)
             _ReadyState = AddPanelState("Ready");
         _ListState = AddPanelState("List");
@@ -186,10 +188,11 @@ class MirrorCommand : public ZOLHUXUITransform
                                                  {_ListState, {}}});
         for (ZOLDialogState* state : {_ElementsState, _ListState, _ListWithoutPlaneState, _ListReadyState, _ReadyState})
             state->AddDialogAgent(_ToTransformAgent);
-        _PlaneState->AddDialogAgent(_PlaneAgent);
+        for (ZOLDialogState* state : {_PlaneState, _PlaneAgainState})
+            state->AddDialogAgent(_PlaneAgent);
         AddPickTransitions();
-        for (ZOLDialogState* state :
-             {_ElementsState, _ListState, _ListWithoutPlaneState, _ListReadyState, _PlaneState, _ReadyState})
+        for (ZOLDialogState* state : {_ElementsState, _ListState, _ListWithoutPlaneState, _ListReadyState, _PlaneState,
+                                      _PlaneAgainState, _ReadyState})
             PlugCommonTransitions(state);
     }
 
@@ -267,7 +270,8 @@ private:
         };
         for (ZOLDialogState* state : {_ElementsState, _ListState, _ListWithoutPlaneState, _ListReadyState, _ReadyState})
             state->SetEnterAction(AndAction(state->GetEnterAction(), markField(MirrorPanel::kElementsField)));
-        _PlaneState->SetEnterAction(markField(MirrorPanel::kPlaneField));
+        for (ZOLDialogState* state : {_PlaneState, _PlaneAgainState})
+            state->SetEnterAction(markField(MirrorPanel::kPlaneField));
 
         // While the list is open, the elements are still being picked.
         const auto wantsPlane = [this] { return !_ListPanelOpen && !Plane(); };
@@ -281,9 +285,11 @@ private:
             AddTransition(state, state, pickedElements, Action(&Self::TakeElements));
         AddTransition(_ReadyState, _ReadyState, pickedElements, Action(&Self::TakeElements));
         const auto pickedPlane = IsOutputSetCondition(_PlaneAgent);
-        AddTransition(_PlaneState, _ReadyState, AndCondition(pickedPlane, [this] { return HasElements(); }),
-                      Action(&Self::TakePlane));
-        AddTransition(_PlaneState, _ElementsState, pickedPlane, Action(&Self::TakePlane));
+        for (ZOLDialogState* state : {_PlaneState, _PlaneAgainState}) {
+            AddTransition(state, _ReadyState, AndCondition(pickedPlane, [this] { return HasElements(); }),
+                          Action(&Self::TakePlane));
+            AddTransition(state, _ElementsState, pickedPlane, Action(&Self::TakePlane));
+        }
     }
 
     bool HasElements()
@@ -302,6 +308,10 @@ private:
     void AddSpecificTransitions(ZOLDialogState* state) override
     {
         using Self = MirrorCommand;
+        // A click in the filled fields asks for another element, and still offers OK while it can be pressed.
+        const auto complete = [this] { return InputsAreSpecified(); };
+        AddTransition(state, _ReadyState, AndCondition(IsOutputSetCondition(_ListToTransformAgent), complete),
+                      Action(&Self::ManageIndToTransform));
         AddTransition(state, _ElementsState, IsOutputSetCondition(_ListToTransformAgent),
                       Action(&Self::ManageIndToTransform));
         for (ZOLDialogState* list : {_ListReadyState, _ListWithoutPlaneState, _ListState})
@@ -322,10 +332,12 @@ private:
                           Action(&Self::ExitMultiSelAgent));
         }
         AddTransition(state, state, IsOutputSetCondition(_PushCloseAgent), Action(&Self::ExitMultiSelAgent));
-        AddTransition(state, _PlaneState, IsOutputSetCondition(_PlaneFieldAgent), {[this] {
-                          _PlaneFieldAgent->InitializeAcquisition();
-                          return CloseLittlePanel(nullptr);
-                      }});
+        const ZOLDiaAction clicked{[this] {
+            _PlaneFieldAgent->InitializeAcquisition();
+            return CloseLittlePanel(nullptr);
+        }};
+        AddTransition(state, _PlaneAgainState, AndCondition(IsOutputSetCondition(_PlaneFieldAgent), complete), clicked);
+        AddTransition(state, _PlaneState, IsOutputSetCondition(_PlaneFieldAgent), clicked);
     }
 
     /// The open list's prompt offers OK as soon as OK can be pressed, and stops as soon as it cannot.
@@ -473,6 +485,7 @@ private:
     ZOLDialogState* _ListReadyState = nullptr;
     std::unique_ptr<ListStates> _List;
     ZOLDialogState* _PlaneState = nullptr;
+    ZOLDialogState* _PlaneAgainState = nullptr;
     ZOLDialogState* _ReadyState = nullptr;
     ZOLHUXUIFeatureAgent_var _PlaneAgent;
     ZOLDialogAgent_var _PlaneFieldAgent;

@@ -46,6 +46,8 @@ class TranslateCommand : public ZOLHUXUITransform
         _ReadyState = _InputFeature ? GetInitialPanelState("Ready") : nullptr;
         _ElementsState = _ReadyState ? AddPanelState("Elements") : GetInitialPanelState("Elements");
         _DirectionState = AddPanelState("Direction");
+        // A click in the filled field asks for another, and still offers OK while it can be pressed.
+        _DirectionAgainState = AddPanelState("DirectionAgain");
         if (!_ReadyState)
             _ReadyState = AddPanelState("Ready");
         _ListState = AddPanelState("List");
@@ -59,10 +61,11 @@ class TranslateCommand : public ZOLHUXUITransform
         for (ZOLDialogState* state :
              {_ElementsState, _ListState, _ListWithoutDirectionState, _ListReadyState, _ReadyState})
             state->AddDialogAgent(_ToTransformAgent);
-        _DirectionState->AddDialogAgent(_DirectionAgent);
+        for (ZOLDialogState* state : {_DirectionState, _DirectionAgainState})
+            state->AddDialogAgent(_DirectionAgent);
         AddPickTransitions();
-        for (ZOLDialogState* state :
-             {_ElementsState, _ListState, _ListWithoutDirectionState, _ListReadyState, _DirectionState, _ReadyState})
+        for (ZOLDialogState* state : {_ElementsState, _ListState, _ListWithoutDirectionState, _ListReadyState,
+                                      _DirectionState, _DirectionAgainState, _ReadyState})
             PlugCommonTransitions(state);
         UpdateResultFrame();
     }
@@ -153,7 +156,8 @@ private:
         for (ZOLDialogState* state :
              {_ElementsState, _ListState, _ListWithoutDirectionState, _ListReadyState, _ReadyState})
             state->SetEnterAction(AndAction(state->GetEnterAction(), markField(TranslatePanel::kElementsField)));
-        _DirectionState->SetEnterAction(markField(TranslatePanel::kDirectionField));
+        for (ZOLDialogState* state : {_DirectionState, _DirectionAgainState})
+            state->SetEnterAction(markField(TranslatePanel::kDirectionField));
 
         // While the list is open, the elements are still being picked.
         const auto wantsDirection = [this] { return !_ListPanelOpen && !Direction()->IsDirectionDefined(); };
@@ -167,11 +171,12 @@ private:
         for (ZOLDialogState* state : {_ListState, _ListWithoutDirectionState, _ListReadyState})
             AddTransition(state, state, pickedElements, Action(&Self::TakeElements));
         AddTransition(_ReadyState, _ReadyState, pickedElements, Action(&Self::TakeElements));
-        AddTransition(_DirectionState, _ReadyState,
-                      AndCondition(IsOutputSetCondition(_DirectionAgent), [this] { return HasElements(); }),
-                      Action(&Self::TakeDirection));
-        AddTransition(_DirectionState, _ElementsState, IsOutputSetCondition(_DirectionAgent),
-                      Action(&Self::TakeDirection));
+        for (ZOLDialogState* state : {_DirectionState, _DirectionAgainState}) {
+            AddTransition(state, _ReadyState,
+                          AndCondition(IsOutputSetCondition(_DirectionAgent), [this] { return HasElements(); }),
+                          Action(&Self::TakeDirection));
+            AddTransition(state, _ElementsState, IsOutputSetCondition(_DirectionAgent), Action(&Self::TakeDirection));
+        }
     }
 
     bool HasElements()
@@ -190,6 +195,10 @@ private:
     void AddSpecificTransitions(ZOLDialogState* state) override
     {
         using Self = TranslateCommand;
+        // A click in the filled fields asks for another element, and still offers OK while it can be pressed.
+        const auto complete = [this] { return InputsAreSpecified(); };
+        AddTransition(state, _ReadyState, AndCondition(IsOutputSetCondition(_ListToTransformAgent), complete),
+                      Action(&Self::ManageIndToTransform));
         AddTransition(state, _ElementsState, IsOutputSetCondition(_ListToTransformAgent),
                       Action(&Self::ManageIndToTransform));
         for (ZOLDialogState* list : {_ListReadyState, _ListWithoutDirectionState, _ListState})
@@ -210,10 +219,13 @@ private:
                           Action(&Self::ExitMultiSelAgent));
         }
         AddTransition(state, state, IsOutputSetCondition(_PushCloseAgent), Action(&Self::ExitMultiSelAgent));
-        AddTransition(state, _DirectionState, IsOutputSetCondition(_DirectionFieldAgent), {[this] {
-                          _DirectionFieldAgent->InitializeAcquisition();
-                          return CloseLittlePanel(nullptr);
-                      }});
+        const ZOLDiaAction clicked{[this] {
+            _DirectionFieldAgent->InitializeAcquisition();
+            return CloseLittlePanel(nullptr);
+        }};
+        AddTransition(state, _DirectionAgainState, AndCondition(IsOutputSetCondition(_DirectionFieldAgent), complete),
+                      clicked);
+        AddTransition(state, _DirectionState, IsOutputSetCondition(_DirectionFieldAgent), clicked);
     }
 
     /// The open list's prompt offers OK as soon as OK can be pressed, and stops as soon as it cannot.
@@ -362,6 +374,7 @@ private:
     ZOLDialogState* _ListReadyState = nullptr;
     std::unique_ptr<ListStates> _List;
     ZOLDialogState* _DirectionState = nullptr;
+    ZOLDialogState* _DirectionAgainState = nullptr;
     ZOLDialogState* _ReadyState = nullptr;
     ZOLHUXUIFeatureAgent_var _DirectionAgent;
     ZOLDialogAgent_var _DirectionFieldAgent;

@@ -407,6 +407,21 @@ protected:
 
     void NotePrompt() { _Prompt = user.Prompt(); }
 
+    /// A click in a field that holds an element asks for another one, and the prompt still fits OK.
+    void ClickEachFilledField()
+    {
+        std::vector<std::string> fields;
+        for (const ZOLDialog* control : ShownControlsIn(*ZOLDialogHost::GetWindows().back())) {
+            const auto* field = ZOLSysDynamicCast<ZOLHUXUISelector>(control->GetParent());
+            if (field && field->GetFeature() && IsSelectorField(*control) && control->IsEnabled())
+                fields.push_back(field->GetName().Std());
+        }
+        for (const std::string& field : fields) {
+            Act([&](User& user) { user.Click(field); });
+            ExpectPromptFitsOk(GetParam() + ", after a click in " + field);
+        }
+    }
+
 private:
     std::string _Prompt;
 };
@@ -466,6 +481,7 @@ TEST_P(EveryPanel, FollowsTheTaskAtEveryStep)
         Act(step.act);
         ExpectStep(step);
     }
+    ClickEachFilledField();
     if (walk->second.made.empty()) {
         Act(&User::Escape);
         return;
