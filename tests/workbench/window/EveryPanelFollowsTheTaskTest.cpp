@@ -1,6 +1,8 @@
 // Every sample command, walked step by step at the window, and an edition of what it makes: after each step the
 // keyboard is where the next value is typed, what the fields hold is lit and can be seen, and the prompt has moved on
-// to what is still missing.
+// to what is still missing and offers OK exactly while OK can be pressed. The steps include the moments when the panel
+// in front changes or comes back: an element made from a field's menu and given up or kept, a report closed, a type
+// switched by a pick, a click in a filled field.
 
 #include "tests/workbench/window/PersonAtTheWindow.h"
 
