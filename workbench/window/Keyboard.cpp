@@ -97,14 +97,12 @@ void KeyboardAfterPicks::Follow(QWidget& stage)
     const Front front = std::exchange(_Front, {});
     const std::vector<ZOLDlgWindow*> windows = ZOLDialogHost::GetWindows();
     for (ZOLDlgWindow* window : windows) {
-        for (ZOLDialog* control : ShownControlsIn(*window))
+        const std::vector<ZOLDialog*> shown = ShownControlsIn(*window);
+        for (ZOLDialog* control : shown)
             if (IsField(*control))
                 _Fields.push_back({control, TextOf(*control)});
-    }
-    if (!windows.empty()) {
-        _Front.window = windows.back();
-        for (ZOLDialog* control : ShownControlsIn(*windows.back()))
-            _Front.controls.emplace_back(control);
+        if (window == windows.back())
+            _Front = {window, {shown.begin(), shown.end()}};
     }
 
     const ZOLDialog* typedIn = std::exchange(_TypedIn, KeyboardControl()).Get();
