@@ -542,9 +542,10 @@ private:
     }
 
     /// How many texts, glyphs and pieces of leaders of others the line runs over or close by.
-    int Crossed(const Pixels& line) const
+    int Crossed(const Pixels& leader) const
     {
         constexpr double kGlyphClearance = 1; // pixels
+        const Pixels line = AwayFromStart(leader);
         int crossed = 0;
         for (std::size_t i = 1; i < line.size(); ++i) {
             const ZOLPixel &from = line[i - 1], &to = line[i];
@@ -559,13 +560,31 @@ private:
                                                                             : 0;
                 const Room near{other.room.left - margin, other.room.top - margin, other.room.right + margin,
                                 other.room.bottom + margin};
-                // A leader starts on what it names, whose glyphs it may touch there.
-                const bool atStart = i == 1 && other.what == Obstacle::What::Glyph && near.left <= from.x &&
-                                     from.x <= near.right && near.top <= from.y && from.y <= near.bottom;
-                crossed += !atStart && Crosses(from, to, near);
+                crossed += Crosses(from, to, near);
             });
         }
         return crossed;
+    }
+
+    /// A leader without its first pixels: it starts on what it names, whose glyphs it touches there, and from which
+    /// the leaders of its other names start too.
+    static Pixels AwayFromStart(const Pixels& line)
+    {
+        constexpr double kStart = kLeaderClearance + 2; // pixels
+        double left = kStart;
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            const double length = Distance(line[i - 1], line[i]);
+            if (length <= left) {
+                left -= length;
+                continue;
+            }
+            const double t = left / length;
+            Pixels rest{
+                {line[i - 1].x + t * (line[i].x - line[i - 1].x), line[i - 1].y + t * (line[i].y - line[i - 1].y)}};
+            rest.insert(rest.end(), line.begin() + static_cast<std::ptrdiff_t>(i), line.end());
+            return rest;
+        }
+        return {};
     }
 
     TextGroup& _Group;
