@@ -555,12 +555,17 @@ private:
             _Obstacles.ForEachNear(span, [&](const Obstacle& other) {
                 if (IsOwn(other))
                     return;
-                const double margin = other.what == Obstacle::What::Text    ? kLeaderClearance / 2
+                const double margin = other.what == Obstacle::What::Text    ? kLeaderClearance / 4
                                       : other.what == Obstacle::What::Glyph ? kGlyphClearance
                                                                             : 0;
                 const Room near{other.room.left - margin, other.room.top - margin, other.room.right + margin,
                                 other.room.bottom + margin};
-                crossed += Crosses(from, to, near);
+                // Over a text or a glyph, a leader hides more than along a piece of another leader.
+                constexpr int kTextWeight = 4, kGlyphWeight = 2;
+                const int weight = other.what == Obstacle::What::Text    ? kTextWeight
+                                   : other.what == Obstacle::What::Glyph ? kGlyphWeight
+                                                                         : 1;
+                crossed += Crosses(from, to, near) ? weight : 0;
             });
         }
         return crossed;
