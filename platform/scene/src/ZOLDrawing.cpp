@@ -493,10 +493,13 @@ public:
     }
 
 private:
+    /// Its own texts and leaders, and the glyphs of the representation that drew it, which it names.
     bool IsOwn(const Obstacle& other) const
     {
-        return other.group == _Index || (other.node >= 0 && other.node == _Node);
+        return other.group == _Index || (other.what == Obstacle::What::Glyph && IsOfItsNode(other));
     }
+    /// A representation lays out the leaders of its own texts together, one beside the other.
+    bool IsOfItsNode(const Obstacle& other) const { return other.node >= 0 && other.node == _Node; }
 
     /// The place along the way, from that far on, where the room clears the obstacles. Each move clears for good those
     /// that it meets, so there are never more moves than obstacles, however many texts are piled up at one place.
@@ -553,7 +556,7 @@ private:
             span = {span.left - kLeaderClearance, span.top - kLeaderClearance, span.right + kLeaderClearance,
                     span.bottom + kLeaderClearance};
             _Obstacles.ForEachNear(span, [&](const Obstacle& other) {
-                if (IsOwn(other))
+                if (IsOwn(other) || IsOfItsNode(other))
                     return;
                 const double margin = other.what == Obstacle::What::Text    ? kLeaderClearance / 4
                                       : other.what == Obstacle::What::Glyph ? kGlyphClearance
@@ -725,11 +728,13 @@ void ZOLDrawing::SpreadTexts()
             obstacles.AddLine(shapes[index + 1].points, 0, kOutlinePiece, -1, shapes[index].node);
     }
     const auto take = [&](const TextGroup& group, int index, const std::optional<Pixels>& tie = {}) {
-        obstacles.Add({group.room, index, -1, Obstacle::What::Text});
+        const int node = group.texts.front()->node;
+        obstacles.Add({group.room, index, node, Obstacle::What::Text});
         if (group.leader)
-            obstacles.AddLine(group.leader->points, kLeaderClearance, kLeaderPiece, index, -1, Obstacle::What::Leader);
+            obstacles.AddLine(group.leader->points, kLeaderClearance, kLeaderPiece, index, node,
+                              Obstacle::What::Leader);
         if (tie)
-            obstacles.AddLine(*tie, kLeaderClearance, kLeaderPiece, index, -1, Obstacle::What::Leader);
+            obstacles.AddLine(*tie, kLeaderClearance, kLeaderPiece, index, node, Obstacle::What::Leader);
     };
     for (std::size_t index = 0; index < groups.size(); ++index) {
         const TextGroup& group = groups[index];
@@ -740,13 +745,14 @@ void ZOLDrawing::SpreadTexts()
         else if (group.leader) {
             const Pixels& points = group.leader->points;
             const ZOLPixel& named = points.front();
+            const int node = group.texts.front()->node;
             obstacles.Add({{named.x - kLeaderClearance, named.y - kLeaderClearance, named.x + kLeaderClearance,
                             named.y + kLeaderClearance},
                            static_cast<int>(index),
-                           -1,
+                           node,
                            Obstacle::What::Leader});
             obstacles.AddLine(Pixels(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(group.joint)),
-                              kLeaderClearance, kLeaderPiece, static_cast<int>(index), -1, Obstacle::What::Leader);
+                              kLeaderClearance, kLeaderPiece, static_cast<int>(index), node, Obstacle::What::Leader);
         }
     }
     std::vector<ZOLShape> ties;
