@@ -448,9 +448,16 @@ struct Place
     int crossed = 0;
     double distance = 0;
 
+    /// A text may go that much farther to take its leader off a piece of another's leader, and twice or four times
+    /// as far off a glyph or a text: beyond, a long leader reads worse than the crossing.
+    double Cost() const
+    {
+        constexpr double kPixelsPerCrossing = 24;
+        return crossed * kPixelsPerCrossing + distance;
+    }
     bool operator<(const Place& other) const
     {
-        return std::tie(crossed, distance) < std::tie(other.crossed, other.distance);
+        return std::tie(crossed, distance) == std::tie(other.crossed, other.distance) ? false : Cost() < other.Cost();
     }
 };
 
@@ -472,13 +479,28 @@ public:
         constexpr int kMostPushes = 6;
         const double start = std::atan2(_Group.dy, _Group.dx);
         const double push = std::max(_Group.room.bottom - _Group.room.top, kLeaderClearance);
-        for (int way = 0; way < kWays && best.crossed > 0; ++way) {
+        // The shaft of an arrow must not bend: its text only goes farther along it.
+        const int ways = MayBend() ? kWays : 1;
+        for (int way = 0; way < ways && best.crossed > 0; ++way) {
             const double angle = start + 2 * kPi * way / kWays;
             for (int pushes = way == 0 ? 1 : 0; pushes <= kMostPushes && best.crossed > 0; ++pushes)
                 best = std::min(best, Along(std::cos(angle), std::sin(angle), pushes * push));
         }
         if (std::isfinite(best.distance))
             Shift(_Group, best.distance * best.dx, best.distance * best.dy);
+    }
+
+    /// Not the shaft of an arrow, whose head is drawn between it and its text.
+    bool MayBend() const
+    {
+        if (!_Group.leader)
+            return true;
+        const ZOLShape* text = _Group.texts.front();
+        const auto isHead = [&](const ZOLShape& shape) {
+            return shape.kind == Kind::Polygon && shape.node == text->node;
+        };
+        const ZOLShape* leader = _Group.leader;
+        return leader >= text || std::none_of(leader + 1, text, isHead);
     }
 
     /// The line that ties a text without a leader to its point, once it has had to go far from it.

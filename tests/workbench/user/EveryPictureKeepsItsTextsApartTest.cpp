@@ -74,14 +74,20 @@ double DistanceToSegment(const ZOLPixel& from, const ZOLPixel& to, const ZOLPixe
     return std::hypot(from.x + t * dx - pixel.x, from.y + t * dy - pixel.y);
 }
 
-bool SegmentsMeet(const ZOLPixel& a, const ZOLPixel& b, const ZOLPixel& c, const ZOLPixel& d, double within)
+/// The first segment runs along the second, that close to it, over more than a few pixels: it lies over it. Two
+/// leaders that merely cross, where the names are many, still read apart.
+bool RunsAlong(const ZOLPixel& a, const ZOLPixel& b, const ZOLPixel& c, const ZOLPixel& d, double within)
 {
-    const auto side = [](const ZOLPixel& p, const ZOLPixel& q, const ZOLPixel& r) {
-        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
-    };
-    const bool cross = side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
-    return cross || DistanceToSegment(a, b, c) < within || DistanceToSegment(a, b, d) < within ||
-           DistanceToSegment(c, d, a) < within || DistanceToSegment(c, d, b) < within;
+    constexpr double kAlong = 6; // pixels
+    const double length = Distance(a, b);
+    double run = 0, longest = 0;
+    for (double at = 0; at <= length; at += 1) {
+        const double t = length > 0 ? at / length : 0;
+        const ZOLPixel sample{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        run = DistanceToSegment(c, d, sample) < within ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest > kAlong;
 }
 
 /// Relative luminance and contrast ratio, as for legible colours on screens.
@@ -278,8 +284,10 @@ private:
                 const std::vector<ZOLPixel> own = AwayFromStart(points);
                 for (std::size_t j = 1; j < away.size(); ++j) {
                     for (std::size_t k = 1; k < own.size(); ++k) {
-                        if (SegmentsMeet(own[k - 1], own[k], away[j - 1], away[j], kNear))
-                            faults.push_back("the leaders of " + LedName(l) + " and " + LedName(o) + " meet");
+                        if (RunsAlong(own[k - 1], own[k], away[j - 1], away[j], kNear) ||
+                            RunsAlong(away[j - 1], away[j], own[k - 1], own[k], kNear))
+                            faults.push_back("the leaders of " + LedName(l) + " and " + LedName(o) +
+                                             " run along each other");
                     }
                 }
             }
