@@ -58,9 +58,12 @@ public:
 
     /// Presses the button of a sample command.
     void Start(std::string_view command);
-    /// Double-clicks a feature in the tree.
+    /// Double-clicks a feature in the tree, which edits it. While a command runs, the double click is a pick for that
+    /// command, as its first click is, and the command goes on.
     void Edit(std::string_view feature);
     void Edit(const ZOLISpecObject_var& feature);
+    /// The second click of a double click in the tree, whose first was `Pick`: what the window adds to it.
+    void DoubleClickAfterPick(const ZOLISpecObject_var& feature);
     /// Runs any code as one event of the host: starts a command that has no button, changes a setting.
     void Do(const std::string& inWords, const std::function<void()>& action);
     /// The buttons of the newest window.

@@ -49,11 +49,26 @@ void User::Edit(std::string_view feature)
 
 void User::Edit(const ZOLISpecObject_var& feature)
 {
+    // Without a running command the first click only selects, and the edition empties the selection again.
+    if (CommandCount() > 0) {
+        RequireFreeHands();
+        ZOLEditorHost::ClickInTree(feature);
+    }
+    DoubleClickAfterPick(feature);
+}
+
+void User::DoubleClickAfterPick(const ZOLISpecObject_var& feature)
+{
     RequireFreeHands();
     _Hand.feature = feature.GetImpl();
+    const std::string name = feature->GetDisplayName().Std();
+    if (CommandCount() > 0) {
+        ZOLEditorHost::DoubleClickInTree(feature);
+        return Step("Double-click " + name);
+    }
     if (!ZOLEditorHost::DoubleClickInTree(feature))
-        throw Refusal("no command edits " + feature->GetDisplayName().Std());
-    Step("Edit " + feature->GetDisplayName().Std());
+        throw Refusal("no command edits " + name);
+    Step("Edit " + name);
 }
 
 ZOLViewer& User::Viewer(std::string_view viewer) const

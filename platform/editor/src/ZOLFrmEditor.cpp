@@ -43,40 +43,13 @@ ZOLPathElement_var PickedPath(const ZOLVueNotification& event)
     return path;
 }
 
-bool StartEditionNow(const ZOLISpecObject_var& feature)
+bool StartEdition(const ZOLISpecObject_var& feature)
 {
     const ZOLIEdit_var edit = feature;
     if (!edit || !ZOLFeature::Of(feature)->IsInPart() || !edit->Activate(ZOLPathTo(feature.Get()).Get()))
         return false;
     // The first click of the double click selected the feature, which is not meant as an input of its own command.
     ZOLFrmEditor::GetCurrentEditor()->GetCSO()->Empty();
-    return true;
-}
-
-/// Takes the place of the running commands, and only then starts the edition: cancelling them may remove the feature.
-class DeferredEdition : public ZOLCommand
-{
-public:
-    explicit DeferredEdition(ZOLISpecObject_var feature)
-        : ZOLCommand("DeferredEdition", ZOLCommandMode::Normal), _Feature(std::move(feature))
-    {}
-
-    StatusChange Activate(ZOLCommand*, ZOLNotification*) override
-    {
-        RequestDelayedDestruction();
-        StartEditionNow(_Feature);
-        return StatusChange::Completed;
-    }
-
-private:
-    ZOLISpecObject_var _Feature;
-};
-
-bool StartEdition(const ZOLISpecObject_var& feature)
-{
-    if (!ZOLCommand::GetActiveCommand() || !ZOLIEdit_var(feature))
-        return StartEditionNow(feature);
-    new DeferredEdition(feature);
     return true;
 }
 
@@ -278,7 +251,9 @@ void ZOLEditorHost::SelectTogether(const std::vector<ZOLISpecObject_var>& featur
 bool ZOLEditorHost::DoubleClickInTree(const ZOLISpecObject_var& feature)
 {
     bool started = false;
-    ZOLEventLoop::Dispatch([&] { started = StartEdition(feature); });
+    // A running command has been offered the feature by the first click, and keeps its picks: a double click in the
+    // middle of a command is a hurried pick far more often than a wish to throw that work away.
+    ZOLEventLoop::Dispatch([&] { started = !ZOLCommand::GetActiveCommand() && StartEdition(feature); });
     return started;
 }
 
