@@ -207,10 +207,20 @@ template <class QtWidget>
 class TextView : public ViewOn<QtWidget>
 {
 public:
-    using ViewOn<QtWidget>::ViewOn;
+    TextView(ZOLDialog& control, Driver& driver, QWidget* parent)
+        : ViewOn<QtWidget>(control, driver, parent), _Note(new QLabel(parent))
+    {
+        _Note->setObjectName(this->objectName() + "Refusal");
+        _Note->setTextFormat(Qt::PlainText);
+        _Note->setWordWrap(true);
+        _Note->hide();
+        Theme::SetRole(*_Note, "refusalNote");
+    }
+    ~TextView() override { delete _Note; }
 
     QSize sizeHint() const override { return {_Width, QtWidget::sizeHint().height()}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
+    QWidget* Note() override { return _Note; }
 
 protected:
     virtual QLineEdit& Field() = 0;
@@ -226,6 +236,11 @@ protected:
     void Show(const ZOLControlDescription& description) override
     {
         _Width = FieldWidth(*this, description);
+        // Why the field kept its value is read where one looks, until the next action.
+        if (_Note) {
+            _Note->setText(ToQt(description.refusal));
+            _Note->setVisible(!description.refusal.IsEmpty());
+        }
         this->setReadOnly(description.readOnly);
         if (!Field().isModified() && Field().text() != ToQt(description.text))
             Field().setText(ToQt(description.text));
@@ -285,6 +300,8 @@ private:
     }
 
     int _Width = 0;
+    /// The grid's, beside the field; the grid may go first.
+    QPointer<QLabel> _Note;
 };
 
 class EditorView : public TextView<QLineEdit>

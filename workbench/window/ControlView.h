@@ -17,6 +17,9 @@ public:
 
     virtual ~ControlView() = default;
     virtual QWidget* Widget() = 0;
+    /// What the control has to say under its widget, such as why it kept its value, which the grid places there;
+    /// null for the kinds that have nothing to say. It is hidden while it says nothing.
+    virtual QWidget* Note() { return nullptr; }
 
     /// Null once the control has died.
     ZOLDialog* Control() const { return _Control.Get(); }
