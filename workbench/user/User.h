@@ -8,6 +8,7 @@
 
 class ZOLViewer;
 enum class ZOLPointerAction;
+struct ZOLPointerKeys;
 
 /// Thrown when the scripted user is asked for what a person could not do; it says why.
 class Refusal : public std::runtime_error
@@ -142,10 +143,14 @@ public:
     void Release();
     void ClickAt(Pixel pixel, std::string_view viewer = {});
     void ClickAt(const ZOLMathPoint& point) { ClickAt(PixelOf(point)); }
+    /// A click with keys held: with the control key it picks one element more, as in the tree.
+    void ClickAt(Pixel pixel, ZOLPointerKeys keys, std::string_view viewer = {});
+    void ClickAt(const ZOLMathPoint& point, ZOLPointerKeys keys);
     void Drag(Pixel from, Pixel to, std::string_view viewer = {});
     void Drag(const ZOLMathPoint& from, const ZOLMathPoint& to) { Drag(PixelOf(from), PixelOf(to)); }
     /// The general form of them all.
     void Point(ZOLViewer& viewer, ZOLPointerAction action, Pixel pixel);
+    void Point(ZOLViewer& viewer, ZOLPointerAction action, Pixel pixel, ZOLPointerKeys keys);
     /// Above 1, things grow.
     void Zoom(double factor);
     void LookAlong(const ZOLMathVector& sight, const ZOLMathVector& up);
@@ -183,7 +188,7 @@ private:
     void RequireFreeHands();
     void PressWindowButton(std::string_view name);
     void AnswerBlockingBox(ZOLDlgNotify& box);
-    void PointAgain(ZOLPointerAction action);
+    void PointAgain(ZOLPointerAction action, ZOLPointerKeys keys);
     void AbandonDrag();
 
     Workbench& _Workbench;

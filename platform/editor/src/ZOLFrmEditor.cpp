@@ -10,6 +10,7 @@
 #include "platform/editor/src/SelectionNotification.h"
 #include "platform/editor/viewer/ZOLISO.h"
 #include "platform/editor/viewer/ZOLPartView.h"
+#include "platform/editor/viewer/src/PointerKeys.h"
 #include "platform/geometry/ZOLBody.h"
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLIMf3DAxisSystem.h"
@@ -115,12 +116,30 @@ public:
         const auto selection = MakeComponent<SelectionNotification>();
         for (const ZOLISpecObject_var& feature : features)
             selection->paths->AddElement(feature.Get(), false);
+        Select(*selection);
+    }
+
+    /// What is selected, with the path picked as one more at its end, as the control key gives in the tree.
+    void SelectOneMore(const ZOLPathElement_var& picked)
+    {
+        const auto selection = MakeComponent<SelectionNotification>();
+        for (const ZOLPathElement_var& path : *_CSO) {
+            if (path->GetLeaf() != picked->GetLeaf())
+                selection->paths->AddElement(path.Get(), false);
+        }
+        selection->paths->AddElement(picked.Get(), false);
+        Select(*selection);
+    }
+
+    /// The running command is offered the paths; without one, they are the selection.
+    void Select(SelectionNotification& selection)
+    {
         if (ZOLCommand* command = GetActiveCommand()) {
-            SendNotification(command, selection.Get());
+            SendNotification(command, &selection);
             return;
         }
         _CSO->Empty(false);
-        for (const ZOLPathElement_var& path : *selection->paths)
+        for (const ZOLPathElement_var& path : *selection.paths)
             _CSO->AddElement(path.Get(), false);
         _CSO->EndAddElements();
     }
@@ -139,10 +158,16 @@ private:
         if (!event || sender != _Viewer.Get())
             return ZOLFrmEditor::AnalyseNotification(sender, notification);
         _PSO->Empty();
+        // With the control key a pick is one more, as in the tree. A command gets the place picked, as from a plain
+        // click; the selection, the feature.
+        const ZOLISpecObject_var feature = PickedFeature(*event);
+        if (ZOLSysDynamicCast<ActivateOneMore>(event) && feature) {
+            SelectOneMore(GetActiveCommand() ? PickedPath(*event) : ZOLPathTo(feature.Get()));
+            return true;
+        }
         if (GetActiveCommand())
             return false;
 
-        const ZOLISpecObject_var feature = PickedFeature(*event);
         if (ZOLSysDynamicCast<ZOLMove>(event))
             _PSO->AddElement(feature.Get());
         else if (ZOLSysDynamicCast<ZOLActivate>(event))
