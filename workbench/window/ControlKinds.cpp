@@ -213,6 +213,8 @@ public:
         _Note->setObjectName(this->objectName() + "Refusal");
         _Note->setTextFormat(Qt::PlainText);
         _Note->setWordWrap(true);
+        // It takes the width that the panel has, rather than widening it while it shows.
+        _Note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         _Note->hide();
         Theme::SetRole(*_Note, "refusalNote");
     }
