@@ -62,6 +62,8 @@ public:
         box->addWidget(_Grid);
     }
 
+    QWidget* Note() override { return _Grid->RisingNote(); }
+
 private:
     void Show(const ZOLControlDescription& description) override
     {
@@ -69,6 +71,8 @@ private:
         const bool isPage = Control()->GetParent()->GetKind() == ZOLControlKind::Tabs;
         const char* border = title().isEmpty() ? "box" : "titledBox";
         Theme::SetRole(*this, description.bordered ? border : isPage ? "page" : "");
+        // A frame that only wraps a row, as a parameter's does, has no edge for its field's note to keep inside.
+        _Grid->LetNotesRise(!description.bordered && !isPage);
         _Grid->Mirror(Control()->GetLayout(), _Driver);
     }
 

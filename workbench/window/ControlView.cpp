@@ -90,10 +90,35 @@ bool ChildViews::Mirror(const std::vector<ZOLDialog*>& controls, Driver& driver,
 void ControlGrid::Mirror(const ZOLControlLayout& layout, Driver& driver)
 {
     const bool otherChildren = _Children.Mirror(ControlsOf(layout), driver, this);
-    if (otherChildren || !IsSame(layout, _Layout)) {
+    // A frame inside may have been given another field, whose note rises here.
+    if (otherChildren || !IsSame(layout, _Layout) || NotesOfChildren() != _PlacedNotes) {
         _Layout = layout;
         Arrange();
     }
+}
+
+bool ControlGrid::NotesRise() const
+{
+    return _NotesRise && std::ranges::all_of(_Layout.cells, [](const ZOLControlLayout::Cell& cell) {
+               return cell.row == 0 && cell.rowSpan == 1;
+           });
+}
+
+QWidget* ControlGrid::RisingNote() const
+{
+    if (!NotesRise())
+        return nullptr;
+    const std::vector<QWidget*> notes = NotesOfChildren();
+    const auto found = std::ranges::find_if(notes, [](const QWidget* note) { return note != nullptr; });
+    return found == notes.end() ? nullptr : *found;
+}
+
+std::vector<QWidget*> ControlGrid::NotesOfChildren() const
+{
+    std::vector<QWidget*> notes;
+    for (ControlView* view : _Children.All())
+        notes.push_back(view->Note());
+    return notes;
 }
 
 // Each row of the layout is followed by one for the notes of its controls, so that a note pushes the rows below down
@@ -109,6 +134,8 @@ void ControlGrid::Arrange()
     int columns = 1;
     for (const ZOLControlLayout::Cell& cell : _Layout.cells)
         columns = std::max(columns, cell.column + cell.columnSpan);
+    const bool notesRise = NotesRise();
+    _PlacedNotes = NotesOfChildren();
     QWidget* previous = nullptr;
     for (std::size_t index = 0; index < _Layout.cells.size(); ++index) {
         const ZOLControlLayout::Cell& cell = _Layout.cells[index];
@@ -117,7 +144,7 @@ void ControlGrid::Arrange()
         grid->addWidget(widget, 2 * cell.row, cell.column, 2 * cell.rowSpan - 1, cell.columnSpan, AlignmentOf(cell));
         widget->show();
         // The note starts under its control, and may take the room of the columns to its right.
-        if (QWidget* note = view.Note())
+        if (QWidget* note = view.Note(); note && !notesRise)
             grid->addWidget(note, 2 * (cell.row + cell.rowSpan) - 1, cell.column, 1, columns - cell.column);
         if (previous)
             setTabOrder(previous, widget);

@@ -5,6 +5,8 @@
 
 #include "workbench/window/PanelCard.h"
 
+#include <map>
+
 namespace {
 
 class RefusalBesideTheField : public PersonAtTheWindow
@@ -50,6 +52,9 @@ TEST_F(RefusalBesideTheField, ShowsUnderItAndLeavesTheOtherControlsClear)
         Start(refused.command);
         if (*refused.pick)
             PickInTree(refused.pick);
+        std::map<const QWidget*, QRect> before;
+        for (const QWidget* other : OthersAround(WidgetOf(refused.field)))
+            before[other] = PlaceOf(*other);
         TypeOver(refused.field, refused.typed);
         Key(Qt::Key_Return);
 
@@ -64,9 +69,14 @@ TEST_F(RefusalBesideTheField, ShowsUnderItAndLeavesTheOtherControlsClear)
         const QRect noteRect = PlaceOf(*note), fieldRect = PlaceOf(field);
         EXPECT_GE(noteRect.top(), fieldRect.bottom()) << "the note is under its field";
         EXPECT_LE(noteRect.left(), fieldRect.left() + fieldRect.width() / 2) << "the note starts beside its field";
-        for (const QWidget* other : OthersAround(field))
-            EXPECT_FALSE(noteRect.intersects(PlaceOf(*other)))
-                << "the note lies over " << other->objectName().toStdString();
+        for (const QWidget* other : OthersAround(field)) {
+            const std::string name = other->objectName().toStdString();
+            EXPECT_FALSE(noteRect.intersects(PlaceOf(*other))) << "the note lies over " << name;
+            // What stands level with the field, such as its caption, stays there; what is below makes room.
+            if (before.contains(other) && before[other].top() <= fieldRect.bottom()) {
+                EXPECT_EQ(PlaceOf(*other).top(), before[other].top()) << name << " has moved";
+            }
+        }
 
         // A value that is taken, confirmed by leaving the field, is the next action.
         TypeOver(refused.field, "20mm");
