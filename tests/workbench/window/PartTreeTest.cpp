@@ -2,6 +2,7 @@
 
 #include "tests/support/EveryJourney.h"
 #include "tests/workbench/window/PersonAtTheWindow.h"
+#include "tests/workbench/window/TreeRows.h"
 
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLIContainer.h"
@@ -16,42 +17,10 @@
 
 namespace {
 
-class Postbox : public Driver
-{
-public:
-    void Post(std::function<void(User&)>) override {}
-};
-
-/// Every row, in order, with all that it shows.
-std::string Rows(const QTreeWidget& tree)
-{
-    std::string rows;
-    const auto describe = [&](const auto& self, const QTreeWidgetItem& row, int depth) -> void {
-        const QFont font = row.font(0);
-        rows += std::string(2 * depth, ' ') + row.text(0).toStdString() + " icon " +
-                std::to_string(row.icon(0).cacheKey()) + " tip '" + row.toolTip(0).toStdString() + "' back " +
-                row.background(0).color().name().toStdString() + std::to_string(row.background(0).style()) + " ink " +
-                row.foreground(0).color().name().toStdString() + (font.underline() ? " underlined" : "") +
-                (font.strikeOut() ? " struck" : "") + (row.isHidden() ? " hidden" : "") +
-                (row.isExpanded() ? " expanded" : "") + '\n';
-        for (int index = 0; index < row.childCount(); ++index)
-            self(self, *row.child(index), depth + 1);
-    };
-    for (int index = 0; index < tree.topLevelItemCount(); ++index)
-        describe(describe, *tree.topLevelItem(index), 0);
-    return rows;
-}
-
 class TreeOfThePart : public WorkbenchTest
 {
 protected:
-    std::string Afresh() const
-    {
-        Postbox postbox;
-        PartTree fresh(workbench, postbox, nullptr);
-        fresh.Refresh();
-        return Rows(fresh);
-    }
+    std::string Afresh() const { return RowsOfAFreshTree(workbench); }
 
     Application application;
     Postbox postbox;

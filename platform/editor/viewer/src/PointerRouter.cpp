@@ -123,12 +123,24 @@ const PickIndex& PointerRouter::CurrentIndex()
     return *_Index;
 }
 
+ZOLViewerInput::Designation PointerRouter::Designate(const ZOLPixel& pixel, bool afresh)
+{
+    const Target target = afresh ? Pick(pixel, PickIndex(_Viewer.CurrentDrawing(), _Viewer.GetMain2DViewpoint().GetViewport()))
+                                 : Pick(pixel);
+    const ZOLPickPath* pick = target.pointer.pick ? &*target.pointer.pick : nullptr;
+    return {pick ? pick->GetModel() : nullptr, target.manipulator.Get(), pick ? pick->GetCurrentSubElement() : 0};
+}
+
 PointerRouter::Target PointerRouter::Pick(const ZOLPixel& pixel)
+{
+    return Pick(pixel, CurrentIndex());
+}
+
+PointerRouter::Target PointerRouter::Pick(const ZOLPixel& pixel, const PickIndex& index) const
 {
     const PickIndex::Entry* best = nullptr;
     ZOLPixel bestPoint;
     Claim bestClaim;
-    const PickIndex& index = CurrentIndex();
     for (const int place : index.Near(pixel)) {
         const PickIndex::Entry* entry = &index[place];
         const std::optional<ZOLPixel> point = entry->shape.Hit(pixel, kPickTolerance);

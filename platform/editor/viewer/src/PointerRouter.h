@@ -15,6 +15,8 @@ public:
 
     void Take(ZOLPointerAction action, const ZOLPixel& pixel);
     const ZOLPixel& GetLastPixel() const { return _LastPixel; }
+    /// What a move to that pixel would find, with the index that picking keeps or with one made afresh.
+    ZOLViewerInput::Designation Designate(const ZOLPixel& pixel, bool afresh);
 
 private:
     /// What the pointer is on.
@@ -26,6 +28,7 @@ private:
 
     ZOLPointer PointerAt(const ZOLPixel& pixel) const;
     Target Pick(const ZOLPixel& pixel);
+    Target Pick(const ZOLPixel& pixel, const PickIndex& index) const;
     /// Of the drawing that the viewer keeps; it is made again only with that drawing.
     const PickIndex& CurrentIndex();
     ZOLViewerLayer* LayerSelecting(ZOLBaseUnknown* model) const;
