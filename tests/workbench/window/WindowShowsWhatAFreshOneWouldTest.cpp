@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr unsigned kSeeds[] = {1, 2, 3, 4};
-constexpr int kSteps = 250;
+constexpr unsigned kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
+constexpr int kSteps = 300;
 /// A whole drawing drops the one that the viewer keeps, and with it what the viewer and its layers know of it: it is
 /// made only now and then, so that the kept drawing also goes through several steps in a row.
 constexpr int kStepsBetweenWholeDrawings = 5;
