@@ -61,8 +61,8 @@ public:
         QWidget& widget = WidgetOf(viewer);
         const QPoint place = Inside(widget, at);
         MoveTo(widget, place);
-        QWheelEvent wheel(place, widget.mapToGlobal(QPointF(place)), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep},
-                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(place, widget.mapToGlobal(QPointF(place)), {},
+                          {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&widget, &wheel);
         Settle();
     }
@@ -269,7 +269,8 @@ TEST_P(RandomUserAtTheWindow, SeesAfterEveryStepWhatAFreshWindowWouldShow)
             std::string told;
             for (const std::string& words : steps)
                 told += "\n  " + words;
-            FAIL() << "Seed " << GetParam() << ", step " << step << ": " << finding.what() << "\nThe last steps:" << told;
+            FAIL() << "Seed " << GetParam() << ", step " << step << ": " << finding.what()
+                   << "\nThe last steps:" << told;
         }
     }
     if (user.CommandCount() > 0)

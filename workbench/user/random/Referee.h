@@ -25,8 +25,8 @@ public:
 
     Referee(User& user, Tallies& tallies);
 
-    /// `step` is what the user did, in words. True when it has undone and redone what the commands kept, behind the back
-    /// of whoever shows the workbench.
+    /// `step` is what the user did, in words. True when it has undone and redone what the commands kept, behind the
+    /// back of whoever shows the workbench.
     bool AfterStep(const std::string& step);
 
 private:

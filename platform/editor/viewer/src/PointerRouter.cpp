@@ -125,8 +125,9 @@ const PickIndex& PointerRouter::CurrentIndex()
 
 ZOLViewerInput::Designation PointerRouter::Designate(const ZOLPixel& pixel, bool afresh)
 {
-    const Target target = afresh ? Pick(pixel, PickIndex(_Viewer.CurrentDrawing(), _Viewer.GetMain2DViewpoint().GetViewport()))
-                                 : Pick(pixel);
+    const Target target =
+        afresh ? Pick(pixel, PickIndex(_Viewer.CurrentDrawing(), _Viewer.GetMain2DViewpoint().GetViewport()))
+               : Pick(pixel);
     const ZOLPickPath* pick = target.pointer.pick ? &*target.pointer.pick : nullptr;
     return {pick ? pick->GetModel() : nullptr, target.manipulator.Get(), pick ? pick->GetCurrentSubElement() : 0};
 }
