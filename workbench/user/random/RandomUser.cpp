@@ -359,20 +359,21 @@ void RandomUser::Wheel()
 
 void RandomUser::PanView()
 {
-    ZOLViewer& viewer = _User.Viewer();
-    const Pixel from = AnyPixel(viewer);
-    const Pixel to{from.x + AnyDrag(Below(kMostDrag), OneIn(2)), from.y + AnyDrag(Below(kMostDrag), OneIn(2))};
-    beforeStep("Pan the view by " + std::to_string(to.x - from.x) + ", " + std::to_string(to.y - from.y));
-    _Hands.Pan(viewer, from, to);
+    DragView("Pan the view", &RandomHands::Pan);
 }
 
 void RandomUser::OrbitView()
 {
+    DragView("Orbit", &RandomHands::Orbit);
+}
+
+void RandomUser::DragView(const char* verb, void (RandomHands::*hand)(ZOLViewer&, Pixel, Pixel))
+{
     ZOLViewer& viewer = _User.Viewer();
     const Pixel from = AnyPixel(viewer);
     const Pixel to{from.x + AnyDrag(Below(kMostDrag), OneIn(2)), from.y + AnyDrag(Below(kMostDrag), OneIn(2))};
-    beforeStep("Orbit by " + std::to_string(to.x - from.x) + ", " + std::to_string(to.y - from.y));
-    _Hands.Orbit(viewer, from, to);
+    beforeStep(std::string(verb) + " by " + std::to_string(to.x - from.x) + ", " + std::to_string(to.y - from.y));
+    (_Hands.*hand)(viewer, from, to);
 }
 
 void RandomUser::FitAll()

@@ -68,6 +68,7 @@ private:
     void Wheel();
     void PanView();
     void OrbitView();
+    void DragView(const char* verb, void (RandomHands::*hand)(ZOLViewer&, Pixel, Pixel));
     void FitAll();
     void Resize();
     void Wait();
