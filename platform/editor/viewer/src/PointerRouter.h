@@ -28,7 +28,6 @@ private:
 
     ZOLPointer PointerAt(const ZOLPixel& pixel) const;
     Target Pick(const ZOLPixel& pixel);
-    Target Pick(const ZOLPixel& pixel, const PickIndex& index) const;
     /// Of the drawing that the viewer keeps; it is made again only with that drawing.
     const PickIndex& CurrentIndex();
     ZOLViewerLayer* LayerSelecting(ZOLBaseUnknown* model) const;
