@@ -45,6 +45,8 @@ TEST_F(FieldMenus, ShowsWhatIsAvailableOnceAndByCategory)
                              Menu(kWireframe, "ZOLHUXMidpointMenu") |
                              Menu("ZOLHUXVolumesCategory", "ZOLHUXVolumeLoftMenu") | Menu(nullptr, "ZOLHUXListMenu") |
                              Menu("NoSuchCategory", "ZOLHUXRotationMenu"));
+    EXPECT_EQ(TakeLog(), (Texts{"Contextual menu: no library defines the category class NoSuchCategory, so the menu "
+                                "leaves it out"}));
     user.OpenMenu("Input");
     EXPECT_EQ(user.MenuIds(), (Texts{"ItemMidPtCreate", "ItemEndPtCreate", "ItemSplitCreate", "Rotation"}));
     EXPECT_EQ(user.Text("ItemWireframeCategory"), "Insert Wireframe");
