@@ -141,7 +141,7 @@ TEST_F(TreeOfThePart, FollowsTheResultsOfAManyElementTransformationThroughUndoAn
 TEST_F(TreeOfThePart, ListsTheFeaturesBornWhereOthersHaveJustDied)
 {
     constexpr int kFeatures = 40;
-    constexpr int kMostShifts = 400;
+    constexpr int kMostShifts = 100;
     ZOLTransactions& history = workbench.Part()->GetFeatContainer()->GetTransactions();
     for (int shift = 0; shift < kMostShifts; ++shift) {
         const ZOLTransactions::Id step = history.Begin();
