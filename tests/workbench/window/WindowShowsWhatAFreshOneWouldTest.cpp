@@ -162,7 +162,10 @@ std::string DifferenceOf(const ZOLDrawing& kept, const ZOLDrawing& whole)
                           kept.GetModel(a) == whole.GetModel(b);
         if (!same) {
             difference << "shape " << i << " of " << NameOf(whole.GetModel(b)) << " differs"
-                       << (samePoints ? "" : " in its place") << (a.colour == b.colour ? "" : " in its colour");
+                       << (samePoints ? "" : " in its place");
+            if (!(a.colour == b.colour) || !(a.attributes == b.attributes))
+                difference << " in its colour: " << a.attributes.GetColour() << " where a whole drawing gives "
+                           << b.attributes.GetColour();
             return difference.str();
         }
     }
