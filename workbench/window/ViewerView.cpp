@@ -203,12 +203,14 @@ void ViewerView::Show(const ZOLControlDescription&)
     update(Viewer() ? _Frame.Changes(*Viewer(), size()) : QRegion(rect()));
 }
 
-void ViewerView::PostPointer(ZOLPointerAction action, QPointF position)
+void ViewerView::PostPointer(ZOLPointerAction action, QPointF position, Qt::KeyboardModifiers modifiers)
 {
-    _Driver.Post([viewer = ZOLSysWeakRef(Viewer()), action, position](User& user) {
+    const ZOLPointerKeys keys{.control = modifiers.testFlag(Qt::ControlModifier),
+                              .shift = modifiers.testFlag(Qt::ShiftModifier)};
+    _Driver.Post([viewer = ZOLSysWeakRef(Viewer()), action, position, keys](User& user) {
         const bool passing = action == ZOLPointerAction::Move || action == ZOLPointerAction::Leave;
         if (viewer && (!passing || user.CanReach(*viewer.Get())))
-            user.Point(*viewer.Get(), action, {position.x(), position.y()});
+            user.Point(*viewer.Get(), action, {position.x(), position.y()}, keys);
     });
 }
 
@@ -233,7 +235,7 @@ void ViewerView::mousePressEvent(QMouseEvent* event)
     _Anchor = event->position();
     _Navigating = false;
     if (event->button() == Qt::LeftButton)
-        PostPointer(ZOLPointerAction::Press, event->position());
+        PostPointer(ZOLPointerAction::Press, event->position(), event->modifiers());
 }
 
 void ViewerView::mouseMoveEvent(QMouseEvent* event)
@@ -241,7 +243,7 @@ void ViewerView::mouseMoveEvent(QMouseEvent* event)
     if (event->buttons() & (Qt::RightButton | Qt::MiddleButton))
         Navigate(*event);
     else
-        PostPointer(ZOLPointerAction::Move, event->position());
+        PostPointer(ZOLPointerAction::Move, event->position(), event->modifiers());
 }
 
 void ViewerView::Navigate(const QMouseEvent& event)
@@ -259,17 +261,17 @@ void ViewerView::Navigate(const QMouseEvent& event)
 void ViewerView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        PostPointer(ZOLPointerAction::Release, event->position());
+        PostPointer(ZOLPointerAction::Release, event->position(), event->modifiers());
     } else if (event->button() == Qt::RightButton && !_Navigating) {
         _Driver.menuPosition = event->globalPosition().toPoint();
-        PostPointer(ZOLPointerAction::Context, event->position());
+        PostPointer(ZOLPointerAction::Context, event->position(), event->modifiers());
     }
 }
 
 void ViewerView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        PostPointer(ZOLPointerAction::DoubleClick, event->position());
+        PostPointer(ZOLPointerAction::DoubleClick, event->position(), event->modifiers());
     else
         mousePressEvent(event);
 }

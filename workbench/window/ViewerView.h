@@ -18,7 +18,7 @@ public:
 private:
     ZOLViewer* Viewer() const;
     void Show(const ZOLControlDescription&) override;
-    void PostPointer(ZOLPointerAction action, QPointF position);
+    void PostPointer(ZOLPointerAction action, QPointF position, Qt::KeyboardModifiers modifiers = {});
     void Navigate(const QMouseEvent& event);
 
     void paintEvent(QPaintEvent* event) override;
