@@ -35,7 +35,7 @@ private:
     WindowOnLargePart& _Owner;
 };
 
-WindowOnLargePart::WindowOnLargePart(std::int64_t features)
+WindowOnLargePart::WindowOnLargePart(std::int64_t features, Workbench::Content content) : workbench(content)
 {
     static const bool themed = [] {
         Theme::Apply(*qApp);
@@ -137,6 +137,13 @@ void WindowOnLargePart::DoubleClick(QWidget& widget, QPoint place)
 void WindowOnLargePart::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(_Window->windowHandle(), key, modifiers);
+    Settle();
+}
+
+void WindowOnLargePart::TypeKeys(std::string_view text)
+{
+    for (const char letter : text)
+        QTest::keyClick(_Window->windowHandle(), letter);
     Settle();
 }
 

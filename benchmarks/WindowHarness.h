@@ -11,13 +11,14 @@
 class PartTree;
 class QObject;
 
-/// A shown window on a part of `features / 2` points in rows, and as many lines each from one of them to the next.
+/// A shown window on a part of `features / 2` points in rows, and as many lines each from one of them to the next,
+/// after what the part holds at first.
 /// Its events are posted as the window system posts them, and each one is processed until the window is idle: the
 /// posted action is done and the frame that shows it is painted.
 class WindowOnLargePart
 {
 public:
-    explicit WindowOnLargePart(std::int64_t features);
+    explicit WindowOnLargePart(std::int64_t features, Workbench::Content content = Workbench::Content::EmptyPart);
     ~WindowOnLargePart();
     WindowOnLargePart(const WindowOnLargePart&) = delete;
     WindowOnLargePart& operator=(const WindowOnLargePart&) = delete;
@@ -45,6 +46,8 @@ public:
     void Click(QWidget& widget);
     void DoubleClick(QWidget& widget, QPoint place);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Each letter as a key of its own, then processes them.
+    void TypeKeys(std::string_view text);
 
     /// Processes what is pending until nothing is.
     void Settle();

@@ -1,5 +1,7 @@
 // Runs the benchmarks, then sets each figure against its target. docs/performance.md tells what is timed.
 
+#include "benchmarks/StepTimes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -70,6 +72,10 @@ public:
             std::fprintf(stderr, "%-7s %-30s %8.2f %-22s at most %g\n", value <= limit ? "met" : "MISSED", figure,
                          value, unit.c_str(), limit);
         }
+        constexpr const char* kPaintFloor = "QtPaintFloor/50000";
+        constexpr double kMilliseconds = 1e3;
+        StepTimes::Get().PrintVerdicts(
+            _Figures.contains(kPaintFloor) ? std::optional(_Figures.at(kPaintFloor) * kMilliseconds) : std::nullopt);
     }
 
 private:

@@ -132,15 +132,18 @@ void PartTree::Note(ZOLNotification* notification)
 
 void PartTree::FollowChanges()
 {
-    std::unordered_set<const ZOLISpecObject*> seen;
+    // A feature may be born where one has just died: the notices of the dead one stand apart from those of the new one.
+    std::unordered_set<const ZOLISpecObject*> seenAlive, seenDead;
     std::vector<ZOLISpecObject_var> changed;
     std::vector<ZOLISpecObject_var> placed;
     std::vector<ZOLISpecObject_var> lists;
     for (const auto& [key, weak] : std::exchange(_Noted, {})) {
-        if (!seen.insert(key).second)
+        const ZOLISpecObject_var feature = weak.Get();
+        if (!(feature ? seenAlive : seenDead).insert(key).second)
             continue;
         QTreeWidgetItem* row = RowOf(key);
-        const ZOLISpecObject_var feature = weak.Get();
+        if (!feature && row && FeatureOf(row))
+            continue; // that row shows the feature that lives there now
         const bool listed = row && feature && FeatureOf(row) == feature;
         if (listed && (row == topLevelItem(0) || IsInPlace(*row, *ZOLFeature::Of(feature)))) {
             changed.push_back(feature);
@@ -159,39 +162,40 @@ void PartTree::FollowChanges()
     // Of features added one after the other, the last is placed first, so that each finds the next one listed.
     for (auto feature = placed.rbegin(); feature != placed.rend(); ++feature)
         Place(*feature, lists);
+    // Many features may send one list to be looked at again; once is enough.
+    std::unordered_set<const ZOLISpecObject*> matched;
     for (const ZOLISpecObject_var& feature : lists) {
-        if (QTreeWidgetItem* row = RowOf(feature.Get()); row && FeatureOf(row) == feature)
-            MatchChildren(*row, feature);
+        if (matched.insert(feature.Get()).second && IsListed(feature))
+            MatchChildren(*RowOf(feature.Get()), feature);
     }
     for (const ZOLISpecObject_var& feature : changed) {
-        if (QTreeWidgetItem* row = RowOf(feature.Get()); row && FeatureOf(row) == feature)
-            ShowRow(*row, feature);
+        if (IsListed(feature))
+            ShowRow(*RowOf(feature.Get()), feature);
     }
 }
 
-/// Lists a feature that has no row under its father's row, before its next sibling's; else names the list to be looked
-/// at whole: that of the nearest of those that hold it that is shown.
+/// Lists a feature that has no row under its father's row, before its next sibling's. Of one whose father has no row
+/// either, the nearest of those that hold it whose own father has one is listed so, and with it all that it lists. When
+/// the place is not told by the neighbours, names the father's list, to be looked at whole.
 void PartTree::Place(const ZOLISpecObject_var& spec, std::vector<ZOLISpecObject_var>& lists)
 {
-    const ZOLFeature& feature = *ZOLFeature::Of(spec);
-    if (RowOf(spec.Get()))
-        return;
-    ZOLISpecObject_var father = feature.GetFather();
-    QTreeWidgetItem* holder = father ? RowOf(father.Get()) : nullptr;
-    if (!holder || FeatureOf(holder) != father) {
-        while (father && !RowOf(father.Get()))
-            father = father->GetFather();
-        if (father)
-            lists.push_back(father);
-        return;
+    ZOLISpecObject_var placed = spec;
+    ZOLISpecObject_var father = ZOLFeature::Of(spec)->GetFather();
+    while (!IsListed(placed) && father && !IsListed(father)) {
+        placed = father;
+        father = father->GetFather();
     }
+    if (IsListed(placed) || !father)
+        return;
+    QTreeWidgetItem* holder = RowOf(father.Get());
+    const ZOLFeature& feature = *ZOLFeature::Of(placed);
     const ZOLFeature* next = feature.GetNextSibling();
     QTreeWidgetItem* after = next ? RowOf(next) : nullptr;
     if (feature.GetRole() != kFeatureList || (next && (!after || after->parent() != holder))) {
         lists.push_back(father);
         return;
     }
-    QTreeWidgetItem* row = MakeRow(spec);
+    QTreeWidgetItem* row = MakeRow(placed);
     holder->insertChild(after ? holder->indexOfChild(after) : holder->childCount(), row);
     holder->setExpanded(true);
     Expand(*row);
@@ -354,6 +358,12 @@ QTreeWidgetItem* PartTree::RowOf(const ZOLISpecObject* feature) const
 {
     const auto found = _Rows.find(feature);
     return found == _Rows.end() ? nullptr : found->second;
+}
+
+bool PartTree::IsListed(const ZOLISpecObject_var& feature) const
+{
+    const QTreeWidgetItem* row = RowOf(feature.Get());
+    return row && FeatureOf(row) == feature;
 }
 
 ZOLISpecObject_var PartTree::FeatureOf(const QTreeWidgetItem* row) const

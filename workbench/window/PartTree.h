@@ -55,6 +55,8 @@ private:
     void Forget(QTreeWidgetItem& row);
     QTreeWidgetItem* RowOf(const ZOLISpecObject* feature) const;
     ZOLISpecObject_var FeatureOf(const QTreeWidgetItem* row) const;
+    /// Whether the feature has a row of its own, and not one of a dead feature that lay at its address.
+    bool IsListed(const ZOLISpecObject_var& feature) const;
     ZOLISpecObject_var FeatureAt(QPoint position) const;
     void PickOneMore(const ZOLISpecObject_var& feature);
 

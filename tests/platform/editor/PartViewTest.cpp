@@ -86,6 +86,9 @@ TEST_F(PartView, NewHighlightAndPreselectionColourTheKeptShapesAsANewDrawingWoul
         {"leave the plane", [&] { preselected.Empty(); }},
         {"put the highlight out", [&] { highlighted.Empty(); }},
         {"preselect the plane, not yet published", [&] { preselected.AddElement(plane.Get(), false); }},
+        // A group's colour goes to what it holds, points in their own.
+        {"highlight the set that holds them", [&] { highlighted.AddElement(plane->GetFather().Get()); }},
+        {"put it out", [&] { highlighted.Empty(); }},
     };
     const auto coloursOf = [](const ZOLDrawing& drawing) {
         std::vector<unsigned> colours;

@@ -2,6 +2,7 @@
 
 #include "tests/support/EveryJourney.h"
 #include "tests/workbench/window/PersonAtTheWindow.h"
+#include "tests/workbench/window/TreeRows.h"
 
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLIContainer.h"
@@ -10,46 +11,16 @@
 
 #include <QSignalSpy>
 
+#include <malloc.h>
+
 #include <set>
 
 namespace {
 
-class Postbox : public Driver
-{
-public:
-    void Post(std::function<void(User&)>) override {}
-};
-
-/// Every row, in order, with all that it shows.
-std::string Rows(const QTreeWidget& tree)
-{
-    std::string rows;
-    const auto describe = [&](const auto& self, const QTreeWidgetItem& row, int depth) -> void {
-        const QFont font = row.font(0);
-        rows += std::string(2 * depth, ' ') + row.text(0).toStdString() + " icon " +
-                std::to_string(row.icon(0).cacheKey()) + " tip '" + row.toolTip(0).toStdString() + "' back " +
-                row.background(0).color().name().toStdString() + std::to_string(row.background(0).style()) + " ink " +
-                row.foreground(0).color().name().toStdString() + (font.underline() ? " underlined" : "") +
-                (font.strikeOut() ? " struck" : "") + (row.isHidden() ? " hidden" : "") +
-                (row.isExpanded() ? " expanded" : "") + '\n';
-        for (int index = 0; index < row.childCount(); ++index)
-            self(self, *row.child(index), depth + 1);
-    };
-    for (int index = 0; index < tree.topLevelItemCount(); ++index)
-        describe(describe, *tree.topLevelItem(index), 0);
-    return rows;
-}
-
 class TreeOfThePart : public WorkbenchTest
 {
 protected:
-    std::string Afresh() const
-    {
-        Postbox postbox;
-        PartTree fresh(workbench, postbox, nullptr);
-        fresh.Refresh();
-        return Rows(fresh);
-    }
+    std::string Afresh() const { return RowsOfAFreshTree(workbench); }
 
     Application application;
     Postbox postbox;
@@ -137,6 +108,64 @@ TEST_F(TreeOfThePart, ShowsAgainOnlyTheRowsOfWhatChanged)
                               " tip 'Its input Point.1 has been deleted.'"),
               std::string::npos)
         << Rows(tree);
+}
+
+TEST_F(TreeOfThePart, FollowsTheResultsOfAManyElementTransformationThroughUndoAndRedo)
+{
+    constexpr int kElements = 300;
+    std::vector<ZOLISpecObject_var> points;
+    for (int i = 0; i < kElements; ++i)
+        points.push_back(workbench.AddPoint({2.0 * i, 100, 0}));
+    tree.Refresh();
+    user.Start("Translate");
+    user.Click("DirectionSelector");
+    user.Pick("xy plane");
+    user.Type("Distance", "30mm");
+    user.Click("Bag");
+    user.PickTogether(points);
+    user.Click("Close");
+    user.Ok();
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"OK", [] {}}, {"undo", [&] { user.Undo(); }}, {"redo", [&] { user.Redo(); }}};
+    for (const auto& [step, action] : steps) {
+        action();
+        tree.Refresh();
+        ASSERT_EQ(Rows(tree), Afresh()) << step;
+    }
+    EXPECT_NE(Rows(tree).find("Translate." + std::to_string(kElements) + " "), std::string::npos);
+}
+
+// The tree knows the features by their addresses, and a new one may be born where one that it had listed has just died,
+// as when a command ends the one before and makes its own feature. Which freed block the new feature gets depends on
+// what else was taken since: blocks of its size taken in between shift it, until it lands on a dead feature.
+TEST_F(TreeOfThePart, ListsTheFeaturesBornWhereOthersHaveJustDied)
+{
+    constexpr int kFeatures = 40;
+    constexpr int kMostShifts = 100;
+    ZOLTransactions& history = workbench.Part()->GetFeatContainer()->GetTransactions();
+    for (int shift = 0; shift < kMostShifts; ++shift) {
+        const ZOLTransactions::Id step = history.Begin();
+        std::set<const ZOLISpecObject*> dying;
+        for (int i = 0; i < kFeatures; ++i)
+            dying.insert(workbench.AddLine({1.0 * i, 2, 3}, {1.0 * i, 9, 3}).Get());
+        tree.Refresh();
+        const std::size_t size = malloc_usable_size(const_cast<ZOLISpecObject*>(*dying.begin()));
+        ZOLISpecObject_var born;
+        user.Do("Undo them", [&] { history.Abort(step); });
+        user.Do("Add another", [&] {
+            std::vector<std::unique_ptr<char[]>> between;
+            for (int block = 0; block < shift; ++block)
+                between.emplace_back(new char[size]);
+            born = workbench.AddLine({4, 5, 6}, {7, 8, 9});
+        });
+        if (!dying.contains(born.Get()))
+            continue;
+        tree.Refresh();
+        EXPECT_TRUE(tree.PlaceOf(born.Get()).has_value()) << "after " << shift << " blocks";
+        EXPECT_TRUE(Rows(tree) == Afresh());
+        return;
+    }
+    GTEST_SKIP() << "no feature was born where another had died, as under the sanitizers";
 }
 
 } // namespace

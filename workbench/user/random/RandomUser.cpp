@@ -8,9 +8,21 @@
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
 #include "platform/model/ZOLIDescendants.h"
 
+#include <cmath>
+
 namespace {
 
 using enum ZOLControlKind;
+
+constexpr double kZoomPerNotch = 1.15;
+/// Farther than any host's distance that starts a drag, so that a drag with a button that turns the view turns it.
+constexpr int kLeastDrag = 20; // pixels
+constexpr int kMostDrag = 150;
+
+int AnyDrag(int drawn, bool backwards)
+{
+    return (kLeastDrag + drawn) * (backwards ? -1 : 1);
+}
 
 constexpr const char* kSoundTexts[] = {"1", "2", "5", "12.5", "30", "-20", "0.5", "0.05", "45", "10mm", "90deg"};
 constexpr const char* kOddTexts[] = {"",           " ",      "0",     "-0",          "abc",  "1,5",
@@ -70,6 +82,11 @@ std::vector<RandomUser::Move> RandomUser::PossibleMoves() const
             {30, &Self::UseMouseButton},
             {30, &Self::Drag},
             {5, &Self::TurnView},
+            {8, &Self::Wheel, true},
+            {8, &Self::PanView, true},
+            {8, &Self::OrbitView, true},
+            {4, &Self::FitAll},
+            {3, &Self::Resize, true},
             {15, &Self::Wait},
             {80, &Self::Ok},
             {20, &Self::GiveUp},
@@ -86,7 +103,9 @@ void RandomUser::Step()
         int drawn = Below(total);
         const auto move = std::ranges::find_if(moves, [&](const Move& each) { return (drawn -= each.weight) < 0; });
         try {
-            return (this->*move->make)();
+            if (move->onView)
+                return (this->*move->make)();
+            return _Hands.Do([&] { (this->*move->make)(); });
         } catch (const Refusal&) {
             // A person would have seen that door closed, so it counts as no step.
         }
@@ -325,4 +344,70 @@ void RandomUser::TurnView()
     beforeStep("Turn the view");
     _User.LookAlong(sight, up);
     _User.FitAll();
+}
+
+/// A few notches of the wheel, in or out, over any pixel of the part's viewer.
+void RandomUser::Wheel()
+{
+    ZOLViewer& viewer = _User.Viewer();
+    const int notches = (Below(3) + 1) * (OneIn(2) ? 1 : -1);
+    const Pixel at = AnyPixel(viewer);
+    beforeStep("Turn the wheel by " + std::to_string(notches) + " at " + std::to_string(at.x) + ", " +
+               std::to_string(at.y));
+    _Hands.Wheel(viewer, notches, at);
+}
+
+void RandomUser::PanView()
+{
+    DragView("Pan the view", &RandomHands::Pan);
+}
+
+void RandomUser::OrbitView()
+{
+    DragView("Orbit", &RandomHands::Orbit);
+}
+
+void RandomUser::DragView(const char* verb, void (RandomHands::*hand)(ZOLViewer&, Pixel, Pixel))
+{
+    ZOLViewer& viewer = _User.Viewer();
+    const Pixel from = AnyPixel(viewer);
+    const Pixel to{from.x + AnyDrag(Below(kMostDrag), OneIn(2)), from.y + AnyDrag(Below(kMostDrag), OneIn(2))};
+    beforeStep(std::string(verb) + " by " + std::to_string(to.x - from.x) + ", " + std::to_string(to.y - from.y));
+    (_Hands.*hand)(viewer, from, to);
+}
+
+void RandomUser::FitAll()
+{
+    beforeStep("Fit all in");
+    _User.FitAll();
+}
+
+void RandomUser::Resize()
+{
+    constexpr std::pair<int, int> kSizes[] = {{Workbench::kViewWidth, Workbench::kViewHeight}, {640, 480}, {1000, 560}};
+    const auto [width, height] = AnyOf(kSizes);
+    beforeStep("Give the viewer " + std::to_string(width) + " by " + std::to_string(height) + " pixels");
+    _Hands.Resize(_User.Viewer(), width, height);
+}
+
+// The hands of a host that has no window
+
+void RandomHands::Wheel(ZOLViewer& viewer, int notches, Pixel at)
+{
+    _User.Do("Zoom", [&] { ZOLViewerInput::Zoom(viewer, std::pow(kZoomPerNotch, notches), at.x, at.y); });
+}
+
+void RandomHands::Pan(ZOLViewer& viewer, Pixel from, Pixel to)
+{
+    _User.Do("Pan", [&] { ZOLViewerInput::Pan(viewer, to.x - from.x, to.y - from.y); });
+}
+
+void RandomHands::Orbit(ZOLViewer& viewer, Pixel from, Pixel to)
+{
+    _User.Do("Orbit", [&] { ZOLViewerInput::Orbit(viewer, to.x - from.x, to.y - from.y); });
+}
+
+void RandomHands::Resize(ZOLViewer& viewer, int width, int height)
+{
+    _User.Do("Resize", [&] { ZOLViewerInput::Resize(viewer, width, height); });
 }

@@ -34,20 +34,22 @@ Referee::Referee(User& user, Tallies& tallies) : _User(user), _Tallies(tallies)
     Remember();
 }
 
-void Referee::AfterStep(const std::string& step)
+bool Referee::AfterStep(const std::string& step)
 {
     if (const std::vector<std::string> lines = _Log.Take(); !lines.empty())
         throw std::runtime_error("the abend log says: " + lines.front());
     WatchNewCommands(step);
     if (_User.CommandCount() > 0)
-        return;
+        return false;
 
+    bool undone = false;
     if (_CommandsRan) {
         CheckNothingIsLeft();
         if (_User.GetWorkbench().Part() == _Part.Get())
-            CheckPart();
+            undone = CheckPart();
     }
     Remember();
+    return undone;
 }
 
 void Referee::WatchNewCommands(const std::string& step)
@@ -90,13 +92,15 @@ void Referee::CheckNothingIsLeft() const
         throw std::runtime_error("the viewer still shows " + texts.front());
 }
 
-void Referee::CheckPart()
+bool Referee::CheckPart()
 {
     const Workbench& workbench = _User.GetWorkbench();
     const std::string after = workbench.Print();
     const int kept = UndoDepth() - _UndoDepth;
-    if (!_MayHaveKept || kept == 0)
-        return RequireSame(_Print, after, "a command that kept nothing has changed the part");
+    if (!_MayHaveKept || kept == 0) {
+        RequireSame(_Print, after, "a command that kept nothing has changed the part");
+        return false;
+    }
 
     for (int step = 0; step < kept; ++step)
         ZOLEventLoop::Dispatch(ZOLUndoRedo::Undo);
@@ -104,6 +108,7 @@ void Referee::CheckPart()
     for (int step = 0; step < kept; ++step)
         ZOLEventLoop::Dispatch(ZOLUndoRedo::Redo);
     RequireSame(after, workbench.Print(), "redo has not brought the result back");
+    return true;
 }
 
 void Referee::Remember()

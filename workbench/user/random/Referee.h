@@ -25,13 +25,15 @@ public:
 
     Referee(User& user, Tallies& tallies);
 
-    /// `step` is what the user did, in words.
-    void AfterStep(const std::string& step);
+    /// `step` is what the user did, in words. True when it has undone and redone what the commands kept, behind the
+    /// back of whoever shows the workbench.
+    bool AfterStep(const std::string& step);
 
 private:
     void WatchNewCommands(const std::string& step);
     void CheckNothingIsLeft() const;
-    void CheckPart();
+    /// True when it has undone and redone.
+    bool CheckPart();
     void Remember();
 
     User& _User;

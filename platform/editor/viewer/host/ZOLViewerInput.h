@@ -48,4 +48,22 @@ public:
     static unsigned long CountDrawings(const ZOLViewer& viewer) { return viewer._Drawings; }
 
     static void UseNewRenderEngine(ZOLViewer& viewer, bool on) { viewer._NewRenderEngine = on; }
+
+    /// Drops the drawing that the viewer keeps, and draws the whole scene again from what it shows, as the first
+    /// drawing does: a host that keeps what it painted compares it with what `Draw` gave before.
+    static const ZOLDrawing& DrawWhole(const ZOLViewer& viewer);
+
+    /// What the pointer would designate at that pixel, as a move there would find it, without moving it: the object
+    /// that the shape under it stands for, and the manipulator that drew it; both null over the background.
+    struct Designation
+    {
+        ZOLBaseUnknown* model = nullptr;
+        ZOLManipulator* manipulator = nullptr;
+        int pickId = 0;
+        bool operator==(const Designation&) const = default;
+    };
+    static Designation DesignatedAt(ZOLViewer& viewer, double x, double y);
+    /// The same, found among the pickable shapes of the drawing that the viewer shows now by a search made afresh:
+    /// what picking finds must not differ from it.
+    static Designation DesignatedAfresh(ZOLViewer& viewer, double x, double y);
 };

@@ -123,6 +123,24 @@ const PickIndex& PointerRouter::CurrentIndex()
     return *_Index;
 }
 
+ZOLViewerInput::Designation PointerRouter::Designate(const ZOLPixel& pixel, bool afresh)
+{
+    const auto designation = [](const Target& target) -> ZOLViewerInput::Designation {
+        const ZOLPickPath* pick = target.pointer.pick ? &*target.pointer.pick : nullptr;
+        return {pick ? pick->GetModel() : nullptr, target.manipulator.Get(), pick ? pick->GetCurrentSubElement() : 0};
+    };
+    if (!afresh)
+        return designation(Pick(pixel));
+    // With an empty index, which the drawing fills anew; the kept one is then put back as it was, for the next move.
+    constexpr unsigned long kNoDrawing = ~0UL;
+    auto kept = std::exchange(_Index, {});
+    const unsigned long indexed = std::exchange(_IndexedDrawing, kNoDrawing);
+    const Target target = Pick(pixel);
+    _Index = std::move(kept);
+    _IndexedDrawing = indexed;
+    return designation(target);
+}
+
 PointerRouter::Target PointerRouter::Pick(const ZOLPixel& pixel)
 {
     const PickIndex::Entry* best = nullptr;

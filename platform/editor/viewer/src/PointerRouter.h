@@ -16,6 +16,8 @@ public:
 
     void Take(ZOLPointerAction action, const ZOLPixel& pixel, ZOLPointerKeys keys = {});
     const ZOLPixel& GetLastPixel() const { return _LastPixel; }
+    /// What a move to that pixel would find, with the index that picking keeps or with one made afresh.
+    ZOLViewerInput::Designation Designate(const ZOLPixel& pixel, bool afresh);
 
 private:
     /// What the pointer is on.

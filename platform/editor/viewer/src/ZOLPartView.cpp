@@ -92,11 +92,15 @@ struct ZOLPartView::Emphasis
                 cells.insert({element->GetSupport().GetImpl(), {element->GetSupportCell(), colour}});
             else
                 features[feature.GetImpl()] = colour;
+            // Told now, while it lives: the set may outlive what it lit.
+            if (feature && feature->IsSubTypeOf(ZOLBaseTypes::kGroup) && !feature->IsSubTypeOf(ZOLBaseTypes::kPart))
+                lightsChildren = true;
         }
     }
 
     std::unordered_map<const ZOLBaseUnknown*, unsigned> features;
     std::multimap<const ZOLBaseUnknown*, std::pair<ZOLCell_var, unsigned>> cells;
+    bool lightsChildren = false; ///< a group is lit, whose colour goes to what it holds
 };
 
 struct ZOLPartView::Lit
@@ -570,7 +574,8 @@ bool ZOLPartView::Recolour(ZOLDrawing& drawing)
         now[i] = std::make_unique<Lit>();
         now[i]->emphasis.Add(*sets[i], colours[i]);
         now[i]->changes = sets[i]->GetChanges();
-        if (!now[i]->emphasis.cells.empty())
+        // The colour of a group goes to its children, which a new drawing finds, whether the group draws or not.
+        if (!now[i]->emphasis.cells.empty() || now[i]->emphasis.lightsChildren || _Lit[i]->emphasis.lightsChildren)
             return false;
         const auto noteChanges = [&](const Emphasis& from, const Emphasis& to) {
             for (const auto& [feature, colour] : from.features) {

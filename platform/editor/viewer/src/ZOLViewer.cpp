@@ -321,6 +321,22 @@ void ZOLViewerInput::Pointer(ZOLViewer& viewer, ZOLPointerAction action, double 
     });
 }
 
+const ZOLDrawing& ZOLViewerInput::DrawWhole(const ZOLViewer& viewer)
+{
+    viewer._Kept.reset();
+    return viewer.CurrentDrawing();
+}
+
+ZOLViewerInput::Designation ZOLViewerInput::DesignatedAt(ZOLViewer& viewer, double x, double y)
+{
+    return viewer._Router->Designate({x, y}, /*afresh=*/false);
+}
+
+ZOLViewerInput::Designation ZOLViewerInput::DesignatedAfresh(ZOLViewer& viewer, double x, double y)
+{
+    return viewer._Router->Designate({x, y}, /*afresh=*/true);
+}
+
 void ZOLViewerInput::AbandonDrag(ZOLViewer& viewer)
 {
     const ZOLPixel pixel = viewer._Router->GetLastPixel();
