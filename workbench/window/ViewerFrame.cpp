@@ -95,17 +95,20 @@ QRect BoxOf(const ZOLShape& shape)
     return QRectF(QPointF(left - margin, top - margin), QPointF(right + margin, bottom + margin)).toAlignedRect();
 }
 
-/// What the scene's overlay and its placing on the widget depend on besides the shapes.
+/// The whole view: what the scene's overlay and its placing on the widget depend on besides the shapes. A zoom or a pan
+/// keeps the directions, and only the scale or the origin tells its view from the one before.
 std::uint64_t SignatureOf(const ZOLViewpoint& viewpoint)
 {
     Signature signature;
     const ZOLViewport& viewport = viewpoint.GetViewport();
+    const ZOLViewpoint::Camera& camera = viewpoint.GetCamera();
     signature.Add(viewport.width, viewport.height);
-    for (const ZOLMathVector& direction :
-         {ZOLMathVector(viewpoint.GetRightDirection()), ZOLMathVector(viewpoint.GetUpDirection())}) {
-        signature.Add(direction.GetX());
-        signature.Add(direction.GetY());
-        signature.Add(direction.GetZ());
+    signature.Add(camera.scale);
+    for (const ZOLMathVector& vector : {ZOLMathVector(viewpoint.GetRightDirection()),
+                                        ZOLMathVector(viewpoint.GetUpDirection()), camera.target - ZOLMathO}) {
+        signature.Add(vector.GetX());
+        signature.Add(vector.GetY());
+        signature.Add(vector.GetZ());
     }
     return signature.Get();
 }
