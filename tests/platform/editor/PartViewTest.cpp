@@ -3,6 +3,7 @@
 
 #include "platform/dialog/ZOLDlgWindow.h"
 #include "platform/editor/ZOLFrmEditor.h"
+#include "platform/editor/viewer/ZOLISO.h"
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
 #include "platform/geometry/ZOLBody.h"
 #include "platform/model/ZOLICkeParm.h"
@@ -10,6 +11,7 @@
 #include "platform/model/ZOLIDimensions.h"
 #include "platform/model/ZOLIModelEvents.h"
 #include "platform/model/ZOLTransactions.h"
+#include "platform/scene/ZOL3DReps.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/features/ZOLIHUXLine.h"
 #include "platform/shapedesign/features/ZOLIHUXPoint.h"
@@ -112,6 +114,9 @@ TEST_F(PartView, NewHighlightAndPreselectionColourTheKeptShapesAsANewDrawingWoul
 /// Everything that the picture and the picks are made of, shape by shape.
 void ExpectSameDrawing(const ZOLDrawing& kept, const ZOLDrawing& fresh, const std::string& step)
 {
+    // Fit All frames the bounds of the scene.
+    EXPECT_TRUE(kept.bounds.GetLow() == fresh.bounds.GetLow() && kept.bounds.GetHigh() == fresh.bounds.GetHigh())
+        << step;
     ASSERT_EQ(kept.shapes.size(), fresh.shapes.size()) << step;
     ASSERT_EQ(kept.nodes.size(), fresh.nodes.size()) << step;
     for (std::size_t i = 0; i < fresh.shapes.size(); ++i) {
@@ -162,6 +167,9 @@ TEST_F(PartView, AChangeOfTheModelOrOfTheViewDrawsAgainOnlyWhatItChangesAsANewDr
     workbench.Editor().GetHSO()->AddElement(line.Get());
     auto* panel = new ZOLDlgDialog(nullptr, "Panel");
     ZOLHUXUISelector* field = nullptr;
+    ZOLISO& previews = *workbench.Editor().GetISO();
+    const auto previewedLine = MakeComponent<ZOLSt3DISO>(ZOL3DLineRep::CreateRep({0, 0, 50}, {40, 0, 50}));
+    const auto previewedPoint = MakeComponent<ZOLSt3DISO>(ZOL3DPointRep::CreateRep({20, 20, 50}, ZOLSymbolType::Cross));
 
     const struct
     {
@@ -209,6 +217,18 @@ TEST_F(PartView, AChangeOfTheModelOrOfTheViewDrawsAgainOnlyWhatItChangesAsANewDr
               panel->SetVisibility(Visibility::Shown);
           },
           [&] { field->SetFeature(result); }, [&] { panel->SetVisibility(Visibility::Hidden); }}},
+        // A command's previews come and go beside the part, which stays as it was drawn.
+        {"preview a line and a point, move the line, turn the view and take the point away",
+         true,
+         {[&] {
+              previews.AddElement(previewedLine);
+              previews.AddElement(previewedPoint);
+          },
+          [&] {
+              previewedLine->SetRep(ZOL3DLineRep::CreateRep({0, 0, 50}, {40, 30, 60}));
+              previews.UpdateElement(previewedLine);
+          },
+          [&] { ZOLViewerInput::Orbit(viewer, -20, 10); }, [&] { previews.RemoveElement(previewedPoint); }}},
     };
     for (const auto& [step, keepsTheUntouched, changes] : steps) {
         viewer.Draw();
@@ -222,6 +242,7 @@ TEST_F(PartView, AChangeOfTheModelOrOfTheViewDrawsAgainOnlyWhatItChangesAsANewDr
         viewer.Draw();
         ExpectSameDrawing(kept, ZOLViewerInput::Draw(viewer), step);
     }
+    previews.RemoveElement(previewedLine);
     user.Do("End the panel", [&] { panel->RequestDelayedDestruction(); });
 }
 
