@@ -13,12 +13,18 @@ constexpr int kBorder = 1;
 
 } // namespace
 
-PickIndex::PickIndex(const ZOLDrawing& drawing, const ZOLViewport& viewport)
-    : _Columns(static_cast<int>(std::ceil(viewport.width / kSquareSide)) + 2 * kBorder),
-      _Rows(static_cast<int>(std::ceil(viewport.height / kSquareSide)) + 2 * kBorder)
+void PickIndex::Sort(const ZOLDrawing& drawing, const ZOLViewport& viewport)
 {
+    _Columns = static_cast<int>(std::ceil(viewport.width / kSquareSide)) + 2 * kBorder;
+    _Rows = static_cast<int>(std::ceil(viewport.height / kSquareSide)) + 2 * kBorder;
+    // The squares keep their room from one drawing to the next.
+    for (std::vector<int>& square : _Squares)
+        square.clear();
     _Squares.resize(static_cast<std::size_t>(_Columns) * _Rows);
+    constexpr std::size_t kAhead = 16; // shapes: their points lie apart in memory
     for (std::size_t place = 0; place < drawing.shapes.size(); ++place) {
+        if (place + kAhead < drawing.shapes.size())
+            __builtin_prefetch(drawing.shapes[place + kAhead].points.data());
         const ZOLShape& shape = drawing.shapes[place];
         if (!shape.pickable || shape.points.empty())
             continue;

@@ -5,13 +5,13 @@
 #include <vector>
 
 /// The pickable shapes of a drawing, by their places in it, sorted into squares of the screen, so that a pick tries
-/// only those near the pointer. It copies nothing of the drawing, which serves as long as it is the same drawing: only
-/// the colours of its shapes may change, and a pick reads them from the drawing.
+/// only those near the pointer. It copies nothing of the drawing, and serves as long as the drawing is the same one:
+/// only the colours of its shapes may change, and a pick reads them from the drawing.
 class PickIndex
 {
 public:
-    /// Of a drawing of a viewport of that size.
-    PickIndex(const ZOLDrawing& drawing, const ZOLViewport& viewport);
+    /// Sorts the shapes of a new drawing, of a viewport of that size, in place of those sorted before.
+    void Sort(const ZOLDrawing& drawing, const ZOLViewport& viewport);
 
     /// How far from a pixel a shape may be and still be found near it.
     static constexpr double kTolerance = 5; // pixels

@@ -125,11 +125,12 @@ const PickIndex& PointerRouter::CurrentIndex()
 {
     // New colours leave the shapes where they were.
     const ZOLDrawing& drawing = _Viewer.CurrentDrawing();
-    if (!_Index || _Viewer._Drawings != _IndexedDrawing) {
-        _Index.emplace(drawing, _Viewer.GetMain2DViewpoint().GetViewport());
+    // The viewer's first drawing is its first.
+    if (_Viewer._Drawings != _IndexedDrawing) {
+        _Index.Sort(drawing, _Viewer.GetMain2DViewpoint().GetViewport());
         _IndexedDrawing = _Viewer._Drawings;
     }
-    return *_Index;
+    return _Index;
 }
 
 PointerRouter::Target PointerRouter::Pick(const ZOLPixel& pixel)
