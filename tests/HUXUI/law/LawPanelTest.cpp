@@ -11,6 +11,9 @@
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "tests/support/WorkbenchTest.h"
 
+#include <fstream>
+#include <regex>
+
 namespace {
 
 using Panel = ZOLGuiBasicLawPanel;
@@ -115,6 +118,73 @@ TEST_F(LawPanel, OptionsDecideWhichControlsExist)
     for (const char* absent : {"LinearBut", "SBut", "AdvBut", "ImplicitBut", "InvButton", "SelLaw"})
         EXPECT_EQ(user.FindControl(absent), nullptr) << absent;
     EXPECT_TRUE(Shows(" 500mm"));
+}
+
+/// The rows of the guide's table of the panel's names: the name, and the kind of control that a journey acts on.
+std::map<std::string, std::string> GuidesNames()
+{
+    std::ifstream guide(QUILLON_GUIDES "/embedding-a-frame.md");
+    std::map<std::string, std::string> names;
+    const std::regex row(R"(^\| `([^`]+)` \| ([a-z ]+) \|)");
+    bool inTable = false;
+    for (std::string line; std::getline(guide, line);) {
+        if (line.starts_with("#"))
+            inTable = line == "### The law panel's names";
+        std::smatch match;
+        if (inTable && std::regex_search(line, match, row))
+            names[match[1]] = match[2];
+    }
+    return names;
+}
+
+TEST_F(LawPanel, GuideNamesEveryControlThatAJourneyActsOn)
+{
+    using Kind = ZOLControlKind;
+    const std::map<std::string, std::vector<Kind>> kinds = {{"field", {Kind::Editor, Kind::Spinner}},
+                                                            {"selector", {Kind::List}},
+                                                            {"list", {Kind::List}},
+                                                            {"radio button", {Kind::RadioButton}},
+                                                            {"check box", {Kind::CheckButton}},
+                                                            {"combo", {Kind::Combo}},
+                                                            {"viewer", {Kind::Viewer}}};
+    const std::map<std::string, std::string> names = GuidesNames();
+    ASSERT_FALSE(names.empty());
+    // The implicit type's controls are made when the user chooses it.
+    Build(Type::Linear);
+    user.Click("ImplicitBut");
+
+    // A composite control, such as a parameter's frame, is named for the part that takes the action.
+    const auto has = [](const auto& self, const ZOLDialog& control, const std::vector<Kind>& wanted) -> bool {
+        return std::ranges::count(wanted, control.GetKind()) != 0 ||
+               std::ranges::any_of(control.GetChildren(),
+                                   [&](const ZOLDialog* child) { return self(self, *child, wanted); });
+    };
+    for (const auto& [name, kind] : names) {
+        ZOLDialog* control = user.FindControl(name);
+        ASSERT_TRUE(control && kinds.contains(kind)) << name << " as a " << kind;
+        EXPECT_TRUE(has(has, *control->GetActionTarget(), kinds.at(kind))) << name << " is not a " << kind;
+    }
+
+    const auto named = [&](const ZOLDialog* control) {
+        for (; control && control != panel; control = control->GetParent()) {
+            if (control->GetKind() == Kind::Menu || names.contains(control->GetName().Std()))
+                return true;
+        }
+        return false;
+    };
+    const auto actedOn = [&](const ZOLDialog& control) {
+        return std::ranges::any_of(kinds,
+                                   [&](const auto& row) { return std::ranges::count(row.second, control.GetKind()); });
+    };
+    const auto walk = [&](const auto& self, const ZOLDialog& control) -> void {
+        for (const ZOLDialog* child : control.GetChildren()) {
+            if (actedOn(*child)) {
+                EXPECT_TRUE(named(child)) << child->GetName().Std() << " is not in the guide";
+            }
+            self(self, *child);
+        }
+    };
+    walk(walk, *panel);
 }
 
 TEST_F(LawPanel, WithoutAnEndLiteralOnlyAConstantIsDrawn)

@@ -16,6 +16,8 @@
 #include "platform/shapedesign/selection/ZOLIHUXCtxItem.h"
 
 #include <dlfcn.h>
+#include <fstream>
+#include <regex>
 #include <set>
 
 namespace {
@@ -217,6 +219,57 @@ TEST_F(MenuItems, AllAreMadeByNameAndHaveTheirTitleAndCreators)
     EXPECT_EQ(untitled, (Names{"ZOLHUXCenterGraphMenu", "ZOLHUXOpenPropertyMenu", "ZOLHUXOtherSelectionsMenu",
                                "ZOLHUXReframeOnHSOMenu", "ZOLHUXSwapHideShowMenu", "ZOLHUXEditMenu", "ZOLHUXListMenu",
                                "ZOLHUXFluxformBased", "ZOLHUXSketchBased"}));
+}
+
+/// A row of the guide's tables of the items: class, id, title and when it is offered, as the guide writes them.
+struct GuideRow
+{
+    std::string id, title, offered;
+};
+
+std::map<std::string, GuideRow> GuidesItems()
+{
+    std::ifstream guide(QUILLON_GUIDES "/declaring-a-fields-menu.md");
+    const std::regex row(R"(^\| `(ZOL\w+)` \| ([^|]+) \| ([^|]+) \|(?: ([^|]+) \|)?$)");
+    std::map<std::string, GuideRow> rows;
+    for (std::string line; std::getline(guide, line);) {
+        std::smatch match;
+        if (std::regex_match(line, match, row)) {
+            EXPECT_TRUE(rows.emplace(match[1], GuideRow{match[2], match[3], match[4]}).second) << match[1];
+        }
+    }
+    return rows;
+}
+
+TEST_F(MenuItems, GuideGivesEachItemsClassIdTitleAndWhenItIsOffered)
+{
+    SetEnvironment(kPositionedSketch, "1");
+    const std::map<std::string, GuideRow> rows = GuidesItems();
+    for (const std::string& name : kItems)
+        EXPECT_TRUE(rows.contains(name)) << name << " is not in the guide";
+    EXPECT_EQ(rows.size(), kItems.size());
+
+    const std::regex quoted("^\"([^\"]*)\"$"), header("^with the header `(\\w+)`$");
+    for (const auto& [name, row] : rows) {
+        SCOPED_TRACE(name);
+        Item made(name);
+        if (row.id != "none") {
+            EXPECT_EQ("`" + made.Id() + "`", row.id);
+        }
+        std::smatch match;
+        if (std::regex_match(row.title, match, quoted)) {
+            EXPECT_EQ(made.Title(), match[1].str());
+        }
+        if (row.offered == "always") {
+            EXPECT_TRUE(made.Offered());
+        }
+        // The samples that this program links have headers of their own.
+        if (std::regex_match(row.offered, match, header) && !ZOLCommandHeader::GetHeaderFromList(match[1].str())) {
+            EXPECT_FALSE(made.Offered());
+            const ZOLCommandHeader registered(match[1].str());
+            EXPECT_TRUE(made.Offered());
+        }
+    }
 }
 
 TEST_F(MenuItems, CategoriesHaveAnIdAndATitle)
