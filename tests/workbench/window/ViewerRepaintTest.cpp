@@ -104,7 +104,8 @@ TEST_F(PersonAtTheWindow, TheViewerRepaintsWhereItsPictureChangedAndShowsWhatAWh
              Click(viewer, PlaceOf({0, 40, 30}));
          },
          Some},
-        {"OK", [&] { Click(WidgetOf("OK")); }, Some},
+        // The result joins the part where its features are listed, and the preview leaves the end of the drawing.
+        {"OK", [&] { Click(WidgetOf("OK")); }, Few},
         {"undo", [&] { Key(Qt::Key_Z, Qt::ControlModifier); }, Some},
         // A zoom or a pan keeps the directions of the view: only its scale or its origin tell it from the one before.
         {"zoom in with the wheel",
@@ -130,7 +131,7 @@ TEST_F(PersonAtTheWindow, TheViewerRepaintsWhereItsPictureChangedAndShowsWhatAWh
              Wheel(viewer, {300, 200}, -2);
          },
          Whole},
-        {"OK again", [&] { Click(WidgetOf("OK")); }, Some},
+        {"OK again", [&] { Click(WidgetOf("OK")); }, Few},
         {"orbit",
          [&] {
              Drag(Qt::RightButton, {100, 100}, {160, 120});
