@@ -7,6 +7,13 @@ for word in "$@"; do
     [[ $word != --help && $word != -h ]] || exec sed '1d;$d' "$root/workbench/window/Usage.inc"
 done
 
+# Only the built workbench can tell whether a display answers; where none is named, the news should not wait for the
+# installation and the build.
+if (($# == 0)) && [[ -z ${DISPLAY-} && -z ${WAYLAND_DISPLAY-} ]]; then
+    echo "No display is named in DISPLAY or WAYLAND_DISPLAY, so once it is built the workbench will play every journey" \
+        "in place of opening its window, and save a picture of each step in $root/build/tour." >&2
+fi
+
 source "$root/cmake/packages.sh"
 install_missing "${BUILD_PACKAGES[@]}"
 

@@ -42,6 +42,10 @@ endfunction()
 function(quillon_library target framework)
     add_library(${target} SHARED)
     set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    # The name that the loader looks for changes with the binary interface, which a new minor version changes (see
+    # CHANGELOG.md): libQuillon.so.0.3, a link to the file libQuillon.so.0.3.0; libQuillon.so, for linking, links to it.
+    set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION}
+        SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
     target_compile_definitions(${target} PRIVATE ZOL_FRAMEWORK="${framework}")
     # Its calls to its own functions are bound when it is linked, which spares the loader a search for each.
     target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
@@ -56,4 +60,19 @@ endfunction()
 function(quillon_resources name)
     file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/share/quillon)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/resources ${PROJECT_BINARY_DIR}/share/quillon/${name} SYMBOLIC)
+endfunction()
+
+# Tests write their temporary files, and the tour that the workbench plays by default, into this build folder's test
+# area. The fixture TestArea makes it before them, and after them checks that they put nothing in the user's folders.
+set(QUILLON_TEST_AREA ${PROJECT_BINARY_DIR}/test-area)
+set(QUILLON_TEST_PROPERTIES FIXTURES_REQUIRED TestArea ENVIRONMENT TMPDIR=${QUILLON_TEST_AREA}/tmp)
+
+# Gives every test of the current folder, but those of the fixture, its place in the test area.
+function(quillon_test_area)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    list(FILTER tests EXCLUDE REGEX "^TestArea\\.")
+    if(tests)
+        set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED TestArea
+            ENVIRONMENT "TMPDIR=${QUILLON_TEST_AREA}/tmp;QUILLON_TOUR_FOLDER=${QUILLON_TEST_AREA}/default-tour")
+    endif()
 endfunction()

@@ -104,7 +104,8 @@ class ZOL_API ZOLCommand : public ZOLEventSubscriber
     bool IsRunning() const;
 
     /// The catalogues that hold this command's texts: its own class's at level 0, then its bases', then null.
-    /// `ZOL_DECLARE_RESOURCE` writes the override.
+    /// `ZOL_DECLARE_RESOURCE` writes the override. The own one is read when the command first starts, so that a missing
+    /// or malformed file is reported even if the command never asks for a text.
     virtual const char* GetResourceFilename(int level = 0) const;
     /// The text of a key in the first of these catalogues that has it; empty when none does.
     ZOLUnicodeString FindResource(std::string_view key, const ZOLListValZOLUnicodeString& parameters = {}) const;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Compares the interface of the installed package with its baseline in tests/host/interface/: the symbols that
 # libQuillon.so and libZOLPlatform.so export, with the types that they take, and the members that the installed headers
-# define inline. Whatever was removed or changed fails; what was only added passes.
+# define inline. Whatever was removed or changed fails; what was only added passes. The libraries' SONAMEs carry the
+# minor version, so that a change that keeps the old one fails too.
 #
 # Usage: interface.sh SOURCE_DIR BUILD_DIR [--update]
 # The build is the release preset's, whose two libraries carry the debug information that describes their types.
@@ -77,11 +78,23 @@ if [[ ${3-} == --update ]]; then
     exit 0
 fi
 
+# The loader knows a library by its SONAME, which must change whenever the interface does: it carries the minor
+# version, as libQuillon.so.0.3 does for 0.3.0.
+soname() { # LIBRARY
+    readelf -d "$1" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p'
+}
+
 status=0
 if [[ $version != "$recorded" ]]; then
     echo "The package is $version, but its baseline is that of $recorded: run interface.sh --update"
     status=1
 fi
+for library in "${corpora[@]:0:2}"; do
+    wanted=$(basename "$library").${version%.*}
+    [[ $(soname "$library") == "$wanted" ]] && continue
+    echo "$(basename "$library") has the SONAME \"$(soname "$library")\", where the package $version wants $wanted"
+    status=1
+done
 for corpus in "${corpora[@]}"; do
     name=$(basename "$corpus" .so)
     describe "$corpus" "$work/$name.abi"
@@ -90,7 +103,7 @@ for corpus in "${corpora[@]}"; do
         >"$work/report" && continue
     status=1
     [[ $name == headers ]] && echo "The inline members of the installed headers have changed:" ||
-        echo "$name.so no longer has the interface of the package $version:"
+        echo "$(soname "$corpus") no longer has the interface of the package $version, yet keeps its SONAME:"
     cat "$work/report"
 done
 if gone=$(comm -23 <(LC_ALL=C sort "$baseline/pure-members") <(LC_ALL=C sort "$work/pure-members")) && [[ $gone ]]; then

@@ -19,6 +19,8 @@ namespace {
 
 using Points = ZOLListValZOLISpecObject_var;
 
+constexpr int kLeastPoints = 2;
+
 std::string AttributeOf(int coupling)
 {
     return "Coupling" + std::to_string(coupling);
@@ -208,6 +210,8 @@ private:
         if (_Edited != 0) {
             _Frame->SetSelected(_Edited);
             _PointsPanel->SetCouplingPoints(_Couplings[_Edited]);
+            // A coupling joins two points at least; until then its panel can only be cancelled.
+            _PointsPanel->SetOKSensitivity(SensitiveIf(_Couplings[_Edited].Size() >= kLeastPoints));
             for (const ZOLISpecObject_var& point : _Couplings[_Edited])
                 ZOLHUXUIHighlight(point);
         }

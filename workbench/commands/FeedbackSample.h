@@ -5,6 +5,9 @@
 #include "platform/editor/ZOLPathElementAgent.h"
 #include "platform/shapedesign/commands/ZOLMMUIPanelStateCmd.h"
 
+#include <memory>
+#include <ranges>
+
 /// What the samples of the library's feedback share: one state, and a panel whose texts are in the command's own
 /// catalogue. A derived class puts its feedback on the screen in `Start`; its symbols end with it.
 class FeedbackSample : public ZOLMMUIPanelStateCmd
@@ -41,28 +44,42 @@ protected:
         action(on);
     }
 
-    /// Calls the action for each feature of that type that the user picks. A pick leads to the state "Picked", whose
-    /// prompt says what is still missing, or, when `completes` answers true before the action, to the state "Ready",
-    /// whose prompt asks for OK. The pick's agent waits in every state.
+    /// A state that a pick leads to when its condition holds once the pick is taken.
+    struct Step
+    {
+        const char* state;
+        std::function<bool()> holds;
+    };
+
+    /// Calls the action for each feature of that type that the user picks. A pick leads to the first of the steps
+    /// whose condition then holds, such as "Ready", whose prompt asks for OK, or else to the state "Picked", whose
+    /// prompt says what is still missing. The pick's agent waits in every state.
     void OnPick(const char* type, std::function<void(const ZOLISpecObject_var&, const ZOLPathElement&)> action,
-                std::function<bool()> completes = {})
+                const std::vector<Step>& steps = {})
     {
         const auto agent = MakeComponent<ZOLPathElementAgent>("Pick", type);
-        const auto take = [agent = agent.Get(), action = std::move(action)] {
-            const ZOLPathElement_var path = agent->GetValue();
-            agent->InitializeAcquisition();
-            action(path->Find<ZOLISpecObject>(), *path);
-            return true;
+        std::vector<std::pair<ZOLDialogState*, std::function<bool()>>> next;
+        for (const Step& step : steps)
+            next.emplace_back(AddPanelState(step.state), step.holds);
+        next.emplace_back(AddPanelState("Picked"), [] { return true; });
+        const auto fitting = [next] {
+            return std::ranges::find_if(next, [](const auto& step) { return step.second(); })->first;
         };
-        ZOLDialogState* picked = AddPanelState("Picked");
-        ZOLDialogState* ready = completes ? AddPanelState("Ready") : nullptr;
-        for (ZOLDialogState* state : {_State, picked, ready}) {
-            if (!state)
-                continue;
+
+        std::vector<ZOLDialogState*> states{_State};
+        std::ranges::copy(next | std::views::keys, std::back_inserter(states));
+        for (ZOLDialogState* state : states) {
             state->AddDialogAgent(agent);
-            if (ready)
-                AddTransition(state, ready, AndCondition(IsOutputSetCondition(agent), completes), {take});
-            AddTransition(state, picked, IsOutputSetCondition(agent), {take});
+            // The state that fits is known only once the action has run; the engine reads the final state after it.
+            auto transition = std::make_shared<ZOLDialogTransition*>();
+            const auto take = [=, agent = agent.Get()] {
+                const ZOLPathElement_var path = agent->GetValue();
+                agent->InitializeAcquisition();
+                action(path->Find<ZOLISpecObject>(), *path);
+                (*transition)->SetFinalState(fitting());
+                return true;
+            };
+            *transition = AddTransition(state, state, IsOutputSetCondition(agent), {take});
         }
     }
 

@@ -63,10 +63,8 @@ void ImmersiveCommand::BuildGraph()
     if (!_Inputs)
         _Inputs = AddPanelState("Inputs");
     std::vector<ZOLDialogState*> states{_Inputs, _Ready};
-    for (int field = 1; field <= kMostFields; ++field) {
-        if (const char* step = StepOf(field))
-            states.push_back(_Steps[field] = AddPanelState(step));
-    }
+    for (const std::string& step : StepNames())
+        states.push_back(_Steps[step] = AddPanelState(step));
     const ZOLDiaAction moved{[this] {
         _Completion->InitializeAcquisition();
         return true;
@@ -188,11 +186,23 @@ void ImmersiveCommand::Refresh()
     }
 }
 
+std::vector<std::string> ImmersiveCommand::StepNames() const
+{
+    std::vector<std::string> names;
+    for (int field = 1; field <= kMostFields; ++field) {
+        const char* step = StepOf(field);
+        if (step && std::ranges::find(names, step) == names.end())
+            names.emplace_back(step);
+    }
+    return names;
+}
+
 ZOLDialogState* ImmersiveCommand::WantedState() const
 {
     if (IsComplete())
         return _Ready;
-    const auto step = _Steps.find(NextField());
+    const char* name = StepOf(NextField());
+    const auto step = name ? _Steps.find(name) : _Steps.end();
     return step != _Steps.end() ? step->second : _Inputs;
 }
 

@@ -56,6 +56,9 @@ protected:
     /// The state whose prompt asks for that field alone, once something else is given; null leaves it to the prompt
     /// of the state "Inputs", which asks for all.
     virtual const char* StepOf(int /*field*/) const { return nullptr; }
+    /// Every state that `StepOf` may name; by default, those that it names for the fields as the panel opens. A
+    /// command whose steps depend on its type lists them all.
+    virtual std::vector<std::string> StepNames() const;
     /// The state whose prompt asks for OK once the feature has all it needs.
     virtual const char* ReadyStep() const { return "Ready"; }
     /// Makes the panel show the feature.
@@ -99,7 +102,7 @@ private:
     ZOLDialogAgent_var _Completion;
     ZOLDialogState* _Inputs = nullptr;
     ZOLDialogState* _Ready = nullptr;
-    std::map<int, ZOLDialogState*> _Steps;
+    std::map<std::string, ZOLDialogState*, std::less<>> _Steps;
     int _Field = 0;
 };
 

@@ -99,6 +99,8 @@ private:
         for (const auto& [type, name] : names)
             states[type] =
                 type == StateType() && !lawPicked && !curvePicked ? GetInitialPanelState(name) : AddPanelState(name);
+        // Once a type that needs only values is chosen, the status bar asks for the values and OK.
+        ZOLDialogState* const typed = AddPanelState("stateTyped");
         ZOLDialogState* const advanced = withLaw ? withLaw : AddPanelState("stateLawPicked");
         ZOLDialogState* const alongCurve = withCurve ? withCurve : AddPanelState("stateCurvePicked");
 
@@ -112,11 +114,12 @@ private:
             return true;
         };
         for (ZOLDialogState* from :
-             {states[Type::None], states[Type::Advanced], states[Type::Implicit], advanced, alongCurve}) {
+             {states[Type::None], typed, states[Type::Advanced], states[Type::Implicit], advanced, alongCurve}) {
             from->AddDialogAgent(typeAgent);
             for (const auto& [type, to] : states) {
                 const auto chosen = [this, type = type] { return StateType() == type; };
-                AddTransition(from, to, AndCondition(IsOutputSetCondition(typeAgent), chosen), {changeType});
+                AddTransition(from, type == Type::None ? typed : to,
+                              AndCondition(IsOutputSetCondition(typeAgent), chosen), {changeType});
             }
         }
 
@@ -164,12 +167,26 @@ private:
         if (const ZOLIUpdateError_var errors = _Law; errors && errors->IsInError())
             ZOLISpecObject_var(_Law)->Update();
         _Panel->RefreshPanel(_Law);
+        _Panel->SetOKSensitivity(SensitiveIf(HasWhatItsTypeNeeds()));
         const bool closed = _Law->GetSupport() && ZOLGmoUtilitiesBody::IsAClosedWire(_Law->GetSupport());
         _Panel->SetListElemToNotRemove(closed ? ZOLRawCollint{1} : ZOLRawCollint{1, 2});
         // Left to draw the other types by itself, the panel shows an inversion without moving the view.
         if (_Law->GetLawType() != Type::Implicit)
             _Panel->RefreshPanel(nullptr);
         HighlightInputs();
+    }
+
+    /// A law drawn from a picked law or along a curve needs that law or that curve; the other types need only values.
+    bool HasWhatItsTypeNeeds() const
+    {
+        switch (_Law->GetLawType()) {
+        case Type::Advanced:
+            return _Law->GetAdvancedLaw() != nullptr;
+        case Type::Implicit:
+            return _Law->GetSupport() != nullptr;
+        default:
+            return true;
+        }
     }
 
     void HighlightInputs()

@@ -2,6 +2,7 @@
 // other side of a plane. This is the worked example of docs/writing-a-transformation.md.
 
 #include "workbench/commands/FieldsPanel.h"
+#include "workbench/commands/ListStates.h"
 #include "workbench/commands/SampleCommand.h"
 
 #include "multiselection/ZOLHUXMSManager.h"
@@ -173,14 +174,25 @@ class MirrorCommand : public ZOLHUXUITransform
         _ReadyState = _InputFeature ? GetInitialPanelState("Ready") : nullptr;
         _ElementsState = _ReadyState ? AddPanelState("Elements") : GetInitialPanelState("Elements");
         _PlaneState = AddPanelState("Plane");
+        // A click in the filled field asks for another, and still offers OK while it can be pressed.
+        _PlaneAgainState = AddPanelState("PlaneAgain");
         if (!_ReadyState)
             _ReadyState = AddPanelState("Ready");
         _ListState = AddPanelState("List");
-        for (ZOLDialogState* state : {_ElementsState, _ListState, _ReadyState})
+        _ListWithoutPlaneState = AddPanelState("ListWithoutPlane");
+        _ListReadyState = AddPanelState("ListReady");
+        // The open list's prompt offers OK once it can be pressed, and names what is missing until then.
+        _List = std::make_unique<ListStates>(
+            *this, std::vector<ListStates::Step>{{_ListReadyState, [this] { return InputsAreSpecified(); }},
+                                                 {_ListWithoutPlaneState, [this] { return HasElements(); }},
+                                                 {_ListState, {}}});
+        for (ZOLDialogState* state : {_ElementsState, _ListState, _ListWithoutPlaneState, _ListReadyState, _ReadyState})
             state->AddDialogAgent(_ToTransformAgent);
-        _PlaneState->AddDialogAgent(_PlaneAgent);
+        for (ZOLDialogState* state : {_PlaneState, _PlaneAgainState})
+            state->AddDialogAgent(_PlaneAgent);
         AddPickTransitions();
-        for (ZOLDialogState* state : {_ElementsState, _ListState, _PlaneState, _ReadyState})
+        for (ZOLDialogState* state : {_ElementsState, _ListState, _ListWithoutPlaneState, _ListReadyState, _PlaneState,
+                                      _PlaneAgainState, _ReadyState})
             PlugCommonTransitions(state);
     }
 
@@ -256,9 +268,10 @@ private:
         const auto markField = [this](std::intptr_t field) {
             return Action(&Self::SetHighlight, nullptr, nullptr, reinterpret_cast<void*>(field));
         };
-        for (ZOLDialogState* state : {_ElementsState, _ListState, _ReadyState})
+        for (ZOLDialogState* state : {_ElementsState, _ListState, _ListWithoutPlaneState, _ListReadyState, _ReadyState})
             state->SetEnterAction(AndAction(state->GetEnterAction(), markField(MirrorPanel::kElementsField)));
-        _PlaneState->SetEnterAction(markField(MirrorPanel::kPlaneField));
+        for (ZOLDialogState* state : {_PlaneState, _PlaneAgainState})
+            state->SetEnterAction(markField(MirrorPanel::kPlaneField));
 
         // While the list is open, the elements are still being picked.
         const auto wantsPlane = [this] { return !_ListPanelOpen && !Plane(); };
@@ -268,12 +281,15 @@ private:
                       Action(&Self::TakeElements));
         AddTransition(_ElementsState, _ReadyState, AndCondition(pickedElements, hasPlane), Action(&Self::TakeElements));
         AddTransition(_ElementsState, _ElementsState, pickedElements, Action(&Self::TakeElements));
-        AddTransition(_ListState, _ListState, pickedElements, Action(&Self::TakeElements));
+        for (ZOLDialogState* state : {_ListState, _ListWithoutPlaneState, _ListReadyState})
+            AddTransition(state, state, pickedElements, Action(&Self::TakeElements));
         AddTransition(_ReadyState, _ReadyState, pickedElements, Action(&Self::TakeElements));
         const auto pickedPlane = IsOutputSetCondition(_PlaneAgent);
-        AddTransition(_PlaneState, _ReadyState, AndCondition(pickedPlane, [this] { return HasElements(); }),
-                      Action(&Self::TakePlane));
-        AddTransition(_PlaneState, _ElementsState, pickedPlane, Action(&Self::TakePlane));
+        for (ZOLDialogState* state : {_PlaneState, _PlaneAgainState}) {
+            AddTransition(state, _ReadyState, AndCondition(pickedPlane, [this] { return HasElements(); }),
+                          Action(&Self::TakePlane));
+            AddTransition(state, _ElementsState, pickedPlane, Action(&Self::TakePlane));
+        }
     }
 
     bool HasElements()
@@ -292,15 +308,23 @@ private:
     void AddSpecificTransitions(ZOLDialogState* state) override
     {
         using Self = MirrorCommand;
+        // A click in the filled fields asks for another element, and still offers OK while it can be pressed.
+        const auto complete = [this] { return InputsAreSpecified(); };
+        AddTransition(state, _ReadyState, AndCondition(IsOutputSetCondition(_ListToTransformAgent), complete),
+                      Action(&Self::ManageIndToTransform));
         AddTransition(state, _ElementsState, IsOutputSetCondition(_ListToTransformAgent),
                       Action(&Self::ManageIndToTransform));
-        AddTransition(state, _ListState, IsOutputSetCondition(_PushBagAgent), Action(&Self::StartMultiSelAgent));
+        for (ZOLDialogState* list : {_ListReadyState, _ListWithoutPlaneState, _ListState})
+            AddTransition(
+                state, list,
+                AndCondition(IsOutputSetCondition(_PushBagAgent), [this, list] { return _List->Fitting() == list; }),
+                Action(&Self::StartMultiSelAgent));
         // Closing the list leads to OK once nothing else is missing.
         AddTransition(state, _ReadyState,
                       AndCondition(IsOutputSetCondition(_PushCloseAgent), [this] { return InputsAreSpecified(); }),
                       Action(&Self::ExitMultiSelAgent));
         // Closed, the list no longer speaks for the prompt: what is still missing does.
-        if (state == _ListState) {
+        if (_List->Holds(state)) {
             AddTransition(state, _PlaneState,
                           AndCondition(IsOutputSetCondition(_PushCloseAgent), [this] { return HasElements(); }),
                           Action(&Self::ExitMultiSelAgent));
@@ -308,10 +332,20 @@ private:
                           Action(&Self::ExitMultiSelAgent));
         }
         AddTransition(state, state, IsOutputSetCondition(_PushCloseAgent), Action(&Self::ExitMultiSelAgent));
-        AddTransition(state, _PlaneState, IsOutputSetCondition(_PlaneFieldAgent), {[this] {
-                          _PlaneFieldAgent->InitializeAcquisition();
-                          return CloseLittlePanel(nullptr);
-                      }});
+        const ZOLDiaAction clicked{[this] {
+            _PlaneFieldAgent->InitializeAcquisition();
+            return CloseLittlePanel(nullptr);
+        }};
+        AddTransition(state, _PlaneAgainState, AndCondition(IsOutputSetCondition(_PlaneFieldAgent), complete), clicked);
+        AddTransition(state, _PlaneState, IsOutputSetCondition(_PlaneFieldAgent), clicked);
+    }
+
+    /// The open list's prompt offers OK as soon as OK can be pressed, and stops as soon as it cannot.
+    void UpdatePanelButtons() override
+    {
+        ZOLHUXUITransform::UpdatePanelButtons();
+        if (_List)
+            _List->Follow();
     }
 
     bool TakeElements(void*)
@@ -447,7 +481,11 @@ private:
     MirrorPanel* _Panel = nullptr;
     ZOLDialogState* _ElementsState = nullptr;
     ZOLDialogState* _ListState = nullptr;
+    ZOLDialogState* _ListWithoutPlaneState = nullptr;
+    ZOLDialogState* _ListReadyState = nullptr;
+    std::unique_ptr<ListStates> _List;
     ZOLDialogState* _PlaneState = nullptr;
+    ZOLDialogState* _PlaneAgainState = nullptr;
     ZOLDialogState* _ReadyState = nullptr;
     ZOLHUXUIFeatureAgent_var _PlaneAgent;
     ZOLDialogAgent_var _PlaneFieldAgent;

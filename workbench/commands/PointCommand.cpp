@@ -405,6 +405,15 @@ private:
 
     bool IsComplete() const override { return _Point->AreInputsSpecified(); }
 
+    /// Once the first element is given, a point between two asks for the second, and a tangent for its direction.
+    const char* StepOf(int field) const override
+    {
+        if (field == Widget::kSecond && GetType() == Type::Between)
+            return "SecondPoint";
+        return DirectionIn(field) ? "Direction" : nullptr;
+    }
+    std::vector<std::string> StepNames() const override { return {"SecondPoint", "Direction"}; }
+
     void ShowFeature() override
     {
         for (int field = Widget::kFirst; field <= Widget::kAxisSystem; ++field)

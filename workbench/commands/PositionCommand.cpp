@@ -113,6 +113,8 @@ private:
         ZOLHUXUISelector* selector = nullptr;
         ZOLDialogAgent_var clicked;
         ZOLDialogState* state = nullptr;
+        /// The state in which the field takes another element while OK can still be pressed.
+        ZOLDialogState* again = nullptr;
     };
 
     void BindFeature()
@@ -149,57 +151,69 @@ private:
     {
         _Profile.state = IsEditModeOn() ? AddPanelState("Profile") : GetInitialPanelState("Profile");
         _Plane.state = AddPanelState("Plane");
+        _Profile.again = AddPanelState("ProfileAgain");
+        _Plane.again = AddPanelState("PlaneAgain");
         ZOLDialogState* ready = IsEditModeOn() ? GetInitialPanelState("Ready") : AddPanelState("Ready");
         ZOLDialogState* firstPick = _Positioning->InitializeDialog(ready);
 
         const auto profile = MakeComponent<ZOLHUXUIFeatureAgent>("ProfileAgent");
         profile->SetOrderedCurveAcq();
-        AddPick(_Profile, profile, &ZOLIHUXPositionTransfo::SetProfile, _Plane.state);
+        AddPick(_Profile, profile, &ZOLIHUXPositionTransfo::SetProfile, _Plane.state, ready);
         const auto plane = MakeComponent<ZOLHUXUIFeatureAgent>("PlaneAgent");
         plane->SetOrderedPlaneAcq();
-        AddPick(_Plane, plane, &ZOLIHUXPositionTransfo::SetTargetPlane,
-                _Layout == ZOLHUXPPFVisu::SecondOriginOnTop ? firstPick : ready);
+        ZOLDialogState* afterPlane = _Layout == ZOLHUXPPFVisu::SecondOriginOnTop ? firstPick : ready;
+        AddPick(_Plane, plane, &ZOLIHUXPositionTransfo::SetTargetPlane, afterPlane, afterPlane);
 
-        for (ZOLDialogState* state : {_Profile.state, _Plane.state, ready}) {
+        for (ZOLDialogState* state : {_Profile.state, _Plane.state, _Profile.again, _Plane.again, ready}) {
             PlugOwnFields(state);
             _Positioning->PlugPlanarPosIndication(state);
         }
+        ready->AddDialogAgent(_ParametersShown);
         AddJump(ready, _ParametersShown, firstPick);
     }
 
+    /// A pick in the field's state leads to `next`, and in the state where it replaces an element, to `nextAgain`.
     void AddPick(Field& field, const ZOLHUXUIFeatureAgent_var& agent,
-                 void (ZOLIHUXPositionTransfo::*set)(const ZOLISpecObject_var&), ZOLDialogState* next)
+                 void (ZOLIHUXPositionTransfo::*set)(const ZOLISpecObject_var&), ZOLDialogState* next,
+                 ZOLDialogState* nextAgain)
     {
         ZOLHUXUISelector* selector = field.selector;
-        field.state->AddDialogAgent(agent);
-        field.state->SetEnterAction({[selector] {
-            selector->SetSelect();
-            return true;
-        }});
-        field.state->SetLeaveAction({[selector] {
-            selector->ClearSelect();
-            return true;
-        }});
-        AddTransition(field.state, next, IsOutputSetCondition(agent), {[=, this] {
-                          ZOLHUXUINoHighlight(selector->GetFeature());
-                          selector->SetFeature(agent->GetFeature());
-                          std::invoke(set, *_Transfo, agent->GetFeature());
-                          agent->InitializeAcquisition();
-                          PositioningModified();
-                          return true;
-                      }});
+        for (const auto& [state, to] : {std::pair{field.state, next}, std::pair{field.again, nextAgain}}) {
+            state->AddDialogAgent(agent);
+            state->SetEnterAction({[selector] {
+                selector->SetSelect();
+                return true;
+            }});
+            state->SetLeaveAction({[selector] {
+                selector->ClearSelect();
+                return true;
+            }});
+            AddTransition(state, to, IsOutputSetCondition(agent), {[=, this] {
+                              ZOLHUXUINoHighlight(selector->GetFeature());
+                              selector->SetFeature(agent->GetFeature());
+                              std::invoke(set, *_Transfo, agent->GetFeature());
+                              agent->InitializeAcquisition();
+                              PositioningModified();
+                              return true;
+                          }});
+        }
     }
 
+    /// A click in a field asks for its element, and offers OK too while OK can be pressed.
     void PlugOwnFields(ZOLDialogState* state)
     {
-        for (const Field* field : {&_Profile, &_Plane})
+        const auto complete = [this] { return _Transfo->GetProfile() && _Transfo->GetTargetPlane(); };
+        for (const Field* field : {&_Profile, &_Plane}) {
+            state->AddDialogAgent(field->clicked);
+            AddJump(state, field->clicked, field->again, complete);
             AddJump(state, field->clicked, field->state);
+        }
     }
 
-    void AddJump(ZOLDialogState* from, const ZOLDialogAgent_var& agent, ZOLDialogState* to)
+    /// The agent must listen in `from`.
+    void AddJump(ZOLDialogState* from, const ZOLDialogAgent_var& agent, ZOLDialogState* to, ZOLStateCondition when = {})
     {
-        from->AddDialogAgent(agent);
-        AddTransition(from, to, IsOutputSetCondition(agent), {[agent] {
+        AddTransition(from, to, AndCondition(IsOutputSetCondition(agent), when), {[agent] {
                           agent->InitializeAcquisition();
                           return true;
                       }});

@@ -43,10 +43,10 @@ private:
         _Status = GiveMyPanel()->AddControl<ZOLDlgLabel>("Status");
         GiveMyPanel()->SetOKSensitivity(Sensitivity::Off);
         Select(_Element);
-        // Once both fields are filled, the status bar asks for OK.
-        OnPick(
-            "ZOLIMfGeom", [this](const ZOLISpecObject_var& feature, const auto& path) { Take(feature, path); },
-            [this] { return (_Active == _Element ? _Cutter : _Element)->GetFeature() != nullptr; });
+        // The status bar asks for OK once the cut is made, and for another element while the cutting one misses.
+        const auto both = [this] { return _Element->GetFeature() && _Cutter->GetFeature(); };
+        OnPick("ZOLIMfGeom", [this](const ZOLISpecObject_var& feature, const auto& path) { Take(feature, path); },
+               {{"Ready", [this] { return _Cuts; }}, {"Missed", both}});
     }
 
     ZOLHUXUISelector* AddField(const char* name)
@@ -102,7 +102,8 @@ private:
         const bool isPlainSuccess = Succeeded(status) && !ZOLIHUXBuildDiagnosis_var(_Split)->GetDiagnosis();
         const ZOLMfErrUpdate_var error = ZOLIUpdateError_var(_Split)->GetUpdateError();
         _Status->SetTitle(error ? error->GetDiagnostic() : FindResource(isPlainSuccess ? "Kept" : "KeptWhole"));
-        GiveMyPanel()->SetOKSensitivity(SensitiveIf(Succeeded(status)));
+        _Cuts = Succeeded(status);
+        GiveMyPanel()->SetOKSensitivity(SensitiveIf(_Cuts));
         _Result.Set(isPlainSuccess ? GiveMyFeature() : nullptr);
     }
 
@@ -113,6 +114,8 @@ private:
     ZOLHUXUISelector* _Cutter = nullptr;
     ZOLHUXUISelector* _Active = nullptr;
     ZOLDialog* _Status = nullptr;
+    /// The cut is made, and OK can be pressed.
+    bool _Cuts = false;
 };
 
 const SampleCommand split{"Split", SampleCommand::Group::Feedback, "Cut a line, and see why a cut fails",

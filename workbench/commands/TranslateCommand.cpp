@@ -1,6 +1,7 @@
 // Translate: a transformation command that always works through a multi-selection, be it of one element.
 
 #include "workbench/commands/FieldsPanel.h"
+#include "workbench/commands/ListStates.h"
 #include "workbench/commands/SampleCommand.h"
 #include "workbench/commands/TranslateFeature.h"
 #include "workbench/commands/TranslatePanel.h"
@@ -45,14 +46,26 @@ class TranslateCommand : public ZOLHUXUITransform
         _ReadyState = _InputFeature ? GetInitialPanelState("Ready") : nullptr;
         _ElementsState = _ReadyState ? AddPanelState("Elements") : GetInitialPanelState("Elements");
         _DirectionState = AddPanelState("Direction");
+        // A click in the filled field asks for another, and still offers OK while it can be pressed.
+        _DirectionAgainState = AddPanelState("DirectionAgain");
         if (!_ReadyState)
             _ReadyState = AddPanelState("Ready");
         _ListState = AddPanelState("List");
-        for (ZOLDialogState* state : {_ElementsState, _ListState, _ReadyState})
+        _ListWithoutDirectionState = AddPanelState("ListWithoutDirection");
+        _ListReadyState = AddPanelState("ListReady");
+        // The open list's prompt offers OK once it can be pressed, and names what is missing until then.
+        _List = std::make_unique<ListStates>(
+            *this, std::vector<ListStates::Step>{{_ListReadyState, [this] { return InputsAreSpecified(); }},
+                                                 {_ListWithoutDirectionState, [this] { return HasElements(); }},
+                                                 {_ListState, {}}});
+        for (ZOLDialogState* state :
+             {_ElementsState, _ListState, _ListWithoutDirectionState, _ListReadyState, _ReadyState})
             state->AddDialogAgent(_ToTransformAgent);
-        _DirectionState->AddDialogAgent(_DirectionAgent);
+        for (ZOLDialogState* state : {_DirectionState, _DirectionAgainState})
+            state->AddDialogAgent(_DirectionAgent);
         AddPickTransitions();
-        for (ZOLDialogState* state : {_ElementsState, _ListState, _DirectionState, _ReadyState})
+        for (ZOLDialogState* state : {_ElementsState, _ListState, _ListWithoutDirectionState, _ListReadyState,
+                                      _DirectionState, _DirectionAgainState, _ReadyState})
             PlugCommonTransitions(state);
         UpdateResultFrame();
     }
@@ -140,9 +153,11 @@ private:
         const auto markField = [this](std::intptr_t field) {
             return Action(&Self::SetHighlight, nullptr, nullptr, reinterpret_cast<void*>(field));
         };
-        for (ZOLDialogState* state : {_ElementsState, _ListState, _ReadyState})
+        for (ZOLDialogState* state :
+             {_ElementsState, _ListState, _ListWithoutDirectionState, _ListReadyState, _ReadyState})
             state->SetEnterAction(AndAction(state->GetEnterAction(), markField(TranslatePanel::kElementsField)));
-        _DirectionState->SetEnterAction(markField(TranslatePanel::kDirectionField));
+        for (ZOLDialogState* state : {_DirectionState, _DirectionAgainState})
+            state->SetEnterAction(markField(TranslatePanel::kDirectionField));
 
         // While the list is open, the elements are still being picked.
         const auto wantsDirection = [this] { return !_ListPanelOpen && !Direction()->IsDirectionDefined(); };
@@ -153,13 +168,15 @@ private:
         AddTransition(_ElementsState, _ReadyState, AndCondition(pickedElements, hasDirection),
                       Action(&Self::TakeElements));
         AddTransition(_ElementsState, _ElementsState, pickedElements, Action(&Self::TakeElements));
-        AddTransition(_ListState, _ListState, pickedElements, Action(&Self::TakeElements));
+        for (ZOLDialogState* state : {_ListState, _ListWithoutDirectionState, _ListReadyState})
+            AddTransition(state, state, pickedElements, Action(&Self::TakeElements));
         AddTransition(_ReadyState, _ReadyState, pickedElements, Action(&Self::TakeElements));
-        AddTransition(_DirectionState, _ReadyState,
-                      AndCondition(IsOutputSetCondition(_DirectionAgent), [this] { return HasElements(); }),
-                      Action(&Self::TakeDirection));
-        AddTransition(_DirectionState, _ElementsState, IsOutputSetCondition(_DirectionAgent),
-                      Action(&Self::TakeDirection));
+        for (ZOLDialogState* state : {_DirectionState, _DirectionAgainState}) {
+            AddTransition(state, _ReadyState,
+                          AndCondition(IsOutputSetCondition(_DirectionAgent), [this] { return HasElements(); }),
+                          Action(&Self::TakeDirection));
+            AddTransition(state, _ElementsState, IsOutputSetCondition(_DirectionAgent), Action(&Self::TakeDirection));
+        }
     }
 
     bool HasElements()
@@ -178,15 +195,23 @@ private:
     void AddSpecificTransitions(ZOLDialogState* state) override
     {
         using Self = TranslateCommand;
+        // A click in the filled fields asks for another element, and still offers OK while it can be pressed.
+        const auto complete = [this] { return InputsAreSpecified(); };
+        AddTransition(state, _ReadyState, AndCondition(IsOutputSetCondition(_ListToTransformAgent), complete),
+                      Action(&Self::ManageIndToTransform));
         AddTransition(state, _ElementsState, IsOutputSetCondition(_ListToTransformAgent),
                       Action(&Self::ManageIndToTransform));
-        AddTransition(state, _ListState, IsOutputSetCondition(_PushBagAgent), Action(&Self::StartMultiSelAgent));
+        for (ZOLDialogState* list : {_ListReadyState, _ListWithoutDirectionState, _ListState})
+            AddTransition(
+                state, list,
+                AndCondition(IsOutputSetCondition(_PushBagAgent), [this, list] { return _List->Fitting() == list; }),
+                Action(&Self::StartMultiSelAgent));
         // Closing the list leads to the distance once nothing else is missing.
         AddTransition(state, _ReadyState,
                       AndCondition(IsOutputSetCondition(_PushCloseAgent), [this] { return InputsAreSpecified(); }),
                       Action(&Self::ExitMultiSelAgent));
         // Closed, the list no longer speaks for the prompt: what is still missing does.
-        if (state == _ListState) {
+        if (_List->Holds(state)) {
             AddTransition(state, _DirectionState,
                           AndCondition(IsOutputSetCondition(_PushCloseAgent), [this] { return HasElements(); }),
                           Action(&Self::ExitMultiSelAgent));
@@ -194,10 +219,21 @@ private:
                           Action(&Self::ExitMultiSelAgent));
         }
         AddTransition(state, state, IsOutputSetCondition(_PushCloseAgent), Action(&Self::ExitMultiSelAgent));
-        AddTransition(state, _DirectionState, IsOutputSetCondition(_DirectionFieldAgent), {[this] {
-                          _DirectionFieldAgent->InitializeAcquisition();
-                          return CloseLittlePanel(nullptr);
-                      }});
+        const ZOLDiaAction clicked{[this] {
+            _DirectionFieldAgent->InitializeAcquisition();
+            return CloseLittlePanel(nullptr);
+        }};
+        AddTransition(state, _DirectionAgainState, AndCondition(IsOutputSetCondition(_DirectionFieldAgent), complete),
+                      clicked);
+        AddTransition(state, _DirectionState, IsOutputSetCondition(_DirectionFieldAgent), clicked);
+    }
+
+    /// The open list's prompt offers OK as soon as OK can be pressed, and stops as soon as it cannot.
+    void UpdatePanelButtons() override
+    {
+        ZOLHUXUITransform::UpdatePanelButtons();
+        if (_List)
+            _List->Follow();
     }
 
     bool TakeElements(void*)
@@ -334,7 +370,11 @@ private:
     TranslatePanel* _Panel = nullptr;
     ZOLDialogState* _ElementsState = nullptr;
     ZOLDialogState* _ListState = nullptr;
+    ZOLDialogState* _ListWithoutDirectionState = nullptr;
+    ZOLDialogState* _ListReadyState = nullptr;
+    std::unique_ptr<ListStates> _List;
     ZOLDialogState* _DirectionState = nullptr;
+    ZOLDialogState* _DirectionAgainState = nullptr;
     ZOLDialogState* _ReadyState = nullptr;
     ZOLHUXUIFeatureAgent_var _DirectionAgent;
     ZOLDialogAgent_var _DirectionFieldAgent;

@@ -39,7 +39,8 @@ std::string Journey::Play(User& user) const
             return "a message is still shown at the end: " + user.Message();
         return {};
     } catch (const std::exception& failure) {
-        return std::string(failure.what()) + " (after \"" + user.LastStep() + "\")";
+        const std::string& step = user.LastStep();
+        return failure.what() + (step.empty() ? std::string(" (before its first step)") : " (after \"" + step + "\")");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "workbench/window/ControlView.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QLineEdit>
 
 #include <ranges>
@@ -56,14 +57,26 @@ bool WaitsForMorePicks(const ZOLDlgWindow& panel)
     });
 }
 
+bool IsTypable(const ZOLDialog& control)
+{
+    const ZOLControlKind kind = control.GetKind();
+    return (kind == ZOLControlKind::Editor || kind == ZOLControlKind::Spinner) && control.IsEnabled() &&
+           !control.Describe().readOnly;
+}
+
 ZOLDialog* FirstTypedValue(const ZOLDialog& window)
 {
-    for (ZOLDialog* control : ShownControlsIn(window)) {
-        const ZOLControlKind kind = control->GetKind();
-        if ((kind == ZOLControlKind::Editor || kind == ZOLControlKind::Spinner) && control->IsEnabled() &&
-            !control->Describe().readOnly)
-            return control;
-    }
+    const std::vector<ZOLDialog*> shown = ShownControlsIn(window);
+    const auto value = std::ranges::find_if(shown, [](const ZOLDialog* control) { return IsTypable(*control); });
+    return value != shown.end() ? *value : nullptr;
+}
+
+/// The control whose widget has the keyboard, or null.
+ZOLDialog* KeyboardControl()
+{
+    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+        if (const auto* view = dynamic_cast<const ControlView*>(widget))
+            return view->Control();
     return nullptr;
 }
 
@@ -81,35 +94,49 @@ void GiveKeyboardTo(QWidget& widget)
 void KeyboardAfterPicks::Follow(QWidget& stage)
 {
     const std::vector<ShownField> fields = std::exchange(_Fields, {});
-    const std::vector<ZOLSysWeakRef<ZOLDlgWindow>> shown = std::exchange(_Shown, {});
-    for (ZOLDlgWindow* window : ZOLDialogHost::GetWindows()) {
-        _Shown.emplace_back(window);
-        for (ZOLDialog* control : ShownControlsIn(*window))
+    const Front front = std::exchange(_Front, {});
+    const std::vector<ZOLDlgWindow*> windows = ZOLDialogHost::GetWindows();
+    for (ZOLDlgWindow* window : windows) {
+        const std::vector<ZOLDialog*> shown = ShownControlsIn(*window);
+        for (ZOLDialog* control : shown)
             if (IsField(*control))
                 _Fields.push_back({control, TextOf(*control)});
+        if (window == windows.back())
+            _Front = {window, {shown.begin(), shown.end()}};
     }
 
-    const ZOLDlgWindow* panel = PanelToServe(fields, shown);
+    const ZOLDialog* typedIn = std::exchange(_TypedIn, KeyboardControl()).Get();
+    const ZOLDlgWindow* panel = PanelToServe(fields, front, typedIn);
     if (!panel || WaitsForMorePicks(*panel))
         return;
     if (const ZOLDialog* value = FirstTypedValue(*panel))
-        if (QWidget* widget = ControlView::Find(stage, value))
+        if (QWidget* widget = ControlView::Find(stage, value)) {
             GiveKeyboardTo(*widget);
+            _TypedIn = KeyboardControl();
+        }
 }
 
-/// The panel of a field that a pick has just filled or changed, or else the newest panel that has just opened.
-const ZOLDlgWindow* KeyboardAfterPicks::PanelToServe(const std::vector<ShownField>& fields,
-                                                     const std::vector<ZOLSysWeakRef<ZOLDlgWindow>>& shown) const
+/// The panel of a field that a pick has just filled or changed, or else the panel in front when it is another one
+/// than before, or when it shows other controls around a keyboard that has lost its value.
+const ZOLDlgWindow* KeyboardAfterPicks::PanelToServe(const std::vector<ShownField>& fields, const Front& before,
+                                                     const ZOLDialog* typedIn) const
 {
     const auto filled = std::ranges::find_if(fields, [](const ShownField& shown) {
         return shown.field && shown.field->IsOnScreen() && TextOf(*shown.field.Get()) != shown.text;
     });
     if (filled != fields.end())
         return filled->field->GetFatherWindow();
-    for (const ZOLSysWeakRef<ZOLDlgWindow>& window : _Shown | std::views::reverse) {
-        if (std::ranges::none_of(
-                shown, [&](const ZOLSysWeakRef<ZOLDlgWindow>& before) { return before.Get() == window.Get(); }))
-            return window.Get();
-    }
-    return nullptr;
+
+    const ZOLDlgWindow* front = _Front.window.Get();
+    if (!front || front != before.window.Get())
+        return front;
+    const auto same = [](const ZOLSysWeakRef<ZOLDialog>& now, const ZOLSysWeakRef<ZOLDialog>& then) {
+        return now.Get() == then.Get();
+    };
+    if (std::ranges::equal(_Front.controls, before.controls, same))
+        return nullptr;
+    const bool stillTyping =
+        typedIn && typedIn == KeyboardControl() && IsTypable(*typedIn) &&
+        std::ranges::find(_Front.controls, typedIn, &ZOLSysWeakRef<ZOLDialog>::Get) != _Front.controls.end();
+    return stillTyping ? nullptr : front;
 }

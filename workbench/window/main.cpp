@@ -26,10 +26,18 @@ constexpr std::string_view kUsage =
 #include "workbench/window/Usage.inc"
     ;
 
+/// Where the tour goes unless --out says otherwise: build/tour. The tests name another folder in the variable, so
+/// that they leave the user's own tour alone.
+fs::path DefaultTourFolder()
+{
+    const char* folder = std::getenv("QUILLON_TOUR_FOLDER");
+    return folder && *folder ? folder : QUILLON_TOUR_FOLDER;
+}
+
 struct TourRequest
 {
     std::vector<std::string> journeys;
-    fs::path folder = QUILLON_TOUR_FOLDER;
+    fs::path folder = DefaultTourFolder();
     bool listOnly = false;
 };
 
@@ -99,10 +107,10 @@ int RunWindow(char* program)
     if (QApplication::platformName() == kOffscreen) {
         std::cout << "No display can be opened, so the window cannot show: the workbench plays every journey instead, "
                      "and saves a picture of each step in "
-                  << QUILLON_TOUR_FOLDER << ". Set DISPLAY or WAYLAND_DISPLAY to a display to have the window."
+                  << DefaultTourFolder().string() << ". Set DISPLAY or WAYLAND_DISPLAY to a display to have the window."
                   << std::endl;
         const int status = Play(ReadTourRequest({}));
-        std::cout << "The pictures are in " << QUILLON_TOUR_FOLDER << '.' << std::endl;
+        std::cout << "The pictures are in " << DefaultTourFolder().string() << '.' << std::endl;
         return status;
     }
 

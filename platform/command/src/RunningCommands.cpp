@@ -1,6 +1,7 @@
 #include "platform/command/src/RunningCommands.h"
 
 #include "platform/command/ZOLCommandNotifications.h"
+#include "platform/core/ZOLMsgCatalog.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,6 +9,18 @@
 
 ZOL_IMPLEMENT_CLASS(ZOLStateActivateNotification, ZOLNotification);
 ZOL_IMPLEMENT_CLASS(ZOLStateCancelNotification, ZOLNotification);
+
+namespace {
+
+// A command may well end without asking for one of its texts, so a missing or malformed catalogue of its own is read,
+// and reported, when it first starts.
+void ReadOwnCatalogue(const ZOLCommand& command)
+{
+    if (const char* own = command.GetResourceFilename(0))
+        ZOLMsgCatalog().LoadMsgCatalog(own);
+}
+
+} // namespace
 
 RunningCommands& RunningCommands::Get()
 {
@@ -99,8 +112,10 @@ void RunningCommands::ActivateTop()
     using Type = ZOLStateActivateNotification::Type;
     const auto why = MakeComponent<ZOLStateActivateNotification>(begins ? Type::Begin : Type::Resume);
 
-    if (begins)
+    if (begins) {
+        ReadOwnCatalogue(*command);
         command->BeforeFirstActivation();
+    }
     command->Activate(Under(*command), why.Get());
     command->AfterActivation();
     if (!begins)

@@ -26,6 +26,9 @@ public:
     static ZOLDictionary& Get();
 
     ZOLMetaClass* FindOrReserve(std::string_view name);
+    /// Whether a library has defined the class or given it a creation function: a name that is only extended, or
+    /// that nothing knows, is not defined.
+    bool Defines(std::string_view className) const;
     ZOLMetaClass* DefineClass(std::string_view name, ENUMTypeOfClass kind, const ZOLMetaClass* base,
                               std::string_view lateType, std::string_view framework, long size);
     ZOLMetaClass* DefineInterface(const IID& id, std::string_view name, const ZOLMetaClass* base,

@@ -48,6 +48,14 @@ ZOLMetaClass* ZOLDictionary::FindOrReserve(std::string_view name)
     return metaClasses.emplace(name, reserved).first->second;
 }
 
+bool ZOLDictionary::Defines(std::string_view className) const
+{
+    if (creationFunctions.contains(className))
+        return true;
+    const auto found = metaClasses.find(className);
+    return found != metaClasses.end() && found->second->GetKind() != ENUMTypeOfClass::LateType;
+}
+
 ZOLMetaClass* ZOLDictionary::DefineClass(std::string_view name, ENUMTypeOfClass kind, const ZOLMetaClass* base,
                                          std::string_view lateType, std::string_view framework, long size)
 {

@@ -73,6 +73,15 @@ const Kind& KindOf(const ZOLFeature& parameter)
     return found == std::end(kinds) ? kinds[0] : *found;
 }
 
+constexpr int kMostDecimals = 17;
+
+/// The shortest text that reads back as the very value.
+ZOLUnicodeString ShowExactly(double storedValue, Magnitude magnitude)
+{
+    char buffer[64];
+    return std::string(buffer, std::to_chars(buffer, std::end(buffer), storedValue).ptr) + KindOf(magnitude).unit;
+}
+
 /// What is wrong with a typed text: the key of the reason in the catalogue, and for a number in a unit of another
 /// kind, that kind.
 struct Fault
@@ -184,9 +193,26 @@ class Parameter : public ZOLExtension<ZOLICkeParm, ZOLFeature>
 
     double AsReal() const override { return StoredValueOf(Self()) / KindOf(Self()).storedPerReal; }
     void Valuate(double realValue) override { Store(Self(), realValue * KindOf(Self()).storedPerReal); }
+    /// Rounded to a thousandth, unless the rounded text would be refused when typed back: 359.9996deg in a range that
+    /// excludes 360deg shows as many decimals as it takes to stay inside, and at worst all its digits.
     ZOLUnicodeString Show() const override
     {
-        return ZOLShowValue(StoredValueOf(Self()), GetMagnitude(), KindOf(Self()).shownDecimals);
+        const double value = StoredValueOf(Self());
+        const ZOLUnicodeString rounded = ZOLShowValue(value, GetMagnitude(), KindOf(Self()).shownDecimals);
+        if (!_Manipulator || IsTakenBack(rounded))
+            return rounded;
+        for (int decimals = KindOf(Self()).shownDecimals + 1; decimals <= kMostDecimals; ++decimals) {
+            if (ZOLUnicodeString text = ZOLShowValue(value, GetMagnitude(), decimals); IsTakenBack(text))
+                return text;
+        }
+        const ZOLUnicodeString exact = ShowExactly(value, GetMagnitude());
+        return IsTakenBack(exact) ? exact : rounded;
+    }
+
+    bool IsTakenBack(const ZOLUnicodeString& shown) const
+    {
+        double value = 0;
+        return !Parse(shown, GetMagnitude(), value).key && _Manipulator->Allows(value);
     }
 
     ZOLStatus ValuateFromText(const ZOLUnicodeString& text, ZOLUnicodeString* reason) override
@@ -324,7 +350,7 @@ ZOLUnicodeString ZOLShowValue(double storedValue, Magnitude magnitude, int decim
     // A value below 1 that those decimals would round to zero, or to fewer digits than a designer reads, shows
     // enough digits to be taken back as nearly itself: a range that excludes zero still takes 0.0001mm.
     constexpr int kLeastDigits = 3;
-    decimals = std::clamp(decimals, 0, 17);
+    decimals = std::clamp(decimals, 0, kMostDecimals);
     const double size = std::abs(storedValue);
     const bool fewDigits = storedValue != 0 && size < 1 && std::floor(std::log10(size)) + 1 + decimals < kLeastDigits;
     char buffer[400];

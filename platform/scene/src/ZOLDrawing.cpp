@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -235,6 +236,7 @@ struct Obstacle
     Room room;
     int group = -1; ///< the text group that it belongs to, if any
     int node = -1;  ///< the representation that drew it, for a glyph
+    enum class What { Text, Leader, Glyph } what = What::Glyph;
 };
 
 /// The obstacles, filed by the squares of a grid that they cover, so that a text meets only those near it however
@@ -259,7 +261,8 @@ public:
         }
     }
     /// A line in pieces short enough that the box of each stays close to it, however the line slants.
-    void AddLine(const Pixels& points, double clearance, double piece, int group, int node)
+    void AddLine(const Pixels& points, double clearance, double piece, int group, int node,
+                 Obstacle::What what = Obstacle::What::Glyph)
     {
         constexpr double kMostPieces = 512; // of one segment: a longer one is cut coarser
         for (std::size_t i = 1; i < points.size(); ++i) {
@@ -274,7 +277,8 @@ public:
                 Add({{std::min(x0, x1) - clearance, std::min(y0, y1) - clearance, std::max(x0, x1) + clearance,
                       std::max(y0, y1) + clearance},
                      group,
-                     node});
+                     node,
+                     what});
             }
         }
     }
@@ -322,6 +326,10 @@ private:
     }
     static std::int64_t Key(std::int64_t column, std::int64_t row) { return column * (std::int64_t{1} << 32) + row; }
 
+public:
+    std::size_t Count() const { return _All.size(); }
+
+private:
     std::vector<Obstacle> _All;
     std::vector<std::size_t> _Everywhere;
     std::unordered_map<std::int64_t, std::vector<std::size_t>> _Cells;
@@ -389,24 +397,246 @@ std::optional<Room> GlyphRoom(const ZOLShape& shape)
 // A leader that runs closer than that to a text reads as the edge of its backdrop.
 constexpr double kLeaderClearance = 6; // pixels
 constexpr double kLeaderPiece = 8;     // pixels
+// A text without a leader that has to go farther than that from its point gets one, which ties it to what it reads.
+constexpr double kTieReach = 8; // pixels
 
-/// Moves the group along its leader until it clears the obstacles near it, but for its own and for the glyphs of the
-/// representation that drew it, which it names.
-void MakeRoom(TextGroup& group, int index, const Obstacles& obstacles)
+/// Whether the segment passes through the room, by clipping it to the room.
+bool Crosses(const ZOLPixel& from, const ZOLPixel& to, const Room& room)
 {
-    constexpr int kMostMoves = 32;
-    const int node = group.texts.front()->node;
-    for (int move = 0; move < kMostMoves; ++move) {
-        double distance = 0;
-        obstacles.ForEachNear(group.room, [&](const Obstacle& other) {
-            const bool own = other.group == index || (other.node >= 0 && other.node == node);
-            if (!own && group.room.Overlaps(other.room))
-                distance = std::max(distance, group.room.DistanceToClear(other.room, group.dx, group.dy));
-        });
-        if (distance == 0 || !std::isfinite(distance))
-            return;
-        Shift(group, distance * group.dx, distance * group.dy);
+    double first = 0, last = 1;
+    const auto clip = [&](double towards, double inside) {
+        if (towards == 0)
+            return inside > 0;
+        const double t = inside / towards;
+        if (towards < 0)
+            first = std::max(first, t);
+        else
+            last = std::min(last, t);
+        return first < last;
+    };
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    return clip(-dx, from.x - room.left) && clip(dx, room.right - from.x) && clip(-dy, from.y - room.top) &&
+           clip(dy, room.bottom - from.y);
+}
+
+/// Where a text that hangs on no leader was drawn from: its point lies on its box, back from its middle against the
+/// way in which it moves.
+ZOLPixel PointOf(const TextGroup& group)
+{
+    constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+    const ZOLShape& text = *group.texts.front();
+    const ZOLPixel centre = text.GetCentre();
+    const double halfWidth = (text.points.back().x - text.points.front().x) / 2;
+    const double halfHeight = (text.points.back().y - text.points.front().y) / 2;
+    const double across = std::abs(group.dx) > 1e-9 ? halfWidth / std::abs(group.dx) : kUnbounded;
+    const double down = std::abs(group.dy) > 1e-9 ? halfHeight / std::abs(group.dy) : kUnbounded;
+    const double back = std::min(across, down);
+    return {centre.x - back * group.dx, centre.y - back * group.dy, centre.depth};
+}
+
+/// The point of the text's box nearest to the pixel.
+ZOLPixel NearestOf(const ZOLShape& text, const ZOLPixel& pixel)
+{
+    return {std::clamp(pixel.x, text.points.front().x + text.blankBefore, text.points.back().x - text.blankAfter),
+            std::clamp(pixel.y, text.points.front().y, text.points.back().y), pixel.depth};
+}
+
+/// One way for a group to give way: how far it goes, and how much of the others its leader then runs over.
+struct Place
+{
+    double dx = 0, dy = 0;
+    int crossed = 0;
+    double distance = 0;
+
+    /// A text may go that much farther to take its leader off a piece of another's leader, and twice or four times
+    /// as far off a glyph or a text: beyond, a long leader reads worse than the crossing.
+    double Cost() const
+    {
+        constexpr double kPixelsPerCrossing = 24;
+        return crossed * kPixelsPerCrossing + distance;
     }
+    bool operator<(const Place& other) const
+    {
+        return std::tie(crossed, distance) == std::tie(other.crossed, other.distance) ? false : Cost() < other.Cost();
+    }
+};
+
+/// Places a group of texts where it clears what others show, together with the leader that holds it.
+class Placement
+{
+public:
+    Placement(TextGroup& group, int index, const Obstacles& obstacles)
+        : _Group(group), _Index(index), _Node(group.texts.front()->node), _Obstacles(obstacles),
+          _Point(group.leader ? ZOLPixel{} : PointOf(group))
+    {}
+
+    /// Along its own way first; only if its leader would run over others there, the other ways are tried, each as
+    /// far as it takes the leader off them, and the one that crosses fewest, then the nearest, is taken.
+    void Make()
+    {
+        Place best = Along(_Group.dx, _Group.dy, 0);
+        constexpr int kWays = 8;
+        constexpr int kMostPushes = 6;
+        const double start = std::atan2(_Group.dy, _Group.dx);
+        const double push = std::max(_Group.room.bottom - _Group.room.top, kLeaderClearance);
+        // The shaft of an arrow must not bend: its text only goes farther along it.
+        const int ways = MayBend() ? kWays : 1;
+        for (int way = 0; way < ways && best.crossed > 0; ++way) {
+            const double angle = start + 2 * kPi * way / kWays;
+            for (int pushes = way == 0 ? 1 : 0; pushes <= kMostPushes && best.crossed > 0; ++pushes)
+                best = std::min(best, Along(std::cos(angle), std::sin(angle), pushes * push));
+        }
+        if (std::isfinite(best.distance))
+            Shift(_Group, best.distance * best.dx, best.distance * best.dy);
+    }
+
+    /// Not the shaft of an arrow, whose head is drawn between it and its text.
+    bool MayBend() const
+    {
+        if (!_Group.leader)
+            return true;
+        const ZOLShape* text = _Group.texts.front();
+        const auto isHead = [&](const ZOLShape& shape) {
+            return shape.kind == Kind::Polygon && shape.node == text->node;
+        };
+        const ZOLShape* leader = _Group.leader;
+        return leader >= text || std::none_of(leader + 1, text, isHead);
+    }
+
+    /// The line that ties a text without a leader to its point, once it has had to go far from it.
+    std::optional<Pixels> Tie() const
+    {
+        if (_Group.leader)
+            return std::nullopt;
+        const ZOLPixel nearest = NearestOf(*_Group.texts.front(), _Point);
+        if (Distance(nearest, _Point) <= kTieReach)
+            return std::nullopt;
+        return Pixels{_Point, nearest};
+    }
+
+private:
+    /// Its own texts and leaders, and the glyphs of the representation that drew it, which it names.
+    bool IsOwn(const Obstacle& other) const
+    {
+        return other.group == _Index || (other.what == Obstacle::What::Glyph && IsOfItsNode(other));
+    }
+    /// A representation lays out the leaders of its own texts together, one beside the other.
+    bool IsOfItsNode(const Obstacle& other) const { return other.node >= 0 && other.node == _Node; }
+
+    /// The place along the way, from that far on, where the room clears the obstacles. Each move clears for good those
+    /// that it meets, so there are never more moves than obstacles, however many texts are piled up at one place.
+    Place Along(double dx, double dy, double first) const
+    {
+        Room room = _Group.room;
+        room.Shift(first * dx, first * dy);
+        Place place{dx, dy, 0, first};
+        for (std::size_t move = 0; move <= _Obstacles.Count(); ++move) {
+            double distance = 0;
+            _Obstacles.ForEachNear(room, [&](const Obstacle& other) {
+                if (!IsOwn(other) && room.Overlaps(other.room))
+                    distance = std::max(distance, room.DistanceToClear(other.room, dx, dy));
+            });
+            if (distance == 0)
+                break;
+            if (!std::isfinite(distance))
+                return {dx, dy, std::numeric_limits<int>::max(), distance};
+            room.Shift(distance * dx, distance * dy);
+            place.distance += distance;
+        }
+        place.crossed = Crossed(LeaderAt(place.distance * dx, place.distance * dy));
+        return place;
+    }
+
+    /// The part of the leader that the group moves or stretches, as it would be with the group shifted so; or the tie
+    /// that a text without a leader would get.
+    Pixels LeaderAt(double dx, double dy) const
+    {
+        if (!_Group.leader) {
+            const ZOLShape& text = *_Group.texts.front();
+            const ZOLPixel nearest = NearestOf(text, {_Point.x - dx, _Point.y - dy});
+            const ZOLPixel moved{nearest.x + dx, nearest.y + dy};
+            return Distance(moved, _Point) <= kTieReach ? Pixels{} : Pixels{_Point, moved};
+        }
+        const Pixels& points = _Group.leader->points;
+        Pixels moving;
+        for (std::size_t i = std::max<std::size_t>(_Group.joint, 1) - 1; i < points.size(); ++i) {
+            const bool moves = i >= _Group.joint;
+            moving.push_back({points[i].x + (moves ? dx : 0), points[i].y + (moves ? dy : 0)});
+        }
+        return moving;
+    }
+
+    /// How many texts, glyphs and pieces of leaders of others the line runs over or close by.
+    int Crossed(const Pixels& leader) const
+    {
+        constexpr double kGlyphClearance = 1; // pixels
+        const Pixels line = AwayFromStart(leader);
+        int crossed = 0;
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            const ZOLPixel &from = line[i - 1], &to = line[i];
+            Room span{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)};
+            span = {span.left - kLeaderClearance, span.top - kLeaderClearance, span.right + kLeaderClearance,
+                    span.bottom + kLeaderClearance};
+            _Obstacles.ForEachNear(span, [&](const Obstacle& other) {
+                if (IsOwn(other) || IsOfItsNode(other))
+                    return;
+                const double margin = other.what == Obstacle::What::Text    ? kLeaderClearance / 4
+                                      : other.what == Obstacle::What::Glyph ? kGlyphClearance
+                                                                            : 0;
+                const Room near{other.room.left - margin, other.room.top - margin, other.room.right + margin,
+                                other.room.bottom + margin};
+                // Over a text or a glyph, a leader hides more than along a piece of another leader.
+                constexpr int kTextWeight = 4, kGlyphWeight = 2;
+                const int weight = other.what == Obstacle::What::Text    ? kTextWeight
+                                   : other.what == Obstacle::What::Glyph ? kGlyphWeight
+                                                                         : 1;
+                crossed += Crosses(from, to, near) ? weight : 0;
+            });
+        }
+        return crossed;
+    }
+
+    /// A leader without its first pixels: it starts on what it names, whose glyphs it touches there, and from which
+    /// the leaders of its other names start too.
+    static Pixels AwayFromStart(const Pixels& line)
+    {
+        constexpr double kStart = kLeaderClearance + 2; // pixels
+        double left = kStart;
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            const double length = Distance(line[i - 1], line[i]);
+            if (length <= left) {
+                left -= length;
+                continue;
+            }
+            const double t = left / length;
+            Pixels rest{
+                {line[i - 1].x + t * (line[i].x - line[i - 1].x), line[i - 1].y + t * (line[i].y - line[i - 1].y)}};
+            rest.insert(rest.end(), line.begin() + static_cast<std::ptrdiff_t>(i), line.end());
+            return rest;
+        }
+        return {};
+    }
+
+    TextGroup& _Group;
+    int _Index;
+    int _Node;
+    const Obstacles& _Obstacles;
+    ZOLPixel _Point;
+};
+
+/// A thin line of the text's colour, which nothing picks.
+ZOLShape TieOf(const ZOLShape& text, Pixels points)
+{
+    ZOLShape tie;
+    tie.kind = Kind::Line;
+    tie.points = std::move(points);
+    tie.attributes = text.attributes;
+    tie.attributes.SetThickness(1);
+    tie.colour = text.colour;
+    tie.pickable = false;
+    tie.pickId = text.pickId;
+    tie.node = text.node;
+    return tie;
 }
 
 ZOLPen PenOf(const ZOLShape& shape)
@@ -519,22 +749,48 @@ void ZOLDrawing::SpreadTexts()
         if (IsPane(shapes, index))
             obstacles.AddLine(shapes[index + 1].points, 0, kOutlinePiece, -1, shapes[index].node);
     }
-    const auto take = [&](const TextGroup& group, int index) {
-        obstacles.Add({group.room, index});
+    const auto take = [&](const TextGroup& group, int index, const std::optional<Pixels>& tie = {}) {
+        const int node = group.texts.front()->node;
+        obstacles.Add({group.room, index, node, Obstacle::What::Text});
         if (group.leader)
-            obstacles.AddLine(group.leader->points, kLeaderClearance, kLeaderPiece, index, -1);
+            obstacles.AddLine(group.leader->points, kLeaderClearance, kLeaderPiece, index, node,
+                              Obstacle::What::Leader);
+        if (tie)
+            obstacles.AddLine(*tie, kLeaderClearance, kLeaderPiece, index, node, Obstacle::What::Leader);
     };
     for (std::size_t index = 0; index < groups.size(); ++index) {
-        if (groups[index].texts.front()->flat)
-            take(groups[index], static_cast<int>(index));
+        const TextGroup& group = groups[index];
+        if (group.texts.front()->flat)
+            take(group, static_cast<int>(index));
+        // What comes of a leader before the point that holds its texts stays where it is, from the point that it
+        // names on: every text keeps clear of it, those placed before as well as those after.
+        else if (group.leader) {
+            const Pixels& points = group.leader->points;
+            const ZOLPixel& named = points.front();
+            const int node = group.texts.front()->node;
+            obstacles.Add({{named.x - kLeaderClearance, named.y - kLeaderClearance, named.x + kLeaderClearance,
+                            named.y + kLeaderClearance},
+                           static_cast<int>(index),
+                           node,
+                           Obstacle::What::Leader});
+            obstacles.AddLine(Pixels(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(group.joint)),
+                              kLeaderClearance, kLeaderPiece, static_cast<int>(index), node, Obstacle::What::Leader);
+        }
     }
+    std::vector<ZOLShape> ties;
     for (std::size_t index = 0; index < groups.size(); ++index) {
         TextGroup& group = groups[index];
         if (group.texts.front()->flat)
             continue;
-        MakeRoom(group, static_cast<int>(index), obstacles);
-        take(group, static_cast<int>(index));
+        Placement placement(group, static_cast<int>(index), obstacles);
+        placement.Make();
+        const std::optional<Pixels> tie = placement.Tie();
+        take(group, static_cast<int>(index), tie);
+        if (tie)
+            ties.push_back(TieOf(*group.texts.front(), *tie));
     }
+    // Added last, since the texts' leaders are known by their places among the shapes.
+    std::ranges::move(ties, std::back_inserter(shapes));
 }
 
 std::vector<std::string> ZOLDrawing::GetTexts() const

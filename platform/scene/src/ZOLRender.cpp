@@ -260,9 +260,14 @@ void ZOLRender::Draw3DPolyline(std::span<const ZOLMathPoint> points)
 
 void ZOLRender::Draw3DFacet(std::span<const ZOLMathPoint> corners)
 {
+    // A held face is seen through, so that the held curves and points that lie on it, drawn in the same colours,
+    // stand out from it.
+    constexpr std::uint8_t kHeldOpacity = 90;
     ZOLShape shape = NewShape(corners);
     shape.normal = ZOLMathDirection(_Scope.placement * NormalOf(corners));
     shape.colour = Shaded(shape.colour, shape.normal, _Viewpoint);
+    if (shape.attributes.GetColour() == ZOLColour::Highlight)
+        shape.colour.alpha = std::min(shape.colour.alpha, kHeldOpacity);
     shape.kind = ZOLShape::Kind::Facet;
     AddShape(std::move(shape));
 }

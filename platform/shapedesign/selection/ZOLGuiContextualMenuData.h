@@ -9,7 +9,8 @@
 /// The declaration of a contextual menu: one entry, or several joined with `|` in the order they are offered.
 ///
 /// An entry names an item class and, optionally, a category class; the menu host creates both by name each time the
-/// menu opens. An entry without an item is the empty menu. Copies share their entries.
+/// menu opens. An entry without an item is the empty menu. Copies share their entries. A class that no library defines
+/// when the entry is made is written to the abend log, and the menu leaves it out.
 class ZOL_API ZOLGuiContextualMenuData
 {
 public:

@@ -46,7 +46,7 @@ TEST_F(Flag, ItsLeaderLeavesRoomForItsTextsWhateverTheZoom)
     }
 }
 
-TEST_F(Flag, FlagsThatMeetAfterAZoomOutRiseAlongTheirLeaders)
+TEST_F(Flag, FlagsThatMeetAfterAZoomOutGoApartWithTheirLeaders)
 {
     const ZOL3DViewpoint viewpoint;
     ZOLDrawing drawing;
@@ -56,14 +56,19 @@ TEST_F(Flag, FlagsThatMeetAfterAZoomOutRiseAlongTheirLeaders)
         flag->AssociateTexts({"Isolated vertex"});
         render.DrawRep(*ZOL3DCustomRep::CreateRep(flag, {}));
     }
-    const double leaderEnd = drawing.Select(ZOLShape::Kind::Line).at(3).points.back().y;
+    const ZOLShape leader = drawing.Select(ZOLShape::Kind::Line).at(3);
 
     drawing.SpreadTexts();
 
+    // Risen straight up, the second flag's leader would run along the first one's: it leans away, from its point.
     const std::vector<ZOLShape> texts = drawing.Select(ZOLShape::Kind::Text);
-    EXPECT_LT(texts.at(1).points.back().y, texts.at(0).points.front().y);
-    EXPECT_LT(drawing.Select(ZOLShape::Kind::Line).at(3).points.back().y, leaderEnd - 10);
-    EXPECT_NEAR(texts.at(1).points.front().x - texts.at(0).points.front().x, 2, 1e-3);
+    const std::vector<ZOLPixel>&first = texts.at(0).points, &second = texts.at(1).points;
+    EXPECT_FALSE(first[0].x < second[1].x && second[0].x < first[1].x && first[0].y < second[1].y &&
+                 second[0].y < first[1].y);
+    const ZOLShape moved = drawing.Select(ZOLShape::Kind::Line).at(3);
+    EXPECT_EQ(moved.points.front().x, leader.points.front().x);
+    EXPECT_EQ(moved.points.front().y, leader.points.front().y);
+    EXPECT_GT(std::abs(moved.points.back().x - leader.points.back().x), 10);
 }
 
 using Bag = FeedbackTest;

@@ -4,6 +4,8 @@
 
 #include "platform/scene/ZOLCharacterFont.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
 
@@ -188,6 +190,50 @@ TEST_F(ValueCloud, APointFallsBetweenTheBoundsShownForItsDomainOnAScaleAFewDenor
     EXPECT_EQ(texts[1], "0");
     EXPECT_EQ(texts.back(), "7.62837e-321");
     EXPECT_EQ(colours, (std::vector{ColoursOfLegend().front(), ColoursOfLegend().back()}));
+}
+
+TEST_F(ValueCloud, EachLabelReadsBackAsAFiniteNumberNearItsBoundAndInTheirOrder)
+{
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    constexpr double kDenormal = std::numeric_limits<double>::denorm_min();
+    const struct
+    {
+        double minimum, maximum;
+        short domains;
+    } cases[] = {
+        {0.001, 0.0010000000000000002, 5},
+        {0.0010000000000000002, 0.001, 5},
+        {std::nextafter(kLargest, 0.0), kLargest, 3},
+        {0.9 * kLargest, kLargest, 7},
+        {-kLargest, kLargest, 4},
+        {0, 3 * kDenormal, 5},
+        {1, 1.0004, 4},
+        {-1e-9, 1e-9, 6},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(cloud->SetScale(c.minimum, c.maximum), kOk);
+        Show(c.domains);
+        // From the top down: the bound of the scale's maximum first, then to its minimum.
+        Texts texts = user.ViewerTexts();
+        texts.erase(texts.begin());
+        ASSERT_EQ(texts.size(), c.domains + 1u);
+        std::vector<long double> read;
+        for (const std::string& text : texts)
+            read.push_back(std::strtod(text.c_str(), nullptr));
+        const std::string legend =
+            std::accumulate(texts.begin(), texts.end(), std::string(),
+                            [](std::string all, const std::string& text) { return all + " | " + text; });
+        const long double sense = c.maximum > c.minimum ? 1 : -1;
+        for (std::size_t k = 0; k < read.size(); ++k) {
+            EXPECT_TRUE(std::isfinite(read[k])) << legend;
+            if (k + 1 == read.size())
+                continue;
+            EXPECT_GE(sense * read[k], sense * read[k + 1]) << legend;
+            EXPECT_TRUE(read[k] != read[k + 1] || texts[k] == texts[k + 1]) << legend;
+        }
+        EXPECT_LT(std::abs(read.front() - c.maximum), std::abs(read.front() - c.minimum)) << legend;
+        EXPECT_LT(std::abs(read.back() - c.minimum), std::abs(read.back() - c.maximum)) << legend;
+    }
 }
 
 TEST_F(ValueCloud, TheWholeRangeOfADoubleIsAScaleAndAnInfiniteEndIsRefused)

@@ -45,6 +45,8 @@ TEST_F(FieldMenus, ShowsWhatIsAvailableOnceAndByCategory)
                              Menu(kWireframe, "ZOLHUXMidpointMenu") |
                              Menu("ZOLHUXVolumesCategory", "ZOLHUXVolumeLoftMenu") | Menu(nullptr, "ZOLHUXListMenu") |
                              Menu("NoSuchCategory", "ZOLHUXRotationMenu"));
+    EXPECT_EQ(TakeLog(), (Texts{"Contextual menu: no library defines the category class NoSuchCategory, so the menu "
+                                "leaves it out"}));
     user.OpenMenu("Input");
     EXPECT_EQ(user.MenuIds(), (Texts{"ItemMidPtCreate", "ItemEndPtCreate", "ItemSplitCreate", "Rotation"}));
     EXPECT_EQ(user.Text("ItemWireframeCategory"), "Insert Wireframe");
@@ -91,7 +93,8 @@ TEST_F(FieldMenus, TwoLabelsOfOneFeatureStandClearOfEachOther)
         each->SetFeature(Feature("Point.2"));
     }
     const ZOLDrawing drawing = ZOLViewerInput::Draw(user.Viewer());
-    EXPECT_LE(drawing.FindText("Other")->points[1].y, drawing.FindText("Input")->points[0].y);
+    const std::vector<ZOLPixel>&one = drawing.FindText("Input")->points, &two = drawing.FindText("Other")->points;
+    EXPECT_FALSE(one[0].x < two[1].x && two[0].x < one[1].x && one[0].y < two[1].y && two[0].y < one[1].y);
 }
 
 TEST_F(FieldMenus, TheComposedMenusOfferTheirGroupsInOrder)

@@ -274,6 +274,38 @@ TEST_F(Features, AShownSmallValueIsTakenBackByARangeThatExcludesZero)
     EXPECT_DOUBLE_EQ(ZOLStoredValueOf(length), 0.0001);
 }
 
+TEST_F(Features, AValueShownAtTheEdgeOfItsRangeIsTakenBackAsNearlyItself)
+{
+    using ZOLCke::Magnitude;
+    using Bound = ZOLIParmManipulator::Bound;
+    const struct
+    {
+        Magnitude magnitude;
+        double lower;
+        Bound lowerBound;
+        double upper;
+        Bound upperBound;
+        const char* typed;
+    } cases[] = {
+        {Magnitude::Angle, 0, Bound::Included, 360, Bound::Excluded, "359.9996deg"},
+        {Magnitude::Angle, 0, Bound::Included, 360, Bound::Excluded, "359.99999999999994deg"},
+        {Magnitude::Angle, -180, Bound::Excluded, 180, Bound::Included, "-179.99995deg"},
+        {Magnitude::Length, 0, Bound::Excluded, 10, Bound::Excluded, "9.9999999mm"},
+        {Magnitude::Length, 0, Bound::Excluded, 10, Bound::Excluded, "0.00000001mm"},
+        {Magnitude::Length, -5, Bound::None, -1e-300, Bound::Included, "-1e-300mm"},
+        {Magnitude::Length, 1, Bound::Excluded, 2, Bound::None, "1.00000000000001mm"},
+    };
+    for (const auto& c : cases) {
+        const ZOLICkeParm_var parameter = ZOLCreateParameter(nullptr, c.magnitude, "Value", 0);
+        parameter->GetManipulator()->SetRange(c.lower, c.lowerBound, c.upper, c.upperBound);
+        ASSERT_EQ(parameter->ValuateFromText(c.typed), kOk) << c.typed;
+        const double typed = ZOLStoredValueOf(parameter);
+        const ZOLUnicodeString shown = parameter->Show();
+        EXPECT_EQ(parameter->ValuateFromText(shown), kOk) << c.typed << " shows " << std::string_view(shown);
+        EXPECT_NEAR(ZOLStoredValueOf(parameter), typed, 1e-3) << c.typed << " shows " << std::string_view(shown);
+    }
+}
+
 TEST_F(Features, ParametersTellOfNewValuesAndOfUndoApart)
 {
     const ZOLICkeParm_var source = DistanceOf(AddStep(1)), driven = DistanceOf(AddStep(2));

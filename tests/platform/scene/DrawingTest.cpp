@@ -171,13 +171,13 @@ TEST_F(Drawing, TextsThatWouldOverlapMoveApartAlongTheirLeaders)
     };
     EXPECT_DOUBLE_EQ(box("first")[0].y, before[1].points[0].y);
     EXPECT_FALSE(overlap("first", "second") || overlap("first", "plain") || overlap("second", "plain"));
-    // The second label rose along its leader, which grew to hold it up.
-    EXPECT_DOUBLE_EQ(box("second")[0].x, before[3].points[0].x);
-    EXPECT_LT(box("second")[1].y, box("first")[0].y);
-    EXPECT_DOUBLE_EQ(drawing.shapes[2].points[1].y, box("second")[1].y);
+    // Risen along its leader, the second label would have drawn it through the first: it went aside, and its leader
+    // followed it from where it starts.
+    EXPECT_NE(box("second")[0].x, before[3].points[0].x);
+    EXPECT_DOUBLE_EQ(drawing.shapes[2].points[1].x - before[2].points[1].x, box("second")[0].x - before[3].points[0].x);
     EXPECT_DOUBLE_EQ(drawing.shapes[2].points[0].y, before[2].points[0].y);
-    // A text without a leader moves away from the point that it hangs on.
-    EXPECT_GT(box("plain")[0].x, before[4].points[0].x);
+    // A text without a leader gave way too.
+    EXPECT_NE(box("plain")[0].x, before[4].points[0].x);
 }
 
 TEST_F(Drawing, TheOutlineOfASymbolLeadsNoText)
@@ -226,21 +226,28 @@ TEST_F(Drawing, TextsKeepClearOfTheGlyphsAndLeadersOfOthers)
         flag(shapes, secondX, 150, 1);
         return shapes;
     };
-    constexpr double kUnmoved = std::numeric_limits<double>::infinity();
+    // Where the last text goes: above that height, to the right of that place, or nowhere.
+    enum class Goes { Above, Right, Nowhere };
     const struct
     {
         const char* name;
         std::vector<ZOLShape> shapes;
-        double highestBottom; ///< of the last text, once spread
+        Goes goes;
+        double bottom = 0; ///< of the last text, once spread; or its left, when it goes to the right
     } cases[] = {
-        {"over a marker of another", {marker(50, 50, 0), text(45, 40, 1)}, 50 - 5},
-        {"over its own marker", {marker(50, 50, 1), text(45, 40, 1)}, kUnmoved},
-        {"over a plane's symbol", {shape(Kind::Facet, diamond, 0), shape(Kind::Line, outline, 0), text(50, 52, 1)}, 40},
+        {"over a marker of another", {marker(50, 50, 0), text(45, 40, 1)}, Goes::Above, 50 - 5},
+        {"over its own marker", {marker(50, 50, 1), text(45, 40, 1)}, Goes::Nowhere},
+        // Risen over it, it would need a leader across the symbol's outline to tie it to its point.
+        {"over a plane's symbol",
+         {shape(Kind::Facet, diamond, 0), shape(Kind::Line, outline, 0), text(50, 52, 1)},
+         Goes::Right,
+         80},
         {"aslant beside a plane's symbol",
          {shape(Kind::Facet, diamond, 0), shape(Kind::Line, outline, 0), text(76, 58, 1)},
-         kUnmoved},
-        {"with its backdrop along the leader of another", flags(102), 100},
-        {"clear of the leader of another", flags(120), kUnmoved},
+         Goes::Nowhere},
+        // Risen straight over the other's leader, its own would run along the other's text: it goes aside.
+        {"with its backdrop along the leader of another", flags(102), Goes::Right, 102},
+        {"clear of the leader of another", flags(120), Goes::Nowhere},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.name);
@@ -250,12 +257,45 @@ TEST_F(Drawing, TextsKeepClearOfTheGlyphsAndLeadersOfOthers)
         drawing.SpreadTexts();
 
         const ZOLShape& before = expected.shapes.back();
-        const ZOLShape& after = drawing.shapes.back();
+        const ZOLShape& after = drawing.shapes[expected.shapes.size() - 1];
+        if (expected.goes == Goes::Right) {
+            EXPECT_GT(after.points[0].x, expected.bottom);
+            continue;
+        }
         EXPECT_DOUBLE_EQ(after.points[0].x, before.points[0].x);
-        if (expected.highestBottom == kUnmoved)
+        if (expected.goes == Goes::Nowhere)
             EXPECT_DOUBLE_EQ(after.points[1].y, before.points[1].y);
         else
-            EXPECT_LT(after.points[1].y, expected.highestBottom);
+            EXPECT_LT(after.points[1].y, expected.bottom);
+    }
+}
+
+TEST_F(Drawing, APileOfTextsAtOnePlaceSpreadsWhateverItsCount)
+{
+    for (const int count : {2, 33, 34, 80}) {
+        ZOLDrawing drawing;
+        for (int node = 0; node < count; ++node) {
+            ZOLShape& text = drawing.shapes.emplace_back();
+            text.kind = ZOLShape::Kind::Text;
+            text.text = "text";
+            text.points = {{100, 100}, {140, 115}};
+            text.node = node;
+        }
+
+        drawing.SpreadTexts();
+
+        const std::vector<ZOLShape> texts = drawing.Select(ZOLShape::Kind::Text);
+        ASSERT_EQ(texts.size(), static_cast<std::size_t>(count));
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                const std::vector<ZOLPixel>&one = texts[a].points, &other = texts[b].points;
+                EXPECT_FALSE(one[0].x < other[1].x && other[0].x < one[1].x && one[0].y < other[1].y &&
+                             other[0].y < one[1].y)
+                    << count << " texts: the " << a + 1 << "th and the " << b + 1 << "th overlap";
+            }
+        }
+        // Those that had to go far are tied to the place by a line; the second one stays beside it.
+        EXPECT_EQ(drawing.Select(ZOLShape::Kind::Line).empty(), count == 2) << count;
     }
 }
 

@@ -20,8 +20,10 @@ refused tour --out
 refused tour look-around --out /dev/null/pictures
 refused nonsense
 
-# With a display that does not answer it says so, and goes on to the tour, which is cut short here.
-exec {said}< <(DISPLAY=:none exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$workbench" 2>&1)
+# With a display that does not answer it says so, and goes on to the tour, which is cut short here: in a folder of
+# the test's own, and not in the user's build/tour.
+exec {said}< <(DISPLAY=:none QUILLON_TOUR_FOLDER=$out/default exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
+    "$workbench" 2>&1)
 read -r -u "$said" line
 kill $!
 [[ $line == "No display can be opened"* ]]

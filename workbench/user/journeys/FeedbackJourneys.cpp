@@ -133,14 +133,16 @@ void SplitDiagnosis(User& user)
     CheckEqual(user.Prompt(), "Select the element that cuts the line");
     user.Pick("Plane.1");
     CHECK(!user.IsEnabled("OK"));
-    // Both fields are filled, so what is left is OK, or another cutting element as here.
+    // Both fields are filled, but the plane misses the line: what is left is another cutting element, as here.
     CheckEqual(user.Prompt(),
-               "Press OK once the panel says which side is kept, or select another line or cutting element");
+               "The cutting element does not meet the line: select another cutting element, or another line");
     CHECK(ShapesIn(user, ZOLColour::Yellow, Kind::Line).size() == 1);
     CHECK(ShapesIn(user, ZOLColour::Red, Kind::Line).size() == 1);
 
     user.Pick("Cylinder.1");
     CHECK(ShapesIn(user, ZOLColour::Yellow, Kind::Line).empty() && ShapesIn(user, ZOLColour::Red, Kind::Line).empty());
+    CheckEqual(user.Prompt(),
+               "Press OK to keep the side that the panel names, or select another line or cutting element");
     user.Ok();
     CHECK(IsNear(EndsOf(user.Feature("Split.1")).first, {-80, 60, 20}));
     CHECK(IsNear(EndsOf(user.Feature("Split.1")).second, {-20, 60, 20}));

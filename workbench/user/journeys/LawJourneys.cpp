@@ -106,7 +106,7 @@ void LawTypes(User& user)
     user.Ok();
     user.Edit("Law.2");
     user.Click("LinearBut");
-    CheckEqual(user.Prompt(), "Choose a law type and enter its values");
+    CheckEqual(user.Prompt(), "Enter the values of the law and press OK, or choose another law type");
     user.Ok();
     CHECK(IsNear(ValueOf(user, "Law.2", 0.5), 20));
 }
@@ -165,10 +165,8 @@ void LawFails(User& user)
     CHECK(Shows(user, "Law can't be evaluated") && Shows(user, "No law element is selected."));
     CHECK(CurveSegments(user).empty() && !Shows(user, "0.5") && !Shows(user, " 20mm"));
 
-    user.Ok();
-    CHECK(AnyContains({user.Message()}, "No law element is selected."));
-    user.Answer("OK");
-    CHECK(IsInError(user, "Law.1"));
+    // Without its law, the law cannot be made.
+    CHECK(!user.IsEnabled("OK"));
 
     // The law is made of the arc, and the arc is what the field names.
     user.Pick("Arc.1");

@@ -19,59 +19,62 @@ ZOL_IMPLEMENT_CLASS(ZOLHUXUIDataVisualization, ZOLCommand);
 
 namespace {
 
-/// The bounds of the domains, each computed once from the ends, so that a point falls between the two bounds that
-/// the legend shows for its domain whatever the scale.
+/// The bounds of the domains, computed once from the ends for a whole dispatch, so that a point falls between the
+/// two bounds that the legend shows for its domain whatever the scale.
 class Bounds
 {
 public:
-    Bounds(double minimum, double maximum, int count)
-        : _Minimum(minimum), _Maximum(maximum), _Count(count), _Exponent(ExponentOf(minimum, maximum)),
-          _Low(std::ldexp(minimum, -_Exponent)), _High(std::ldexp(maximum, -_Exponent)),
-          _Rounding((count + 4) * std::numeric_limits<double>::epsilon() * std::max(std::abs(_Low), std::abs(_High)))
-    {}
-
-    double operator[](int k) const
+    Bounds(double minimum, double maximum, int count) : _Ascending(maximum > minimum)
     {
-        if (k <= 0 || k >= _Count)
-            return k <= 0 ? _Minimum : _Maximum;
-        const double scaled = _Low + (_High - _Low) * k / _Count;
-        if (std::abs(scaled) <= _Rounding)
-            return 0;
-        const auto [lowest, highest] = std::minmax(_Minimum, _Maximum);
-        return std::clamp(std::ldexp(scaled, _Exponent), lowest, highest);
+        // Scaled so that the larger end is near 1, the ends' difference neither overflows nor, for ends a few
+        // denormals apart, loses its digits.
+        const double larger = std::max(std::abs(minimum), std::abs(maximum));
+        const int exponent = larger == 0 ? 0 : std::ilogb(larger);
+        const double low = std::ldexp(minimum, -exponent), high = std::ldexp(maximum, -exponent);
+        const double rounding =
+            (count + 4) * std::numeric_limits<double>::epsilon() * std::max(std::abs(low), std::abs(high));
+        const auto [lowest, highest] = std::minmax(minimum, maximum);
+        _Values.reserve(count + 1);
+        _Values.push_back(minimum);
+        for (int k = 1; k < count; ++k) {
+            const double scaled = low + (high - low) * k / count;
+            _Values.push_back(std::abs(scaled) <= rounding ? 0
+                                                           : std::clamp(std::ldexp(scaled, exponent), lowest, highest));
+        }
+        _Values.push_back(maximum);
+        if (const double perValue = count / (maximum - minimum); std::isfinite(perValue))
+            _DomainsPerValue = perValue;
     }
 
-    bool Ascending() const { return _Maximum > _Minimum; }
+    double operator[](int k) const { return _Values[k]; }
+    int Count() const { return static_cast<int>(_Values.size()) - 1; }
+    bool Ascending() const { return _Ascending; }
 
-    /// The last domain whose first bound the value reaches; the first for a value that is not a number.
+    /// The last domain whose first bound the value reaches; the first for a value that is not a number. The domains
+    /// are alike, so the value's share of the scale finds its domain or one beside it, which the bounds then mend;
+    /// where the share cannot be computed, the bounds find the domain from the first.
     int DomainOf(double value) const
     {
-        if (std::isnan(value) || _Minimum == _Maximum)
+        const int last = Count() - 1;
+        if (std::isnan(value) || _Values.front() == _Values.back())
             return 0;
-        int first = 0, last = _Count - 1;
-        while (first < last) {
-            const int middle = (first + last + 1) / 2;
-            if (Ascending() ? value >= (*this)[middle] : value <= (*this)[middle])
-                first = middle;
-            else
-                last = middle - 1;
-        }
-        return first;
+        const double share = (value - _Values.front()) * _DomainsPerValue;
+        int domain = share >= 1 ? (share < last ? static_cast<int>(share) : last) : 0;
+        const auto reaches = [&](int bound) { return _Ascending ? value >= _Values[bound] : value <= _Values[bound]; };
+        while (domain < last && reaches(domain + 1))
+            ++domain;
+        while (domain > 0 && !reaches(domain))
+            --domain;
+        return domain;
     }
 
 private:
-    /// Scaled so that the larger end is near 1, the ends' difference neither overflows nor, for ends a few
-    /// denormals apart, loses its digits.
-    static int ExponentOf(double minimum, double maximum)
-    {
-        const double larger = std::max(std::abs(minimum), std::abs(maximum));
-        return larger == 0 ? 0 : std::ilogb(larger);
-    }
-
-    double _Minimum, _Maximum;
-    int _Count, _Exponent;
-    double _Low, _High, _Rounding;
+    bool _Ascending;
+    std::vector<double> _Values;
+    double _DomainsPerValue = 0;
 };
+
+constexpr int kAllDigits = std::numeric_limits<double>::max_digits10;
 
 /// The shorter of the general and the three-decimal forms, unless the latter would read as zero what is not; or,
 /// given digits, the general form with that many.
@@ -90,33 +93,88 @@ std::string TextOf(double value, int digits)
     return fixed.size() < general.size() && !readsAsZero ? fixed : general;
 }
 
-/// Each bound in its short form, with more digits for two neighbours that would read alike or out of order.
-std::vector<std::string> TextsOf(const Bounds& bounds, int count)
+/// The bounds' texts, each as short as the legend lets it be: it reads back as a finite number nearer its own bound
+/// than the bounds beside it, in the order of the bounds, and alike for equal bounds. With all its digits a text
+/// reads back as its very bound, so more digits always end in such a legend.
+class Labels
 {
-    constexpr int kMoreDigits = 7, kAllDigits = 17;
-    std::vector<int> digits(count + 1, 0);
-    std::vector<std::string> texts;
-    for (int k = 0; k <= count; ++k)
-        texts.push_back(TextOf(bounds[k], 0));
-    const auto readInOrder = [&](int k) {
-        const double first = std::strtod(texts[k].c_str(), nullptr), next = std::strtod(texts[k + 1].c_str(), nullptr);
-        return bounds[k] == bounds[k + 1] || (bounds.Ascending() ? first < next : first > next);
-    };
-    for (bool added = true; std::exchange(added, false);) {
-        for (int k = 0; k < count; ++k) {
-            if (readInOrder(k))
-                continue;
-            for (const int side : {k, k + 1}) {
-                if (digits[side] == kAllDigits)
-                    continue;
-                digits[side] = digits[side] == 0 ? kMoreDigits : digits[side] + 1;
-                texts[side] = TextOf(bounds[side], digits[side]);
-                added = true;
-            }
-        }
+public:
+    explicit Labels(const Bounds& bounds) : _Bounds(bounds), _Digits(bounds.Count() + 1, 0)
+    {
+        for (int k = 0; k <= bounds.Count(); ++k)
+            _Texts.push_back(TextOf(bounds[k], 0));
+        while (AddDigits())
+            ;
     }
-    return texts;
-}
+
+    const std::vector<std::string>& Texts() const { return _Texts; }
+
+private:
+    double ReadBack(int k) const { return std::strtod(_Texts[k].c_str(), nullptr); }
+
+    bool ReadsNearItsBound(int k) const
+    {
+        const double read = ReadBack(k);
+        if (!std::isfinite(read))
+            return false;
+        // In long double, since the bounds may be a whole double's range or a few denormals apart.
+        const auto off = [&](int bound) { return std::abs(static_cast<long double>(read) - _Bounds[bound]); };
+        return (k == 0 || off(k) <= off(k - 1)) && (k == _Bounds.Count() || off(k) <= off(k + 1));
+    }
+
+    bool ReadsInOrder(int k) const
+    {
+        if (_Bounds[k] == _Bounds[k + 1])
+            return _Texts[k] == _Texts[k + 1];
+        return _Bounds.Ascending() ? ReadBack(k) < ReadBack(k + 1) : ReadBack(k) > ReadBack(k + 1);
+    }
+
+    void More(int k)
+    {
+        constexpr int kFirstDigits = 7;
+        if (_Digits[k] == kAllDigits)
+            return;
+        _Digits[k] = _Digits[k] == 0 ? kFirstDigits : _Digits[k] + 1;
+        _Texts[k] = TextOf(_Bounds[k], _Digits[k]);
+        _Added = true;
+    }
+
+    /// Equal bounds take the longer of their two texts.
+    void Match(int k, int other)
+    {
+        const int digits = std::max(_Digits[k], _Digits[other]);
+        for (const int side : {k, other}) {
+            _Digits[side] = digits;
+            _Texts[side] = TextOf(_Bounds[side], digits);
+        }
+        _Added = true;
+    }
+
+    bool AddDigits()
+    {
+        _Added = false;
+        for (int k = 0; k <= _Bounds.Count(); ++k) {
+            if (!ReadsNearItsBound(k))
+                More(k);
+        }
+        for (int k = 0; k < _Bounds.Count(); ++k) {
+            if (ReadsInOrder(k))
+                continue;
+            if (_Bounds[k] == _Bounds[k + 1]) {
+                Match(k, k + 1);
+                continue;
+            }
+            More(k);
+            More(k + 1);
+        }
+        return _Added;
+    }
+
+    const Bounds& _Bounds;
+    std::vector<int> _Digits;
+    std::vector<std::string> _Texts;
+    bool _Added = false;
+};
 
 void ApplyColours(const DomainColours& colours, ZOLHUXUIDataVisuRep& rep)
 {
@@ -258,7 +316,9 @@ void ZOLHUXUIDataVisualization::DispatchAllPointsInRep()
 ZOLListValZOLUnicodeString ZOLHUXUIDataVisualization::BuildLabels() const
 {
     ZOLListValZOLUnicodeString labels;
-    for (const std::string& text : TextsOf(Bounds(_Minimum, _Maximum, _DomainCount), _DomainCount))
+    const Bounds bounds(_Minimum, _Maximum, _DomainCount);
+    const Labels shown(bounds);
+    for (const std::string& text : shown.Texts())
         labels.Append(ZOLUnicodeString(text) + _Suffix);
     return labels;
 }
