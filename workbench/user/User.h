@@ -8,6 +8,7 @@
 
 class ZOLViewer;
 enum class ZOLPointerAction;
+struct ZOLPointerKeys;
 
 /// Thrown when the scripted user is asked for what a person could not do; it says why.
 class Refusal : public std::runtime_error
@@ -58,9 +59,12 @@ public:
 
     /// Presses the button of a sample command.
     void Start(std::string_view command);
-    /// Double-clicks a feature in the tree.
+    /// Double-clicks a feature in the tree, which edits it. While a command runs, the double click is a pick for that
+    /// command, as its first click is, and the command goes on.
     void Edit(std::string_view feature);
     void Edit(const ZOLISpecObject_var& feature);
+    /// The second click of a double click in the tree, whose first was `Pick`: what the window adds to it.
+    void DoubleClickAfterPick(const ZOLISpecObject_var& feature);
     /// Runs any code as one event of the host: starts a command that has no button, changes a setting.
     void Do(const std::string& inWords, const std::function<void()>& action);
     /// The buttons of the newest window.
@@ -139,10 +143,14 @@ public:
     void Release();
     void ClickAt(Pixel pixel, std::string_view viewer = {});
     void ClickAt(const ZOLMathPoint& point) { ClickAt(PixelOf(point)); }
+    /// A click with keys held: with the control key it picks one element more, as in the tree.
+    void ClickAt(Pixel pixel, ZOLPointerKeys keys, std::string_view viewer = {});
+    void ClickAt(const ZOLMathPoint& point, ZOLPointerKeys keys);
     void Drag(Pixel from, Pixel to, std::string_view viewer = {});
     void Drag(const ZOLMathPoint& from, const ZOLMathPoint& to) { Drag(PixelOf(from), PixelOf(to)); }
     /// The general form of them all.
     void Point(ZOLViewer& viewer, ZOLPointerAction action, Pixel pixel);
+    void Point(ZOLViewer& viewer, ZOLPointerAction action, Pixel pixel, ZOLPointerKeys keys);
     /// Above 1, things grow.
     void Zoom(double factor);
     void LookAlong(const ZOLMathVector& sight, const ZOLMathVector& up);
@@ -180,7 +188,7 @@ private:
     void RequireFreeHands();
     void PressWindowButton(std::string_view name);
     void AnswerBlockingBox(ZOLDlgNotify& box);
-    void PointAgain(ZOLPointerAction action);
+    void PointAgain(ZOLPointerAction action, ZOLPointerKeys keys);
     void AbandonDrag();
 
     Workbench& _Workbench;

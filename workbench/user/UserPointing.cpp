@@ -49,11 +49,26 @@ void User::Edit(std::string_view feature)
 
 void User::Edit(const ZOLISpecObject_var& feature)
 {
+    // Without a running command the first click only selects, and the edition empties the selection again.
+    if (CommandCount() > 0) {
+        RequireFreeHands();
+        ZOLEditorHost::ClickInTree(feature);
+    }
+    DoubleClickAfterPick(feature);
+}
+
+void User::DoubleClickAfterPick(const ZOLISpecObject_var& feature)
+{
     RequireFreeHands();
     _Hand.feature = feature.GetImpl();
+    const std::string name = feature->GetDisplayName().Std();
+    if (CommandCount() > 0) {
+        ZOLEditorHost::DoubleClickInTree(feature);
+        return Step("Double-click " + name);
+    }
     if (!ZOLEditorHost::DoubleClickInTree(feature))
-        throw Refusal("no command edits " + feature->GetDisplayName().Std());
-    Step("Edit " + feature->GetDisplayName().Std());
+        throw Refusal("no command edits " + name);
+    Step("Edit " + name);
 }
 
 ZOLViewer& User::Viewer(std::string_view viewer) const
@@ -90,6 +105,11 @@ std::vector<std::string> User::ViewerTexts(std::string_view viewer) const
 
 void User::Point(ZOLViewer& viewer, ZOLPointerAction action, Pixel pixel)
 {
+    Point(viewer, action, pixel, {});
+}
+
+void User::Point(ZOLViewer& viewer, ZOLPointerAction action, Pixel pixel, ZOLPointerKeys keys)
+{
     if (const std::string refusal = ZOLDialogHost::WhyUnreachable(viewer); !refusal.empty())
         throw Refusal(Message().empty() ? refusal : refusal + ": " + Message());
     const bool passing = action == ZOLPointerAction::Move || action == ZOLPointerAction::Leave;
@@ -105,15 +125,15 @@ void User::Point(ZOLViewer& viewer, ZOLPointerAction action, Pixel pixel)
     _PointedViewer = &viewer;
     _Pointer = pixel;
     _Hand = {.control = &viewer, .pixel = pixel};
-    ZOLViewerInput::Pointer(viewer, action, pixel.x, pixel.y);
+    ZOLViewerInput::Pointer(viewer, action, pixel.x, pixel.y, keys);
 }
 
-void User::PointAgain(ZOLPointerAction action)
+void User::PointAgain(ZOLPointerAction action, ZOLPointerKeys keys)
 {
     auto* viewer = ZOLSysDynamicCast<ZOLViewer>(_PointedViewer.Get());
     if (!viewer)
         throw Refusal("the pointer is in no viewer");
-    Point(*viewer, action, _Pointer);
+    Point(*viewer, action, _Pointer, keys);
 }
 
 void User::MoveTo(Pixel pixel, std::string_view viewer)
@@ -124,26 +144,36 @@ void User::MoveTo(Pixel pixel, std::string_view viewer)
 
 void User::Press()
 {
-    PointAgain(ZOLPointerAction::Press);
+    PointAgain(ZOLPointerAction::Press, {});
     Step("Press the mouse button");
 }
 
 void User::Release()
 {
-    PointAgain(ZOLPointerAction::Release);
+    PointAgain(ZOLPointerAction::Release, {});
     Step("Release the mouse button");
 }
 
 void User::ClickAt(Pixel pixel, std::string_view viewer)
 {
-    Point(Viewer(viewer), ZOLPointerAction::Move, pixel);
-    PointAgain(ZOLPointerAction::Press);
+    ClickAt(pixel, ZOLPointerKeys{}, viewer);
+}
+
+void User::ClickAt(const ZOLMathPoint& point, ZOLPointerKeys keys)
+{
+    ClickAt(PixelOf(point), keys);
+}
+
+void User::ClickAt(Pixel pixel, ZOLPointerKeys keys, std::string_view viewer)
+{
+    Point(Viewer(viewer), ZOLPointerAction::Move, pixel, keys);
+    PointAgain(ZOLPointerAction::Press, keys);
     // The press may have opened a message, or closed the panel that held the viewer.
     if (_PointedViewer && CanReach(*_PointedViewer.Get()))
-        PointAgain(ZOLPointerAction::Release);
+        PointAgain(ZOLPointerAction::Release, keys);
     else
         AbandonDrag();
-    Step("Click in the viewer");
+    Step(keys.control ? "Click in the viewer with the control key" : "Click in the viewer");
 }
 
 void User::AbandonDrag()
@@ -155,16 +185,16 @@ void User::AbandonDrag()
 void User::Drag(Pixel from, Pixel to, std::string_view viewer)
 {
     Point(Viewer(viewer), ZOLPointerAction::Move, from);
-    PointAgain(ZOLPointerAction::Press);
+    PointAgain(ZOLPointerAction::Press, {});
     Point(Viewer(viewer), ZOLPointerAction::Move, {(from.x + to.x) / 2, (from.y + to.y) / 2});
     Point(Viewer(viewer), ZOLPointerAction::Move, to);
-    PointAgain(ZOLPointerAction::Release);
+    PointAgain(ZOLPointerAction::Release, {});
     Step("Drag in the viewer");
 }
 
 void User::OpenMenuAtPointer()
 {
-    PointAgain(ZOLPointerAction::Context);
+    PointAgain(ZOLPointerAction::Context, {});
     Step("Right-click in the viewer");
 }
 

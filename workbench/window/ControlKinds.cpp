@@ -62,6 +62,8 @@ public:
         box->addWidget(_Grid);
     }
 
+    QWidget* Note() override { return _Grid->RisingNote(); }
+
 private:
     void Show(const ZOLControlDescription& description) override
     {
@@ -69,6 +71,8 @@ private:
         const bool isPage = Control()->GetParent()->GetKind() == ZOLControlKind::Tabs;
         const char* border = title().isEmpty() ? "box" : "titledBox";
         Theme::SetRole(*this, description.bordered ? border : isPage ? "page" : "");
+        // A frame that only wraps a row, as a parameter's does, has no edge for its field's note to keep inside.
+        _Grid->LetNotesRise(!description.bordered && !isPage);
         _Grid->Mirror(Control()->GetLayout(), _Driver);
     }
 
@@ -207,10 +211,22 @@ template <class QtWidget>
 class TextView : public ViewOn<QtWidget>
 {
 public:
-    using ViewOn<QtWidget>::ViewOn;
+    TextView(ZOLDialog& control, Driver& driver, QWidget* parent)
+        : ViewOn<QtWidget>(control, driver, parent), _Note(new QLabel(parent))
+    {
+        _Note->setObjectName(this->objectName() + "Refusal");
+        _Note->setTextFormat(Qt::PlainText);
+        _Note->setWordWrap(true);
+        // It takes the width that the panel has, rather than widening it while it shows.
+        _Note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        _Note->hide();
+        Theme::SetRole(*_Note, "refusalNote");
+    }
+    ~TextView() override { delete _Note; }
 
     QSize sizeHint() const override { return {_Width, QtWidget::sizeHint().height()}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
+    QWidget* Note() override { return _Note; }
 
 protected:
     virtual QLineEdit& Field() = 0;
@@ -226,6 +242,11 @@ protected:
     void Show(const ZOLControlDescription& description) override
     {
         _Width = FieldWidth(*this, description);
+        // Why the field kept its value is read where one looks, until the next action.
+        if (_Note) {
+            _Note->setText(ToQt(description.refusal));
+            _Note->setVisible(!description.refusal.IsEmpty());
+        }
         this->setReadOnly(description.readOnly);
         if (!Field().isModified() && Field().text() != ToQt(description.text))
             Field().setText(ToQt(description.text));
@@ -285,6 +306,8 @@ private:
     }
 
     int _Width = 0;
+    /// The grid's, beside the field; the grid may go first.
+    QPointer<QLabel> _Note;
 };
 
 class EditorView : public TextView<QLineEdit>

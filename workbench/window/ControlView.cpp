@@ -54,8 +54,9 @@ void ControlView::Refresh()
     // not the active one, so a greyed value would look as if it had the keyboard.
     if (!_Control->IsEnabled())
         DeselectTheTextIn(*Widget());
-    // A field that kept its value says why beside it, as long as the prompt does.
-    Widget()->setToolTip(ToQt(description.refusal.IsEmpty() ? description.help : description.refusal));
+    // A field that kept its value says why beside it, as long as the prompt does: in its note, where it has one.
+    const bool saysWhyInItsNote = Note() || description.refusal.IsEmpty();
+    Widget()->setToolTip(ToQt(saysWhyInItsNote ? description.help : description.refusal));
     Show(description);
 }
 
@@ -89,12 +90,39 @@ bool ChildViews::Mirror(const std::vector<ZOLDialog*>& controls, Driver& driver,
 void ControlGrid::Mirror(const ZOLControlLayout& layout, Driver& driver)
 {
     const bool otherChildren = _Children.Mirror(ControlsOf(layout), driver, this);
-    if (otherChildren || !IsSame(layout, _Layout)) {
+    // A frame inside may have been given another field, whose note rises here.
+    if (otherChildren || !IsSame(layout, _Layout) || NotesOfChildren() != _PlacedNotes) {
         _Layout = layout;
         Arrange();
     }
 }
 
+bool ControlGrid::NotesRise() const
+{
+    return _NotesRise && std::ranges::all_of(_Layout.cells, [](const ZOLControlLayout::Cell& cell) {
+               return cell.row == 0 && cell.rowSpan == 1;
+           });
+}
+
+QWidget* ControlGrid::RisingNote() const
+{
+    if (!NotesRise())
+        return nullptr;
+    const std::vector<QWidget*> notes = NotesOfChildren();
+    const auto found = std::ranges::find_if(notes, [](const QWidget* note) { return note != nullptr; });
+    return found == notes.end() ? nullptr : *found;
+}
+
+std::vector<QWidget*> ControlGrid::NotesOfChildren() const
+{
+    std::vector<QWidget*> notes;
+    for (ControlView* view : _Children.All())
+        notes.push_back(view->Note());
+    return notes;
+}
+
+// Each row of the layout is followed by one for the notes of its controls, so that a note pushes the rows below down
+// rather than lying over them. A row that holds no note that is shown takes no room.
 void ControlGrid::Arrange()
 {
     delete layout();
@@ -103,19 +131,28 @@ void ControlGrid::Arrange()
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
 
+    int columns = 1;
+    for (const ZOLControlLayout::Cell& cell : _Layout.cells)
+        columns = std::max(columns, cell.column + cell.columnSpan);
+    const bool notesRise = NotesRise();
+    _PlacedNotes = NotesOfChildren();
     QWidget* previous = nullptr;
     for (std::size_t index = 0; index < _Layout.cells.size(); ++index) {
         const ZOLControlLayout::Cell& cell = _Layout.cells[index];
-        QWidget* widget = _Children.All()[index]->Widget();
-        grid->addWidget(widget, cell.row, cell.column, cell.rowSpan, cell.columnSpan, AlignmentOf(cell));
+        ControlView& view = *_Children.All()[index];
+        QWidget* widget = view.Widget();
+        grid->addWidget(widget, 2 * cell.row, cell.column, 2 * cell.rowSpan - 1, cell.columnSpan, AlignmentOf(cell));
         widget->show();
+        // The note starts under its control, and may take the room of the columns to its right.
+        if (QWidget* note = view.Note(); note && !notesRise)
+            grid->addWidget(note, 2 * (cell.row + cell.rowSpan) - 1, cell.column, 1, columns - cell.column);
         if (previous)
             setTabOrder(previous, widget);
         previous = widget;
     }
 
     for (int row : _Layout.stretchedRows)
-        grid->setRowStretch(row, 1);
+        grid->setRowStretch(2 * row, 1);
     for (int column : _Layout.stretchedColumns)
         grid->setColumnStretch(column, 1);
     if (_Layout.stretchedColumns.empty())

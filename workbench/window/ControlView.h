@@ -17,6 +17,9 @@ public:
 
     virtual ~ControlView() = default;
     virtual QWidget* Widget() = 0;
+    /// What the control has to say under its widget, such as why it kept its value, which the grid places there;
+    /// null for the kinds that have nothing to say. It is hidden while it says nothing.
+    virtual QWidget* Note() { return nullptr; }
 
     /// Null once the control has died.
     ZOLDialog* Control() const { return _Control.Get(); }
@@ -71,12 +74,21 @@ public:
     using QWidget::QWidget;
 
     void Mirror(const ZOLControlLayout& layout, Driver& driver);
+    /// A grid of one row, such as that of a parameter's field and its unit, may leave the note of its field to the grid
+    /// around it, which places it under the whole row: the caption beside the row stays beside the field.
+    void LetNotesRise(bool rise) { _NotesRise = rise; }
+    /// The note that rises, or null.
+    QWidget* RisingNote() const;
 
 private:
     void Arrange();
+    bool NotesRise() const;
+    std::vector<QWidget*> NotesOfChildren() const;
 
     ChildViews _Children;
     ZOLControlLayout _Layout;
+    bool _NotesRise = false;
+    std::vector<QWidget*> _PlacedNotes;
 };
 
 std::vector<ZOLDialog*> ControlsOf(const ZOLControlLayout& layout);

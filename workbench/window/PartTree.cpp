@@ -405,5 +405,5 @@ void PartTree::mousePressEvent(QMouseEvent* event)
 void PartTree::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (const ZOLISpecObject_var feature = FeatureAt(event->pos()))
-        _Driver.Post([feature](User& user) { user.Edit(feature); });
+        _Driver.Post([feature](User& user) { user.DoubleClickAfterPick(feature); });
 }

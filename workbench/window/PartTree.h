@@ -14,8 +14,8 @@ class Workbench;
 class ZOLFeature;
 class ZOLSO;
 
-/// The features of the part. A click picks one, a double click edits it, and with the control key several are picked
-/// together.
+/// The features of the part. A click picks one, a double click edits it (during a command it is that one pick), and
+/// with the control key several are picked together.
 ///
 /// It follows the changes that the part announces, and the highlight and selection, so that a refresh costs what
 /// changed: the rows of the features named since the last one are shown again, and the lists that hold them are

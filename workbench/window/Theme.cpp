@@ -17,6 +17,7 @@ QStatusBar::item { border: none; }
 QStatusBar QLabel { padding: 3px 8px; }
 QLabel[role="prompt"] { color: #1d4f9c; font-weight: bold; }
 QLabel[role="refusal"] { color: #b3261e; font-weight: bold; }
+QLabel[role="refusalNote"] { color: #b3261e; }
 QLabel[role="hint"] { color: #7b8594; }
 QLabel[role="heading"] { color: #1d4f9c; font-weight: bold; }
 QLabel[role="heading"]:disabled { color: #969eaa; }

@@ -224,15 +224,11 @@ QRegion ViewerFrame::Changes(const ZOLViewer& viewer, QSize size)
 void ViewerFrame::Paint(const ZOLViewer& viewer, const QRegion& region, QSize size, ZOLCanvas& canvas) const
 {
     const ZOLDrawing& drawing = ZOLViewerInput::Draw(viewer);
-    if (region.isEmpty() || QRegion(QRect(QPoint(), size)).subtracted(region).isEmpty())
-        return drawing.Paint(canvas);
+    const QRect whole(QPoint(), size);
+    const QRegion within = region.isEmpty() ? QRegion(whole) : region.intersected(whole);
     // The boxes found when the changes were last asked for serve while the drawing is the same one.
     const bool seen = ZOLViewerInput::CountDrawings(viewer) == _Drawings && _Shapes.size() == drawing.shapes.size();
-    ZOLDrawing inside;
-    for (std::size_t index = 0; index < drawing.shapes.size(); ++index) {
-        const ZOLShape& shape = drawing.shapes[index];
-        if (region.intersects(seen ? _Shapes[index].box : BoxOf(shape)))
-            inside.shapes.push_back(shape);
-    }
-    inside.Paint(canvas);
+    drawing.Paint(canvas, [&](std::size_t index) {
+        return within.intersects(seen ? _Shapes[index].box : BoxOf(drawing.shapes[index]));
+    });
 }

@@ -19,7 +19,7 @@ private:
     ZOLViewer* Viewer() const;
     void Show(const ZOLControlDescription&) override;
     void ShowChanges();
-    void PostPointer(ZOLPointerAction action, QPointF position);
+    void PostPointer(ZOLPointerAction action, QPointF position, Qt::KeyboardModifiers modifiers = {});
     void Navigate(const QMouseEvent& event);
 
     void paintEvent(QPaintEvent* event) override;

@@ -17,7 +17,9 @@ ZOL_API void Close();
 
 /// The user clicks a feature in the tree: the running command is offered it, and without one it is selected.
 ZOL_API void ClickInTree(const ZOLISpecObject_var& feature);
-/// The user double-clicks a feature in the tree. Tells whether a command was found to edit it.
+/// The user double-clicks a feature in the tree, whose first click was `ClickInTree`. Tells whether a command was found
+/// to edit it. While a command runs, the first click has offered it the feature, and the double click ends nothing and
+/// starts nothing.
 ZOL_API bool DoubleClickInTree(const ZOLISpecObject_var& feature);
 /// The user drags a trap around several features, or clicks them with the control key held.
 ZOL_API void SelectTogether(const std::vector<ZOLISpecObject_var>& features);

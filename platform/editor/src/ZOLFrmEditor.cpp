@@ -10,6 +10,7 @@
 #include "platform/editor/src/SelectionNotification.h"
 #include "platform/editor/viewer/ZOLISO.h"
 #include "platform/editor/viewer/ZOLPartView.h"
+#include "platform/editor/viewer/src/PointerKeys.h"
 #include "platform/geometry/ZOLBody.h"
 #include "platform/model/ZOLFeature.h"
 #include "platform/model/ZOLIMf3DAxisSystem.h"
@@ -43,40 +44,13 @@ ZOLPathElement_var PickedPath(const ZOLVueNotification& event)
     return path;
 }
 
-bool StartEditionNow(const ZOLISpecObject_var& feature)
+bool StartEdition(const ZOLISpecObject_var& feature)
 {
     const ZOLIEdit_var edit = feature;
     if (!edit || !ZOLFeature::Of(feature)->IsInPart() || !edit->Activate(ZOLPathTo(feature.Get()).Get()))
         return false;
     // The first click of the double click selected the feature, which is not meant as an input of its own command.
     ZOLFrmEditor::GetCurrentEditor()->GetCSO()->Empty();
-    return true;
-}
-
-/// Takes the place of the running commands, and only then starts the edition: cancelling them may remove the feature.
-class DeferredEdition : public ZOLCommand
-{
-public:
-    explicit DeferredEdition(ZOLISpecObject_var feature)
-        : ZOLCommand("DeferredEdition", ZOLCommandMode::Normal), _Feature(std::move(feature))
-    {}
-
-    StatusChange Activate(ZOLCommand*, ZOLNotification*) override
-    {
-        RequestDelayedDestruction();
-        StartEditionNow(_Feature);
-        return StatusChange::Completed;
-    }
-
-private:
-    ZOLISpecObject_var _Feature;
-};
-
-bool StartEdition(const ZOLISpecObject_var& feature)
-{
-    if (!ZOLCommand::GetActiveCommand() || !ZOLIEdit_var(feature))
-        return StartEditionNow(feature);
-    new DeferredEdition(feature);
     return true;
 }
 
@@ -142,12 +116,30 @@ public:
         const auto selection = MakeComponent<SelectionNotification>();
         for (const ZOLISpecObject_var& feature : features)
             selection->paths->AddElement(feature.Get(), false);
+        Select(*selection);
+    }
+
+    /// What is selected, with the path picked as one more at its end, as the control key gives in the tree.
+    void SelectOneMore(const ZOLPathElement_var& picked)
+    {
+        const auto selection = MakeComponent<SelectionNotification>();
+        for (const ZOLPathElement_var& path : *_CSO) {
+            if (path->GetLeaf() != picked->GetLeaf())
+                selection->paths->AddElement(path.Get(), false);
+        }
+        selection->paths->AddElement(picked.Get(), false);
+        Select(*selection);
+    }
+
+    /// The running command is offered the paths; without one, they are the selection.
+    void Select(SelectionNotification& selection)
+    {
         if (ZOLCommand* command = GetActiveCommand()) {
-            SendNotification(command, selection.Get());
+            SendNotification(command, &selection);
             return;
         }
         _CSO->Empty(false);
-        for (const ZOLPathElement_var& path : *selection->paths)
+        for (const ZOLPathElement_var& path : *selection.paths)
             _CSO->AddElement(path.Get(), false);
         _CSO->EndAddElements();
     }
@@ -166,10 +158,16 @@ private:
         if (!event || sender != _Viewer.Get())
             return ZOLFrmEditor::AnalyseNotification(sender, notification);
         _PSO->Empty();
+        // With the control key a pick is one more, as in the tree. A command gets the place picked, as from a plain
+        // click; the selection, the feature.
+        const ZOLISpecObject_var feature = PickedFeature(*event);
+        if (ZOLSysDynamicCast<ActivateOneMore>(event) && feature) {
+            SelectOneMore(GetActiveCommand() ? PickedPath(*event) : ZOLPathTo(feature.Get()));
+            return true;
+        }
         if (GetActiveCommand())
             return false;
 
-        const ZOLISpecObject_var feature = PickedFeature(*event);
         if (ZOLSysDynamicCast<ZOLMove>(event))
             _PSO->AddElement(feature.Get());
         else if (ZOLSysDynamicCast<ZOLActivate>(event))
@@ -278,7 +276,9 @@ void ZOLEditorHost::SelectTogether(const std::vector<ZOLISpecObject_var>& featur
 bool ZOLEditorHost::DoubleClickInTree(const ZOLISpecObject_var& feature)
 {
     bool started = false;
-    ZOLEventLoop::Dispatch([&] { started = StartEdition(feature); });
+    // A running command has been offered the feature by the first click, and keeps its picks: a double click in the
+    // middle of a command is a hurried pick far more often than a wish to throw that work away.
+    ZOLEventLoop::Dispatch([&] { started = !ZOLCommand::GetActiveCommand() && StartEdition(feature); });
     return started;
 }
 

@@ -59,6 +59,10 @@ public:
 
     /// Each text stands on a backdrop of the background's colour, which keeps it legible over lines and faces.
     void Paint(ZOLCanvas& canvas) const;
+    /// Paints only the shapes for which `reaches` holds, given their index in `shapes`, in the order in which the whole
+    /// drawing paints them. A host that repaints part of its screen and knows how far each shape reaches skips the
+    /// others: over that part, the pixels are those of a whole paint.
+    void Paint(ZOLCanvas& canvas, const std::function<bool(std::size_t index)>& reaches) const;
     /// Moves the texts of the scene that would overlap apart, each along its leader and with it. Those drawn first
     /// stay, and so do those of an overlay.
     void SpreadTexts();

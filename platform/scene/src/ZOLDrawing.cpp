@@ -665,35 +665,57 @@ void PaintShape(ZOLCanvas& canvas, const ZOLShape& shape)
     }
 }
 
-/// The members count in order, and equals are painted as they were drawn.
-struct PaintingRank
+/// Where a shape comes in the order of painting: its rank, then the order in which it was drawn. Texts come over every
+/// line and marker of the scene, whatever their priorities, so as to stay legible; then comes the overlay.
+struct PaintingPlace
 {
-    /// Texts come over every line and marker of the scene, whatever their priorities, so as to stay legible.
-    enum Layer { Facets, Scene, Texts, Overlay } layer;
-    unsigned priority = 0;
-    enum Level { Lines, Markers } level = Lines;
-    double nearness = 0;
+    enum Layer : std::uint64_t { Facets, Scene, Texts, Overlay };
+    enum Level : std::uint64_t { Lines, Markers };
 
-    auto operator<=>(const PaintingRank&) const = default;
+    /// The layer, the priority and the level, packed so that they compare as one number.
+    std::uint64_t rank = 0;
+    /// Of a facet or a marker, the nearer is painted over the farther.
+    double nearness = 0;
+    std::size_t index = 0;
+
+    static std::uint64_t Rank(Layer layer, unsigned priority = 0, Level level = Lines)
+    {
+        constexpr int kPriorityBits = 32;
+        return (layer << (kPriorityBits + 1)) | (std::uint64_t{priority} << 1) | level;
+    }
+    bool operator<(const PaintingPlace& other) const
+    {
+        if (rank != other.rank)
+            return rank < other.rank;
+        if (nearness < other.nearness || other.nearness < nearness)
+            return nearness < other.nearness;
+        return index < other.index;
+    }
 };
 
-PaintingRank RankOf(const ZOLShape& shape)
+double NearnessOf(const ZOLShape& shape)
 {
-    if (shape.flat)
-        return {PaintingRank::Overlay};
     double nearness = 0;
     for (const ZOLPixel& point : shape.points)
         nearness -= point.depth / static_cast<double>(shape.points.size());
+    return nearness;
+}
+
+PaintingPlace PlaceOf(const ZOLShape& shape, std::size_t index)
+{
+    using enum PaintingPlace::Layer;
+    if (shape.flat)
+        return {PaintingPlace::Rank(Overlay), 0, index};
     const unsigned priority = shape.attributes.GetPriority();
     switch (shape.kind) {
     case Kind::Facet:
-        return {.layer = PaintingRank::Facets, .nearness = nearness};
+        return {PaintingPlace::Rank(Facets), NearnessOf(shape), index};
     case Kind::Marker:
-        return {PaintingRank::Scene, priority, PaintingRank::Markers, nearness};
+        return {PaintingPlace::Rank(Scene, priority, PaintingPlace::Markers), NearnessOf(shape), index};
     case Kind::Text:
-        return {PaintingRank::Texts, priority};
+        return {PaintingPlace::Rank(Texts, priority), 0, index};
     default:
-        return {PaintingRank::Scene, priority};
+        return {PaintingPlace::Rank(Scene, priority), 0, index};
     }
 }
 
@@ -723,15 +745,22 @@ std::optional<ZOLPixel> ZOLShape::Hit(const ZOLPixel& pixel, double tolerance) c
 
 void ZOLDrawing::Paint(ZOLCanvas& canvas) const
 {
-    std::vector<std::pair<PaintingRank, const ZOLShape*>> order;
+    Paint(canvas, [](std::size_t) { return true; });
+}
+
+void ZOLDrawing::Paint(ZOLCanvas& canvas, const std::function<bool(std::size_t index)>& reaches) const
+{
+    std::vector<PaintingPlace> order;
     order.reserve(shapes.size());
-    for (const ZOLShape& shape : shapes)
-        order.emplace_back(RankOf(shape), &shape);
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        if (reaches(index))
+            order.push_back(PlaceOf(shapes[index], index));
+    }
     std::sort(order.begin(), order.end());
 
     canvas.Clear(ZOLColormap().GetColour(ZOLColour::Background));
-    for (const auto& [rank, shape] : order)
-        PaintShape(canvas, *shape);
+    for (const PaintingPlace& place : order)
+        PaintShape(canvas, shapes[place.index]);
 }
 
 void ZOLDrawing::SpreadTexts()

@@ -405,19 +405,28 @@ TEST_F(Creation, PointOnACurveIsRepeatedAlongIt)
     EXPECT_TRUE(IsNear(PositionOf(Feature("Point.6")), {24, 0, 0}));
 }
 
-TEST_F(Creation, DoubleClickCancelsItAndEditsOnlyWhatIsLeft)
+TEST_F(Creation, ADoubleClickInTheTreeIsAPickForItAndEndsNothing)
 {
-    const std::string before = workbench.Print();
-    user.Start("Offset");
-    user.Pick("Point.2");
-    user.Edit("Offset.1");
-    EXPECT_EQ(user.CommandCount(), 0);
-    EXPECT_EQ(workbench.Print(), before);
-
     workbench.Add(NewOffset("Point.3"));
     user.Start("Offset");
+    user.Pick("Point.2");
+    user.Edit("Offset.2"); // the offset being made, which is no input of its own
+    EXPECT_EQ(user.CommandCount(), 1);
+    EXPECT_EQ(user.Text("Element"), "Point.2");
+
     user.Edit("Offset.1");
-    EXPECT_EQ(user.Text("Element"), "Point.3");
+    EXPECT_EQ(user.CommandCount(), 1);
+    EXPECT_EQ(user.Text("Element"), "Offset.1");
+    user.Ok();
+    EXPECT_TRUE(IsNear(PositionOf(Feature("Offset.2")), PositionOf(Feature("Offset.1")) + 10 * ZOLMathK));
+
+    // Two fields to fill: the double click fills one, as a click does.
+    user.Start("Line");
+    user.Edit("Point.1");
+    EXPECT_EQ(user.Text("Point1Selector"), "Point.1");
+    EXPECT_EQ(user.Text("Point2Selector"), "No selection");
+    EXPECT_EQ(user.CommandCount(), 1);
+    user.Cancel();
 }
 
 TEST_F(Creation, InDatumModeDatumsTakeThePlaceOfTheFeatureAndOfItsRepetitions)

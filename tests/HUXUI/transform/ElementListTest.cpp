@@ -243,7 +243,9 @@ TEST_F(ElementList, AnEditionStartedOverAnotherOfTheSameGroupBeginsAfresh)
     user.SelectLines("Elements", {0});
     user.Click("Remove");
 
-    user.Edit("Translate.2");
+    // The host's factory starts it, as a command of the host may, in the place of the running one.
+    const ZOLIHUXUIFactory_var factory = ZOLIContainer::GetCurrent();
+    user.Do("edit", [&] { factory->GetEditionCommand(Feature("Translate.2"), "Edit", 0, ZOLCommandMode::Normal); });
     user.Click("Bag");
     EXPECT_EQ(user.Lines("Elements"), (Names{"Point.2", "Point.3"}));
     EXPECT_EQ(Previews(), 0);

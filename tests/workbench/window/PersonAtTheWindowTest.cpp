@@ -78,8 +78,9 @@ TEST_F(PersonAtTheWindow, HearsWhyATypedLengthIsRefusedUntilTheNextAction)
         {"5deg", "\"5deg\" is an angle, and Offset takes a length."}};
     // The field is marked too, and says why beside it.
     const auto marked = [&] {
-        return WidgetOf("Length").property("role").toString() == "refused" ? WidgetOf("Length").toolTip().toStdString()
-                                                                           : "";
+        const QWidget* note = dynamic_cast<ControlView&>(WidgetOf("Length")).Note();
+        const bool refused = WidgetOf("Length").property("role").toString() == "refused" && note->isVisible();
+        return refused ? static_cast<const QLabel*>(note)->text().toStdString() : "";
     };
     for (const auto& [typed, why] : refusals) {
         TypeOver("Length", typed);

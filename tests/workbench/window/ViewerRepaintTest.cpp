@@ -3,6 +3,12 @@
 
 #include "tests/workbench/window/PersonAtTheWindow.h"
 
+#include "platform/editor/ZOLFrmEditor.h"
+#include "platform/editor/viewer/ZOLISO.h"
+#include "platform/editor/viewer/host/ZOLViewerInput.h"
+#include "platform/scene/ZOL3DPrimitives.h"
+#include "platform/scene/ZOL3DReps.h"
+
 #include <QScreen>
 
 namespace {
@@ -164,6 +170,62 @@ TEST_F(PersonAtTheWindow, TheViewerRepaintsWhereItsPictureChangedAndShowsWhatAWh
             EXPECT_EQ(area, whole) << step;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+/// What a command might show beside the part: a thick line, whose round caps reach beyond its ends; a point at a
+/// fractional pixel, whose cross reaches beyond it; a text, whose backdrop reaches beyond its box.
+ZOL3DBagRep_var ShapesThatReachBeyondTheirPoints()
+{
+    const ZOL3DBagRep_var bag = ZOL3DBagRep::CreateRep();
+    const ZOL3DLineRep_var thick = ZOL3DLineRep::CreateRep({-20.3f, 10.7f, 0}, {30.6f, -15.2f, 0});
+    thick->SetThickness(5);
+    bag->AddChild(thick);
+    bag->AddChild(ZOL3DPointRep::CreateRep({12.345f, 26.789f, 0}, ZOLSymbolType::Cross));
+    bag->AddChild(
+        ZOL3DCustomRep::CreateRep(MakeComponent<ZOL3DAnnotationTextGP>(ZOLMathPointf(-8.4f, -30.1f, 0), "label"), {}));
+    return bag;
+}
+
+TEST_F(PersonAtTheWindow, ARegionRepaintedAloneShowsWhatAWholePaintShowsThere)
+{
+    const ZOLModelForRep3D_var shown = MakeComponent<ZOLModelForRep3D>();
+    shown->SetRep(ShapesThatReachBeyondTheirPoints());
+    window.Post([&](User&) { workbench.Editor().GetISO()->AddElement(shown); });
+    Settle();
+    QWidget& viewer = Viewer();
+    viewer.repaint();
+    const QImage whole = OnScreen(viewer);
+
+    // Strips just outside the points of each shape, where only its pen, its symbol or its backdrop reach.
+    constexpr int kStrip = 2, kFarthest = 6;
+    const ZOLDrawing drawing = ZOLViewerInput::Draw(workbench.Viewer());
+    int strips = 0;
+    for (const ZOLShape& shape : drawing.shapes) {
+        QRectF points(QPointF(shape.points.front().x, shape.points.front().y), QSizeF());
+        for (const ZOLPixel& point : shape.points)
+            points |= QRectF(QPointF(point.x, point.y), QSizeF(0.001, 0.001));
+        const QRect box = points.toAlignedRect();
+        for (int gap = 0; gap < kFarthest; gap += kStrip) {
+            const QRect around = box.adjusted(-gap - kStrip, -gap - kStrip, gap + kStrip, gap + kStrip);
+            for (const QRect& strip : {QRect(around.left(), around.top(), around.width(), kStrip),
+                                       QRect(around.left(), around.bottom() - kStrip + 1, around.width(), kStrip),
+                                       QRect(around.left(), around.top(), kStrip, around.height()),
+                                       QRect(around.right() - kStrip + 1, around.top(), kStrip, around.height())}) {
+                viewer.repaint(strip);
+                ++strips;
+                ASSERT_TRUE(OnScreen(viewer) == whole) << "a strip at " << strip.x() << ", " << strip.y()
+                                                       << " beside a shape of kind " << static_cast<int>(shape.kind);
+            }
+        }
+    }
+    EXPECT_GT(strips, 0);
+
+    window.Post([&](User&) { workbench.Editor().GetISO()->RemoveElement(shown); });
+    Settle();
 }
 
 } // namespace

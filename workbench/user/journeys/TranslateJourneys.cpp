@@ -124,6 +124,8 @@ void UpdateErrors(User& user)
     user.Click("DeactivateButton");
     user.SelectLines("ListOfFeatures", {0});
     user.Click("DeleteButton");
+    // A deleted result goes out of sight at once, and the command destroys it at its OK.
+    CHECK(ZOLIVisProperties_var(user.Feature("Translate.3"))->IsHidden());
     user.SelectLines("ListOfFeatures", {0});
     user.Click("ReplaceParentButton");
     user.Pick("Volume.2");

@@ -11,6 +11,7 @@
 #include "platform/model/ZOLIDescendants.h"
 #include "platform/model/ZOLIUpdateError.h"
 #include "platform/shapedesign/selection/ZOLHUXUIFeatureAgent.h"
+#include "platform/shapedesign/services/QuillonServices.h"
 #include "platform/shapedesign/services/ZOLGmoServices.h"
 
 #include <algorithm>
@@ -310,7 +311,10 @@ bool ZOLHUXUIUpdateErrorMS::DeleteUnderCommand(const ZOLISpecObject_var& feature
             multiSel->SetDeleteTempChildren(feature);
         Deactivate(feature);
     } else if (multiSel) {
+        // The result now waits for the multi-selection to destroy it, and is shown as the multi-selection shows such
+        // a result: at once, not only once the command under this one has resumed.
         multiSel->Remove(first, kFirstList);
+        QuillonServices::SetHidden(feature, true);
     }
     return false;
 }

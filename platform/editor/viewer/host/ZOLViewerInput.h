@@ -12,12 +12,23 @@ enum class ZOLPointerAction {
     Leave,
 };
 
+/// The keys held with a pointer action. With the control key, a click on the scene picks what is under the pointer as
+/// one element more, as a click in the tree with that key does; the shift key, which the tree does not take, changes
+/// nothing there.
+struct ZOLPointerKeys
+{
+    bool control = false;
+    bool shift = false;
+};
+
 /// A host's side of a viewer: what it shows, and what the user does in it. Each input runs as one event of the event
 /// loop, after which the viewer may be dead.
 class ZOL_API ZOLViewerInput
 {
 public:
     static void Pointer(ZOLViewer& viewer, ZOLPointerAction action, double x, double y);
+    /// The same, with the keys that are held.
+    static void Pointer(ZOLViewer& viewer, ZOLPointerAction action, double x, double y, ZOLPointerKeys keys);
     /// Releases the button where the pointer last was, as a host does when it loses the pointer.
     static void AbandonDrag(ZOLViewer& viewer);
 

@@ -69,7 +69,7 @@ PointerRouter::PointerRouter(ZOLViewer& viewer) : ZOLManipulator(&viewer, "Backg
                                     [this](ZOLCommand*, ZOLNotification*) { OnMenuShownOrHidden(); });
 }
 
-void PointerRouter::Take(ZOLPointerAction action, const ZOLPixel& pixel)
+void PointerRouter::Take(ZOLPointerAction action, const ZOLPixel& pixel, ZOLPointerKeys keys)
 {
     using enum ZOLPointerAction;
     _LastPixel = pixel;
@@ -98,7 +98,7 @@ void PointerRouter::Take(ZOLPointerAction action, const ZOLPixel& pixel)
         _OverScene = !target.manipulator;
         Send(target.manipulator, MakeComponent<ZOLMove>(target.pointer));
     } else if (action == Press) {
-        ButtonDown(target);
+        ButtonDown(target, keys);
     } else if (action == DoubleClick) {
         Send(target.manipulator, MakeComponent<ZOLEdit>(target.pointer));
         Send(target.manipulator, MakeComponent<ZOLEndEdit>(PointerAt(pixel)));
@@ -186,12 +186,16 @@ void PointerRouter::Hover(const Target& target)
     Send(target.manipulator, MakeComponent<ZOLPreactivate>(target.pointer));
 }
 
-void PointerRouter::ButtonDown(const Target& target)
+void PointerRouter::ButtonDown(const Target& target, ZOLPointerKeys keys)
 {
     const ZOLVar<ZOLManipulator>& manipulator = target.manipulator;
     _Pressed = manipulator.Get();
     _Button = manipulator ? Button::OnManipulator : Button::OnScene;
-    Send(manipulator, MakeComponent<ZOLActivate>(target.pointer));
+    // A manipulator is pressed the same with any key held; only a pick in the scene may be one more.
+    if (keys.control && !manipulator)
+        Send(manipulator, MakeComponent<ActivateOneMore>(target.pointer));
+    else
+        Send(manipulator, MakeComponent<ZOLActivate>(target.pointer));
     if (manipulator && manipulator->Responds() && manipulator->BeginDrag(target.pointer)) {
         _Button = Button::Dragging;
         Send(manipulator, MakeComponent<ZOLBeginManipulate>(target.pointer));

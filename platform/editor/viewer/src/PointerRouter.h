@@ -3,6 +3,7 @@
 #include "platform/editor/viewer/ZOLManipulator.h"
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
 #include "platform/editor/viewer/src/PickIndex.h"
+#include "platform/editor/viewer/src/PointerKeys.h"
 
 #include <array>
 
@@ -12,7 +13,7 @@ class PointerRouter : public ZOLManipulator
 public:
     explicit PointerRouter(ZOLViewer& viewer);
 
-    void Take(ZOLPointerAction action, const ZOLPixel& pixel);
+    void Take(ZOLPointerAction action, const ZOLPixel& pixel, ZOLPointerKeys keys = {});
     const ZOLPixel& GetLastPixel() const { return _LastPixel; }
 
 private:
@@ -30,7 +31,7 @@ private:
     ZOLViewerLayer* LayerSelecting(ZOLBaseUnknown* model) const;
 
     void Hover(const Target& target);
-    void ButtonDown(const Target& target);
+    void ButtonDown(const Target& target, ZOLPointerKeys keys);
     void ButtonUp(const ZOLPixel& pixel);
     void OpenMenu(const Target& target);
     void AddReframingEntries(const Target& target);

@@ -315,11 +315,16 @@ void ZOLNavigation2DViewer::ReframeOn(float xMin, float xMax, float yMin, float 
 
 void ZOLViewerInput::Pointer(ZOLViewer& viewer, ZOLPointerAction action, double x, double y)
 {
+    Pointer(viewer, action, x, y, {});
+}
+
+void ZOLViewerInput::Pointer(ZOLViewer& viewer, ZOLPointerAction action, double x, double y, ZOLPointerKeys keys)
+{
     if (!std::isfinite(x + y))
         return;
     ZOLEventLoop::Dispatch([&] {
         const ZOLVar<ZOLViewer> alive = &viewer;
-        viewer._Router->Take(action, {x, y});
+        viewer._Router->Take(action, {x, y}, keys);
     });
 }
 
