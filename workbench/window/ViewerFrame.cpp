@@ -3,6 +3,7 @@
 #include "platform/editor/viewer/ZOLViewer.h"
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -95,17 +96,20 @@ QRect BoxOf(const ZOLShape& shape)
     return QRectF(QPointF(left - margin, top - margin), QPointF(right + margin, bottom + margin)).toAlignedRect();
 }
 
-/// What the scene's overlay and its placing on the widget depend on besides the shapes.
+/// The whole view: what the scene's overlay and its placing on the widget depend on besides the shapes. A zoom or a pan
+/// keeps the directions, and only the scale or the origin tells its view from the one before.
 std::uint64_t SignatureOf(const ZOLViewpoint& viewpoint)
 {
     Signature signature;
     const ZOLViewport& viewport = viewpoint.GetViewport();
+    const ZOLViewpoint::Camera& camera = viewpoint.GetCamera();
     signature.Add(viewport.width, viewport.height);
-    for (const ZOLMathVector& direction :
-         {ZOLMathVector(viewpoint.GetRightDirection()), ZOLMathVector(viewpoint.GetUpDirection())}) {
-        signature.Add(direction.GetX());
-        signature.Add(direction.GetY());
-        signature.Add(direction.GetZ());
+    signature.Add(camera.scale);
+    for (const ZOLMathVector& vector : {ZOLMathVector(viewpoint.GetRightDirection()),
+                                        ZOLMathVector(viewpoint.GetUpDirection()), camera.target - ZOLMathO}) {
+        signature.Add(vector.GetX());
+        signature.Add(vector.GetY());
+        signature.Add(vector.GetZ());
     }
     return signature.Get();
 }
@@ -176,13 +180,44 @@ QRegion ViewerFrame::Changes(const ZOLViewer& viewer, QSize size)
     while (last < common - first && same(before.size() - 1 - last, after.size() - 1 - last))
         ++last;
     // Of two middles of one length, the shapes that are the same at the same place need nothing.
-    const bool aligned = before.size() == after.size();
-    for (const std::vector<Seen>* shapes : {&before, &after}) {
-        for (std::size_t index = first; index + last < shapes->size(); ++index) {
-            if (!aligned || !same(index, index))
-                add((*shapes)[index].box);
+    if (before.size() == after.size()) {
+        for (std::size_t index = first; index + last < after.size(); ++index) {
+            if (!same(index, index)) {
+                add(before[index].box);
+                add(after[index].box);
+            }
         }
+        return result();
     }
+    // Of two middles of other lengths, the shapes that the change leaves are found again, in the same order, by their
+    // look and place: a painting in the order of the whole gives their pixels as before, and only the boxes of the
+    // shapes that it adds, removes or alters are asked for.
+    struct Keyed
+    {
+        std::uint64_t look;
+        std::uint64_t place;
+        std::size_t index;
+        auto operator<=>(const Keyed&) const = default;
+    };
+    std::vector<Keyed> left;
+    left.reserve(before.size() - first - last);
+    for (std::size_t index = first; index + last < before.size(); ++index)
+        left.push_back({before[index].look, before[index].place, index});
+    std::ranges::sort(left);
+    std::size_t next = first; ///< the first shape before that none after has been found as or passed
+    for (std::size_t index = first; index + last < after.size(); ++index) {
+        const Seen& seen = after[index];
+        const auto found = std::ranges::lower_bound(left, Keyed{seen.look, seen.place, next});
+        if (found == left.end() || found->look != seen.look || found->place != seen.place) {
+            add(seen.box);
+            continue;
+        }
+        for (; next < found->index; ++next)
+            add(before[next].box);
+        next = found->index + 1;
+    }
+    for (; next + last < before.size(); ++next)
+        add(before[next].box);
     return result();
 }
 

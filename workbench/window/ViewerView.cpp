@@ -50,7 +50,13 @@ ZOLViewer* ViewerView::Viewer() const
 
 void ViewerView::Show(const ZOLControlDescription&)
 {
-    // Only where the picture has changed: most actions change a few shapes of a large scene, or none.
+    ShowChanges();
+}
+
+void ViewerView::ShowChanges()
+{
+    // Only where the picture has changed: most actions change a few shapes of a large scene, or none. A change of the
+    // view changes it all, and the record of what is shown follows it, so that the next change repaints only itself.
     update(Viewer() ? _Frame.Changes(*Viewer(), size()) : QRegion(rect()));
 }
 
@@ -79,6 +85,7 @@ void ViewerView::resizeEvent(QResizeEvent*)
 {
     if (Viewer())
         ZOLViewerInput::Resize(*Viewer(), width(), height());
+    ShowChanges();
 }
 
 void ViewerView::mousePressEvent(QMouseEvent* event)
@@ -106,7 +113,7 @@ void ViewerView::Navigate(const QMouseEvent& event)
     const bool panning = event.buttons() & Qt::MiddleButton || event.modifiers() & Qt::ShiftModifier;
     (panning ? ZOLViewerInput::Pan : ZOLViewerInput::Orbit)(*Viewer(), shift.x(), shift.y());
     _Anchor = event.position();
-    update();
+    ShowChanges();
 }
 
 void ViewerView::mouseReleaseEvent(QMouseEvent* event)
@@ -133,7 +140,7 @@ void ViewerView::wheelEvent(QWheelEvent* event)
     const double notches = event->angleDelta().y() / double{QWheelEvent::DefaultDeltasPerStep};
     if (Viewer())
         ZOLViewerInput::Zoom(*Viewer(), std::pow(kZoomPerNotch, notches), event->position().x(), event->position().y());
-    update();
+    ShowChanges();
 }
 
 void ViewerView::leaveEvent(QEvent*)

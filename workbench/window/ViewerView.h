@@ -18,6 +18,7 @@ public:
 private:
     ZOLViewer* Viewer() const;
     void Show(const ZOLControlDescription&) override;
+    void ShowChanges();
     void PostPointer(ZOLPointerAction action, QPointF position, Qt::KeyboardModifiers modifiers = {});
     void Navigate(const QMouseEvent& event);
 

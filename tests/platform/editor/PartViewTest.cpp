@@ -3,6 +3,7 @@
 
 #include "platform/dialog/ZOLDlgWindow.h"
 #include "platform/editor/ZOLFrmEditor.h"
+#include "platform/editor/viewer/ZOLISO.h"
 #include "platform/editor/viewer/host/ZOLViewerInput.h"
 #include "platform/geometry/ZOLBody.h"
 #include "platform/model/ZOLICkeParm.h"
@@ -10,6 +11,7 @@
 #include "platform/model/ZOLIDimensions.h"
 #include "platform/model/ZOLIModelEvents.h"
 #include "platform/model/ZOLTransactions.h"
+#include "platform/scene/ZOL3DReps.h"
 #include "platform/shapedesign/features/ZOLIHUXFactory.h"
 #include "platform/shapedesign/features/ZOLIHUXLine.h"
 #include "platform/shapedesign/features/ZOLIHUXPoint.h"
@@ -32,6 +34,32 @@ protected:
     {
         const ZOLDrawing drawing = ZOLViewerInput::Draw(user.Viewer());
         return drawing.Select([&](const ZOLShape& shape) { return feature == drawing.GetModel(shape); });
+    }
+
+    /// What a move of the pointer onto the middle of each pickable shape of the drawing picks; the preselection stays
+    /// as it was.
+    std::vector<const ZOLBaseUnknown*> PickedAtEachShape(const ZOLDrawing& drawing)
+    {
+        ZOLViewer& viewer = user.Viewer();
+        ZOLSO& preselected = *workbench.Editor().GetPSO();
+        const std::vector<ZOLPathElement_var> before(preselected.begin(), preselected.end());
+        std::vector<const ZOLBaseUnknown*> picked;
+        const ZOLCallback callback = viewer.AddAnalyseNotificationCB(&viewer, "ZOLMove", [&](auto*, auto* sent) {
+            const ZOLPickPath* pick = ZOLSysDynamicCast<ZOLMove>(sent)->GetPickPath();
+            picked.push_back(pick ? pick->GetModel() : nullptr);
+        });
+        for (const ZOLShape& shape : drawing.shapes) {
+            if (shape.pickable) {
+                const ZOLPixel at = shape.GetCentre();
+                ZOLViewerInput::Pointer(viewer, ZOLPointerAction::Move, at.x, at.y);
+            }
+        }
+        viewer.RemoveCallback(callback);
+        preselected.Empty(false);
+        for (const ZOLPathElement_var& path : before)
+            preselected.AddElement(path.Get(), false);
+        preselected.EndAddElements();
+        return picked;
     }
 
     /// The dimension of the cell that a click there designates; -1 for none.
@@ -112,9 +140,14 @@ TEST_F(PartView, NewHighlightAndPreselectionColourTheKeptShapesAsANewDrawingWoul
     }
 }
 
+constexpr double kFittedShare = 0.85;
+
 /// Everything that the picture and the picks are made of, shape by shape.
 void ExpectSameDrawing(const ZOLDrawing& kept, const ZOLDrawing& fresh, const std::string& step)
 {
+    // Fit All frames the bounds of the scene.
+    EXPECT_TRUE(kept.bounds.GetLow() == fresh.bounds.GetLow() && kept.bounds.GetHigh() == fresh.bounds.GetHigh())
+        << step;
     ASSERT_EQ(kept.shapes.size(), fresh.shapes.size()) << step;
     ASSERT_EQ(kept.nodes.size(), fresh.nodes.size()) << step;
     for (std::size_t i = 0; i < fresh.shapes.size(); ++i) {
@@ -138,6 +171,14 @@ void ExpectSameDrawing(const ZOLDrawing& kept, const ZOLDrawing& fresh, const st
         EXPECT_EQ(std::pair(kept.nodes[i].model, kept.nodes[i].parent),
                   std::pair(fresh.nodes[i].model, fresh.nodes[i].parent))
             << step << ", node " << i;
+}
+
+void ExpectSameCamera(const ZOLViewpoint::Camera& a, const ZOLViewpoint::Camera& b, const std::string& step)
+{
+    EXPECT_LT(a.target.DistanceTo(b.target), 1e-9) << step;
+    EXPECT_NEAR(a.scale, b.scale, 1e-12 * b.scale) << step;
+    EXPECT_LT((ZOLMathVector(a.sight) - ZOLMathVector(b.sight)).Norm(), 1e-12) << step;
+    EXPECT_LT((ZOLMathVector(a.up) - ZOLMathVector(b.up)).Norm(), 1e-12) << step;
 }
 
 /// The representations that drew a feature.
@@ -165,6 +206,9 @@ TEST_F(PartView, AChangeOfTheModelOrOfTheViewDrawsAgainOnlyWhatItChangesAsANewDr
     workbench.Editor().GetHSO()->AddElement(line.Get());
     auto* panel = new ZOLDlgDialog(nullptr, "Panel");
     ZOLHUXUISelector* field = nullptr;
+    ZOLISO& previews = *workbench.Editor().GetISO();
+    const auto previewedLine = MakeComponent<ZOLSt3DISO>(ZOL3DLineRep::CreateRep({0, 0, 50}, {40, 0, 50}));
+    const auto previewedPoint = MakeComponent<ZOLSt3DISO>(ZOL3DPointRep::CreateRep({20, 20, 50}, ZOLSymbolType::Cross));
 
     const struct
     {
@@ -212,7 +256,20 @@ TEST_F(PartView, AChangeOfTheModelOrOfTheViewDrawsAgainOnlyWhatItChangesAsANewDr
               panel->SetVisibility(Visibility::Shown);
           },
           [&] { field->SetFeature(result); }, [&] { panel->SetVisibility(Visibility::Hidden); }}},
+        // A command's previews come and go beside the part, which stays as it was drawn.
+        {"preview a line and a point, move the line, turn the view and take the point away",
+         true,
+         {[&] {
+              previews.AddElement(previewedLine);
+              previews.AddElement(previewedPoint);
+          },
+          [&] {
+              previewedLine->SetRep(ZOL3DLineRep::CreateRep({0, 0, 50}, {40, 30, 60}));
+              previews.UpdateElement(previewedLine);
+          },
+          [&] { ZOLViewerInput::Orbit(viewer, -20, 10); }, [&] { previews.RemoveElement(previewedPoint); }}},
     };
+    ZOLViewpoint& viewpoint = viewer.GetSceneViewpoint();
     for (const auto& [step, keepsTheUntouched, changes] : steps) {
         viewer.Draw();
         const std::set<const ZOLRep*> before = RepsOf(ZOLViewerInput::Draw(viewer), untouched);
@@ -220,11 +277,27 @@ TEST_F(PartView, AChangeOfTheModelOrOfTheViewDrawsAgainOnlyWhatItChangesAsANewDr
             change();
             ZOLViewerInput::Draw(viewer);
         }
+        // Fit All frames the bounds of what is drawn, and the view goes back.
+        const ZOLViewpoint::Camera seen = viewpoint.GetCamera();
+        viewer.Reframe();
+        const ZOLViewpoint::Camera framed = viewpoint.GetCamera();
+        viewpoint.SetCamera(seen);
         const ZOLDrawing kept = ZOLViewerInput::Draw(viewer);
         EXPECT_EQ(RepsOf(kept, untouched) == before, keepsTheUntouched) << step;
+        const std::vector<const ZOLBaseUnknown*> picked = PickedAtEachShape(kept);
+
         viewer.Draw();
         ExpectSameDrawing(kept, ZOLViewerInput::Draw(viewer), step);
+        EXPECT_EQ(picked, PickedAtEachShape(kept)) << step;
+        // Framed as from drawings made afresh for it, before and after the new scale.
+        for (int pass = 0; pass < 2; ++pass) {
+            viewpoint.ReframeOn(ZOLViewerInput::Draw(viewer).bounds, kFittedShare);
+            viewer.Draw();
+        }
+        ExpectSameCamera(framed, viewpoint.GetCamera(), step);
+        viewpoint.SetCamera(seen);
     }
+    previews.RemoveElement(previewedLine);
     user.Do("End the panel", [&] { panel->RequestDelayedDestruction(); });
 }
 

@@ -41,67 +41,134 @@ QImage OnScreen(const QWidget& widget)
     return grabbed.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+int Area(const QRegion& region)
+{
+    int pixels = 0;
+    for (const QRect& rect : region)
+        pixels += rect.width() * rect.height();
+    return pixels;
+}
+
+int PixelsThatDiffer(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            differ += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return differ;
+}
+
+/// Turns the wheel over the widget by that many notches, away from the person for a positive count.
+void Wheel(QWidget& widget, QPoint place, int notches)
+{
+    QWheelEvent wheel(place, widget.mapToGlobal(place), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep},
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &wheel);
+}
+
 TEST_F(PersonAtTheWindow, TheViewerRepaintsWhereItsPictureChangedAndShowsWhatAWholePaintWould)
 {
     QWidget& viewer = Viewer();
-    PaintedRegions painted(viewer);
-    const auto area = [](const QRegion& region) {
-        int pixels = 0;
-        for (const QRect& rect : region)
-            pixels += rect.width() * rect.height();
-        return pixels;
+    const auto Drag = [&](Qt::MouseButton button, QPoint from, QPoint to) {
+        QTest::mousePress(window.windowHandle(), button, {}, InWindow(viewer, from));
+        QTest::mouseMove(window.windowHandle(), InWindow(viewer, to));
+        QTest::mouseRelease(window.windowHandle(), button, {}, InWindow(viewer, to));
     };
-    const int whole = viewer.width() * viewer.height();
+    PaintedRegions painted(viewer);
 
+    /// How much of the viewer a step repaints.
+    enum class Repainted {
+        Few,   ///< a few shapes change, and a tenth of the viewer at most is repainted
+        Some,  ///< as much as changed
+        Whole, ///< the view has changed
+    };
+    using enum Repainted;
+    const auto fitAll = [&] { Click(*window.findChild<QWidget*>("Fit All")); };
     const struct
     {
         const char* step;
         std::function<void()> action;
-        bool small; ///< a few shapes change, and a tenth of the viewer at most is repainted
+        Repainted repainted;
     } steps[] = {
         {"onto a point",
          [&] {
              QTest::mouseMove(window.windowHandle(), InWindow(viewer, PlaceOf({60, 0, 0})));
          },
-         true},
+         Few},
         {"off it",
          [&] {
              QTest::mouseMove(window.windowHandle(), InWindow(viewer, {40, 40}));
          },
-         true},
-        {"pick in the tree", [&] { PickInTree("Point.3"); }, true},
-        {"start a command", [&] { Start("Offset"); }, false},
+         Few},
+        {"pick in the tree", [&] { PickInTree("Point.3"); }, Few},
+        {"start a command", [&] { Start("Offset"); }, Some},
         {"pick its element",
          [&] {
              Click(viewer, PlaceOf({0, 40, 30}));
          },
-         false},
-        {"OK", [&] { Click(WidgetOf("OK")); }, false},
-        {"undo", [&] { Key(Qt::Key_Z, Qt::ControlModifier); }, false},
+         Some},
+        // The result joins the part where its features are listed, and the preview leaves the end of the drawing.
+        {"OK", [&] { Click(WidgetOf("OK")); }, Few},
+        {"undo", [&] { Key(Qt::Key_Z, Qt::ControlModifier); }, Some},
+        // A zoom or a pan keeps the directions of the view: only its scale or its origin tell it from the one before.
+        {"zoom in with the wheel",
+         [&] {
+             Wheel(viewer, {300, 200}, 2);
+         },
+         Whole},
+        {"Fit All", fitAll, Whole},
+        {"pan with the middle button",
+         [&] {
+             Drag(Qt::MiddleButton, {200, 200}, {150, 230});
+         },
+         Whole},
+        {"Fit All again", fitAll, Whole},
+        {"start Offset again", [&] { Start("Offset"); }, Some},
+        {"pick its element again",
+         [&] {
+             Click(viewer, PlaceOf({0, 40, 30}));
+         },
+         Some},
+        {"zoom out with the wheel",
+         [&] {
+             Wheel(viewer, {300, 200}, -2);
+         },
+         Whole},
+        {"OK again", [&] { Click(WidgetOf("OK")); }, Few},
         {"orbit",
          [&] {
-             QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, InWindow(viewer, {100, 100}));
-             QTest::mouseMove(window.windowHandle(), InWindow(viewer, {160, 120}));
-             QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, InWindow(viewer, {160, 120}));
+             Drag(Qt::RightButton, {100, 100}, {160, 120});
          },
-         false},
+         Whole},
+        {"onto a point after the orbit",
+         [&] {
+             QTest::mouseMove(window.windowHandle(), InWindow(viewer, PlaceOf({60, 0, 0})));
+         },
+         Few},
     };
     // The first refresh after the window is laid out sees the viewer at its size.
     QTest::mouseMove(window.windowHandle(), InWindow(viewer, {40, 40}));
     Settle();
     painted.TakeAll();
-    for (const auto& [step, action, small] : steps) {
+    for (const auto& [step, action, repainted] : steps) {
         action();
         Settle();
-        const QRegion region = painted.TakeAll();
-        if (small) {
-            EXPECT_GT(area(region), 0) << step;
-            EXPECT_LT(area(region), whole / 10) << step;
-        }
+        const int area = Area(painted.TakeAll());
         const QImage shown = OnScreen(viewer);
         viewer.repaint();
-        ASSERT_TRUE(shown == OnScreen(viewer)) << step;
-        painted.TakeAll();
+        EXPECT_EQ(PixelsThatDiffer(shown, OnScreen(viewer)), 0) << step;
+        // What a panel's card covers is never painted.
+        const int whole = Area(painted.TakeAll());
+        if (repainted == Few) {
+            EXPECT_GT(area, 0) << step;
+            EXPECT_LT(area, whole / 10) << step;
+        }
+        if (repainted == Whole) {
+            EXPECT_EQ(area, whole) << step;
+        }
     }
 }
 

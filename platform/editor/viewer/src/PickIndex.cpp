@@ -11,38 +11,30 @@ constexpr double kSquareSide = 16; // pixels
 /// border.
 constexpr int kBorder = 1;
 
-ZOLManipulator* ManipulatorOf(const ZOLDrawing& drawing, const ZOLShape& shape)
-{
-    for (int node = shape.node; node >= 0; node = drawing.nodes[node].parent) {
-        if (ZOLManipulator* manipulator = ZOLManipulator::Of(*drawing.nodes[node].rep))
-            return manipulator;
-    }
-    return nullptr;
-}
-
 } // namespace
 
-PickIndex::PickIndex(const ZOLDrawing& drawing, const ZOLViewport& viewport)
-    : _Columns(static_cast<int>(std::ceil(viewport.width / kSquareSide)) + 2 * kBorder),
-      _Rows(static_cast<int>(std::ceil(viewport.height / kSquareSide)) + 2 * kBorder)
+void PickIndex::Sort(const ZOLDrawing& drawing, const ZOLViewport& viewport)
 {
+    _Columns = static_cast<int>(std::ceil(viewport.width / kSquareSide)) + 2 * kBorder;
+    _Rows = static_cast<int>(std::ceil(viewport.height / kSquareSide)) + 2 * kBorder;
+    // The squares keep their room from one drawing to the next.
+    for (std::vector<int>& square : _Squares)
+        square.clear();
     _Squares.resize(static_cast<std::size_t>(_Columns) * _Rows);
-    for (const ZOLShape& shape : drawing.shapes) {
-        if (!shape.pickable)
+    constexpr std::size_t kAhead = 16; // shapes: their points lie apart in memory
+    for (std::size_t place = 0; place < drawing.shapes.size(); ++place) {
+        if (place + kAhead < drawing.shapes.size())
+            __builtin_prefetch(drawing.shapes[place + kAhead].points.data());
+        const ZOLShape& shape = drawing.shapes[place];
+        if (!shape.pickable || shape.points.empty())
             continue;
-        ZOLBaseUnknown* model = drawing.GetModel(shape);
-        ZOLManipulator* manipulator = ManipulatorOf(drawing, shape);
-        _Entries.push_back({shape, model, manipulator, model != nullptr, manipulator != nullptr});
-    }
-    for (std::size_t i = 0; i < _Entries.size(); ++i) {
-        const std::vector<ZOLPixel>& points = _Entries[i].shape.points;
-        const auto [left, right] = std::ranges::minmax(points, {}, &ZOLPixel::x);
-        const auto [top, bottom] = std::ranges::minmax(points, {}, &ZOLPixel::y);
+        const auto [left, right] = std::ranges::minmax(shape.points, {}, &ZOLPixel::x);
+        const auto [top, bottom] = std::ranges::minmax(shape.points, {}, &ZOLPixel::y);
         const Square first = SquareOf(left.x - kTolerance, top.y - kTolerance);
         const Square last = SquareOf(right.x + kTolerance, bottom.y + kTolerance);
         for (int row = first.row; row <= last.row; ++row) {
             for (int column = first.column; column <= last.column; ++column)
-                _Squares[IndexOf({column, row})].push_back(static_cast<int>(i));
+                _Squares[IndexOf({column, row})].push_back(static_cast<int>(place));
         }
     }
 }

@@ -1,37 +1,23 @@
 #pragma once
 
-#include "platform/editor/viewer/ZOLManipulator.h"
 #include "platform/scene/host/ZOLDrawing.h"
 
 #include <vector>
 
-/// The pickable shapes of a drawing, sorted into squares of the screen, so that a pick tries only those near the
-/// pointer. It keeps what a pick needs and no representation: it keeps no model or manipulator alive, and the census
-/// does not see it.
+/// The pickable shapes of a drawing, by their places in it, sorted into squares of the screen, so that a pick tries
+/// only those near the pointer. It copies nothing of the drawing, and serves as long as the drawing is the same one:
+/// only the colours of its shapes may change, and a pick reads them from the drawing.
 class PickIndex
 {
 public:
-    /// A pickable shape, and what it stands for.
-    struct Entry
-    {
-        ZOLShape shape;
-        ZOLSysWeakRef<ZOLBaseUnknown> model;
-        ZOLSysWeakRef<ZOLManipulator> manipulator;
-        bool hasModel = false;
-        bool manipulated = false;
-        /// False once its model or its manipulator has died.
-        bool IsAlive() const { return (!hasModel || model) && (!manipulated || manipulator); }
-    };
-
-    /// Of a drawing of a viewport of that size.
-    PickIndex(const ZOLDrawing& drawing, const ZOLViewport& viewport);
+    /// Sorts the shapes of a new drawing, of a viewport of that size, in place of those sorted before.
+    void Sort(const ZOLDrawing& drawing, const ZOLViewport& viewport);
 
     /// How far from a pixel a shape may be and still be found near it.
     static constexpr double kTolerance = 5; // pixels
 
     /// Those that may lie within the tolerance of the pixel, by their places in the order they were drawn.
     const std::vector<int>& Near(const ZOLPixel& pixel) const;
-    const Entry& operator[](int place) const { return _Entries[place]; }
 
 private:
     struct Square
@@ -42,8 +28,7 @@ private:
     Square SquareOf(double x, double y) const;
     std::size_t IndexOf(Square square) const;
 
-    std::vector<Entry> _Entries;
-    std::vector<std::vector<int>> _Squares; ///< entries, by square, in the order they were drawn
+    std::vector<std::vector<int>> _Squares; ///< shapes, by square, in the order they were drawn
     int _Columns = 0;
     int _Rows = 0;
 };

@@ -42,6 +42,15 @@ Claim ClaimOf(const ZOLShape& shape, const ZOLPixel& hit, const ZOLPixel& pointe
             .nearness = -hit.depth};
 }
 
+ZOLManipulator* ManipulatorOf(const ZOLDrawing& drawing, const ZOLShape& shape)
+{
+    for (int node = shape.node; node >= 0; node = drawing.nodes[node].parent) {
+        if (ZOLManipulator* manipulator = ZOLManipulator::Of(*drawing.nodes[node].rep))
+            return manipulator;
+    }
+    return nullptr;
+}
+
 ZOLMathBox BoundsOf(const std::vector<ZOLShape>& shapes, const ZOLViewpoint& viewpoint)
 {
     ZOLMathBox box;
@@ -116,11 +125,12 @@ const PickIndex& PointerRouter::CurrentIndex()
 {
     // New colours leave the shapes where they were.
     const ZOLDrawing& drawing = _Viewer.CurrentDrawing();
-    if (!_Index || _Viewer._Drawings != _IndexedDrawing) {
-        _Index.emplace(drawing, _Viewer.GetMain2DViewpoint().GetViewport());
+    // The viewer's first drawing is its first.
+    if (_Viewer._Drawings != _IndexedDrawing) {
+        _Index.Sort(drawing, _Viewer.GetMain2DViewpoint().GetViewport());
         _IndexedDrawing = _Viewer._Drawings;
     }
-    return *_Index;
+    return _Index;
 }
 
 ZOLViewerInput::Designation PointerRouter::Designate(const ZOLPixel& pixel, bool afresh)
@@ -143,33 +153,38 @@ ZOLViewerInput::Designation PointerRouter::Designate(const ZOLPixel& pixel, bool
 
 PointerRouter::Target PointerRouter::Pick(const ZOLPixel& pixel)
 {
-    const PickIndex::Entry* best = nullptr;
+    const PickIndex& index = CurrentIndex();
+    // The index serves the drawing that the viewer shows now, and knows no other.
+    const ZOLDrawing& drawing = _Viewer.CurrentDrawing();
+    const ZOLShape* best = nullptr;
     ZOLPixel bestPoint;
     Claim bestClaim;
-    const PickIndex& index = CurrentIndex();
+    ZOLManipulator* bestManipulator = nullptr;
     for (const int place : index.Near(pixel)) {
-        const PickIndex::Entry* entry = &index[place];
-        const std::optional<ZOLPixel> point = entry->shape.Hit(pixel, kPickTolerance);
-        if (!point || !entry->IsAlive())
+        const ZOLShape& shape = drawing.shapes[place];
+        const std::optional<ZOLPixel> point = shape.Hit(pixel, kPickTolerance);
+        if (!point)
             continue;
+        ZOLManipulator* manipulator = ManipulatorOf(drawing, shape);
         const Claim claim =
-            ClaimOf(entry->shape, *point, pixel, entry->manipulated, LayerSelecting(entry->model.Get()) != nullptr);
+            ClaimOf(shape, *point, pixel, manipulator != nullptr, LayerSelecting(drawing.GetModel(shape)) != nullptr);
         if (!best || claim >= bestClaim) {
-            best = entry;
+            best = &shape;
             bestPoint = *point;
             bestClaim = claim;
+            bestManipulator = manipulator;
         }
     }
 
     Target target{PointerAt(pixel)};
     if (!best)
         return target;
-    const ZOLShape& shape = best->shape;
+    const ZOLShape& shape = *best;
     const ZOLViewpoint& viewpoint = shape.flat ? _Viewer.GetMain2DViewpoint() : _Viewer.GetSceneViewpoint();
-    ZOLBaseUnknown* model = best->model.Get();
+    ZOLBaseUnknown* model = drawing.GetModel(shape);
     const ZOLMathVector normal = shape.kind == ZOLShape::Kind::Facet ? shape.normal : -viewpoint.GetCamera().sight;
     target.pointer.pick = ZOLPickPath{model, nullptr, viewpoint.Unproject(bestPoint), normal, shape.pickId};
-    target.manipulator = best->manipulator.Get();
+    target.manipulator = bestManipulator;
     if (const ZOLViewerLayer* layer = LayerSelecting(model))
         layer->CompletePick(*target.pointer.pick, pixel);
     return target;

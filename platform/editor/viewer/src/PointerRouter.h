@@ -6,7 +6,6 @@
 #include "platform/editor/viewer/src/PointerKeys.h"
 
 #include <array>
-#include <optional>
 
 /// Turns the pointer's actions in one viewer into notifications. It is the viewer's background indicator.
 class PointerRouter : public ZOLManipulator
@@ -50,6 +49,6 @@ private:
     ZOLSysWeakRef<ZOLManipulator> _MenuOwner;
     enum class Button { Up, OnScene, OnManipulator, Dragging } _Button = Button::Up;
     bool _OverScene = false;
-    std::optional<PickIndex> _Index;
-    unsigned long _IndexedDrawing = 0; ///< the viewer's count of its drawings, when the index was made
+    PickIndex _Index;
+    unsigned long _IndexedDrawing = 0; ///< the viewer's count of its drawings, when the index was sorted
 };

@@ -120,6 +120,6 @@ void ZOLISO::Draw(ZOLRender& render)
 
 void ZOLISO::Redraw() const
 {
-    if (GetViewer())
-        GetViewer()->Draw();
+    // The viewer keeps the rest of what it drew, the part above all, and the set draws itself again.
+    DrawChanges();
 }

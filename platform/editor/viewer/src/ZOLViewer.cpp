@@ -237,15 +237,22 @@ const ZOLDrawing& ZOLViewer::CurrentDrawing() const
 
 ZOLMathBox ZOLViewer::GetSceneBounds() const
 {
-    return DrawScene().bounds;
+    // Kept with the drawing, which is drawn only as far as it has changed.
+    return CurrentDrawing().bounds;
 }
 
 void ZOLViewer::Reframe()
 {
-    // What keeps its size on the screen takes another room in the model once the scale has changed.
-    for (int pass = 0; pass < 2; ++pass)
-        GetSceneViewpoint().ReframeOn(GetSceneBounds(), kFittedShare);
-    Draw();
+    ZOLViewpoint& viewpoint = GetSceneViewpoint();
+    const ZOLMathBox seen = GetSceneBounds();
+    viewpoint.ReframeOn(seen, kFittedShare);
+    // What keeps its size on the screen takes another room in the model once the scale has changed. The same box
+    // gives the same frame.
+    const ZOLMathBox framed = GetSceneBounds();
+    if (!(framed.GetLow() == seen.GetLow() && framed.GetHigh() == seen.GetHigh()))
+        viewpoint.ReframeOn(framed, kFittedShare);
+    // What is drawn stays, and is seen from elsewhere.
+    DrawNewColours();
 }
 
 void ZOLViewer::SaveViewpoint()
@@ -257,7 +264,7 @@ void ZOLViewer::DisplayPreviousViewpoint()
 {
     if (_SavedCamera)
         GetSceneViewpoint().SetCamera(*_SavedCamera);
-    Draw();
+    DrawNewColours();
 }
 
 ZOLManipulator* ZOLViewer::GetDefaultBackgroundIndicator() const
