@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -91,21 +92,45 @@ struct Primitives
     std::vector<QLineF> crosses;
     std::vector<QLineF> lines;
     QSize size;
+    QPen cross{Qt::NoPen};
+    QPen line{Qt::NoPen};
 };
+
+QColor ToQt(const ZOLRgba& colour)
+{
+    return {colour.red, colour.green, colour.blue, colour.alpha};
+}
+
+/// The pen that the window paints a shape's strokes with: its colour, and its width in pixels from its thickness, of
+/// which the numbers from `kFirstPen` on stand for the widths from 0 on.
+QPen PenOf(const ZOLShape& shape, double width)
+{
+    return {ToQt(shape.colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
+double LineWidthOf(const ZOLShape& shape)
+{
+    constexpr unsigned kFirstPen = ZOLGraphicAttributeSet::kFirstPen;
+    const unsigned thickness = shape.attributes.GetThickness();
+    return std::max(1.0, 1.0 * (thickness >= kFirstPen ? thickness - kFirstPen : thickness));
+}
 
 Primitives PrimitivesOf(const WindowOnLargePart& window)
 {
     Primitives primitives;
     primitives.size = window.Viewer().size();
     const ZOLDrawing& drawing = ZOLViewerInput::Draw(window.workbench.Viewer());
-    constexpr double kArm = 3.5; // pixels, as a cross is painted
+    constexpr double kArm = 3.5;        // pixels, as a cross is painted
+    constexpr double kCrossWidth = 1.5; // pixels
     for (const ZOLShape& shape : drawing.shapes) {
         const ZOLPixel& at = shape.points.front();
         if (shape.kind == ZOLShape::Kind::Marker) {
             primitives.crosses.emplace_back(at.x - kArm, at.y - kArm, at.x + kArm, at.y + kArm);
             primitives.crosses.emplace_back(at.x - kArm, at.y + kArm, at.x + kArm, at.y - kArm);
+            primitives.cross = PenOf(shape, kCrossWidth);
         } else if (shape.kind == ZOLShape::Kind::Line && shape.points.size() == 2) {
             primitives.lines.emplace_back(at.x, at.y, shape.points.back().x, shape.points.back().y);
+            primitives.line = PenOf(shape, LineWidthOf(shape));
         }
     }
     return primitives;
@@ -123,16 +148,16 @@ void QtPaintFloor(benchmark::State& state)
     Require(primitives.crosses.size() == static_cast<std::size_t>(state.range(0)) &&
                 primitives.lines.size() == static_cast<std::size_t>(state.range(0) / 2),
             "every point and line of the part is painted");
+    Require(primitives.line.style() != Qt::NoPen && primitives.cross.style() != Qt::NoPen,
+            "the lines and the crosses are painted with the pens of their shapes");
     QImage image(primitives.size, QImage::Format_ARGB32_Premultiplied);
-    const QPen point(QColor(255, 255, 0), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QPen line(QColor(255, 255, 255), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     for (auto _ : state) {
         QPainter painter(&image);
         painter.fillRect(image.rect(), QColor(40, 44, 60));
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(line);
+        painter.setPen(primitives.line);
         painter.drawLines(primitives.lines.data(), static_cast<int>(primitives.lines.size()));
-        painter.setPen(point);
+        painter.setPen(primitives.cross);
         painter.drawLines(primitives.crosses.data(), static_cast<int>(primitives.crosses.size()));
     }
 }

@@ -38,7 +38,7 @@ constexpr Target kTargets[] = {
     {"StartTranslate/50000", 5, "StartTranslate/500"},
     {"CancelEdition/50000", 5, "CancelEdition/500"},
     {"WindowUndo/50000", 10, "WindowUndo/500"},
-    {"WindowOrbit/50000", 2, "QtPaintFloor/50000"},
+    {"WindowOrbit/50000", 1, "QtPaintFloor/50000"},
 };
 
 /// Reports as the command line asks, and keeps the figures: of repeated runs, their median.
